@@ -1,0 +1,45 @@
+# Shared by run.sh and test.sh: make sure the Debian packages are there and
+# configure + build into the given folder.  Sourced, not run.
+
+QUIRAL_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  libgtest-dev libbenchmark-dev
+  qt6-base-dev libgl-dev librtmidi-dev
+  fonts-liberation xvfb xauth
+)
+
+quiral_missing_packages() {
+  local p missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  printf '%s\n' "${missing[@]}"
+}
+
+quiral_install() {
+  local missing
+  mapfile -t missing < <(quiral_missing_packages "$@")
+  [ ${#missing[@]} -eq 0 ] && return 0
+  [ -z "${missing[0]}" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Faltam pacotes / missing packages: ${missing[*]}" >&2
+    echo "Instale-os com / install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "A instalar / installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# quiral_build DIR [cmake options...]
+quiral_build() {
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja "$@"
+  else
+    cmake "$dir" "$@" >/dev/null
+  fi
+  cmake --build "$dir" -j "$(nproc)"
+}
