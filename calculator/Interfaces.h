@@ -1,0 +1,52 @@
+#pragma once
+// The calculator's outside world: the only doors through which the keystroke
+// processor reaches windows and MIDI.  Tests and quiral-cli plug in plain
+// implementations; the desktop program plugs in widgets and MIDI devices.
+#include <string>
+
+// A key as the processor takes it: one 8-bit character plus the extended flag
+// (extended codes are the PC scan codes of twin operations and arrow keys).
+struct CodigoTecla {
+    unsigned char Codigo = 0;
+    bool Estendida = false;
+};
+
+// The three display lines and the controls beside them.
+class TVisor {
+public:
+    virtual ~TVisor() = default;
+    virtual void DefinirLinha(int linha, const std::string& texto) = 0;  // linha 1..3
+    virtual void AtivarTocar(int linha, bool ativo) = 0;                  // play button 1..3
+    virtual void MostrarNumeros(bool mostrar) = 0;                        // the twelve note-number labels
+    virtual bool NumerosVisiveis() const = 0;
+};
+
+// The note echo: each accepted note key sounds on the MIDI output.
+class TEcoNotas {
+public:
+    virtual ~TEcoNotas() = default;
+    virtual void Tocar(int nota, int velocidade) = 0;
+    virtual int Volume() const = 0;
+    virtual bool MidiLigado() const = 0;
+};
+
+// MIDI as the main window sees it (menu "Midi", play buttons, application
+// activation).  The desktop program wires the real one; without it the
+// windows work with MIDI absent.
+class TServicoMidi : public TEcoNotas {
+public:
+    virtual void Ligar() = 0;               // menu item "On"
+    virtual void Desligar() = 0;            // menu item "Off"
+    virtual void Configurar() = 0;          // menu item "Configuração": shows the dialog, not modal
+    virtual void TocarLinha(int linha) = 0; // play button of display line 1..3
+    virtual void Ativar() = 0;              // the application became active: open the devices
+    virtual void Desativar() = 0;           // the application lost activation: close them
+};
+
+// Silent stand-ins, for tests and for a program without MIDI.
+class TEcoMudo : public TEcoNotas {
+public:
+    void Tocar(int, int) override {}
+    int Volume() const override { return 64; }
+    bool MidiLigado() const override { return false; }
+};

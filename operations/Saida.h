@@ -1,0 +1,34 @@
+#pragma once
+// The output log as the operations see it: a text that grows at an insertion
+// point.  The desktop program plugs in its output window, the terminal program
+// and the tests a plain string.
+#include <array>
+#include <string>
+
+class TSaida {
+public:
+    virtual ~TSaida() = default;
+    // Insert the text at the insertion point (normally the end of the log).
+    virtual void Inserir(const std::string& texto) = 0;
+    // True when the log has no characters at all.
+    virtual bool Vazia() const = 0;
+};
+
+// A log kept in a string; lines end in CR LF, as EscreverLinha writes them.
+class TSaidaTexto : public TSaida {
+public:
+    std::string Texto;
+    void Inserir(const std::string& texto) override { Texto += texto; }
+    bool Vazia() const override { return Texto.empty(); }
+};
+
+// The log the writer routines write to.  Null means "nowhere": lines are
+// dropped and the log counts as empty.
+void DefinirSaida(TSaida* saida);
+TSaida* SaidaAtual();
+
+// The five working strings of the calculator.  They live here, not in the
+// calculator, because the log operations (MD, MI, CC) take them as their
+// argument; of the five they read only the operand.
+enum TIndiceLinha : int { Operando = 0, Entrada = 1, Expressao = 2, Resultado = 3, Trilha = 4 };
+using TLinhas = std::array<std::string, 5>;
