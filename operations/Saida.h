@@ -12,6 +12,9 @@ public:
     virtual void Inserir(const std::string& texto) = 0;
     // True when the log has no characters at all.
     virtual bool Vazia() const = 0;
+    // Empty the whole log (clear output).  A window that empties its own text
+    // before asking the calculator to clear the output may keep this default.
+    virtual void Limpar() {}
 };
 
 // A log kept in a string; lines end in CR LF, as EscreverLinha writes them.
@@ -20,6 +23,7 @@ public:
     std::string Texto;
     void Inserir(const std::string& texto) override { Texto += texto; }
     bool Vazia() const override { return Texto.empty(); }
+    void Limpar() override { Texto.clear(); }
 };
 
 // The log the writer routines write to.  Null means "nowhere": lines are

@@ -1,0 +1,145 @@
+#pragma once
+// The keystroke processor: the calculator's one entry for every input (piano,
+// buttons, computer keyboard, MIDI keyboard, quiral-cli).  It keeps the state
+// letter, the five working strings, the scroll offsets and the result history,
+// turns keys into expression text, applies the operations through the routines
+// of operations/, and redraws the display through the TVisor interface.
+//
+// No window here: the desktop program and quiral-cli plug in their own TVisor
+// and TEcoNotas.  The output log is the global TSaida of operations/
+// (DefinirSaida), the same one the operation routines write to.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calculator/Interfaces.h"
+#include "operations/Saida.h"
+
+// The result history: the chain's value after each applied transformation,
+// oldest first, each followed by "%".  Read by backspace.
+struct TStringArray {
+    std::string Texto;
+    std::int32_t Contagem = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Key names.  One table shared by the desktop program's buttons and by
+// quiral-cli, so every key code is defined in exactly one place.
+
+// What a button does after its TeclaProc, beyond opening the output window.
+enum class TPosTecla : std::uint8_t {
+    Nada,
+    NumerosSeD,  // Ti, Rp: show the number labels when the state is then D
+    NumerosSeM,  // sn, Sn, dn: show the number labels when the state is then M
+};
+
+struct TDefinicaoTecla {
+    std::string_view Nome;  // quiral-cli key name: "Ti", "0", "A", "10", "BS", "<", ...
+    CodigoTecla Tecla;
+    TPosTecla Apos;
+    bool AbreSaida;  // the button opens the output window after the key (MD, CC, MI, the six subset keys)
+};
+
+// Every key name, notes first.  "10" and "11" are aliases of "A" and "B".
+std::span<const TDefinicaoTecla> TabelaDeTeclas();
+// The entry for a key name (exact, case-sensitive: "R" and "Rp", "sb" and "Sb" differ); null if none.
+const TDefinicaoTecla* ProcurarTecla(std::string_view nome);
+
+// Commands that are not key codes.
+enum class TComando : std::uint8_t {
+    LimparVisor,  // "CLR": clear the display
+    LimparSaida,  // "CLROUT": clear the output log
+    LimparTudo,   // "CLRALL": both
+};
+std::optional<TComando> ProcurarComando(std::string_view nome);
+
+// Named key codes, for callers that prefer them to the table.
+namespace Teclas {
+constexpr CodigoTecla Nota(int v) {  // v 0..11
+    return CodigoTecla{static_cast<unsigned char>(v < 10 ? '0' + v : 'A' + (v - 10)), false};
+}
+constexpr CodigoTecla Retrocesso{8, false};
+constexpr CodigoTecla Completar{13, false};
+constexpr CodigoTecla Menos{'-', false};
+constexpr CodigoTecla TrocarXY{'Y', false};
+constexpr CodigoTecla Esquerda{75, true};
+constexpr CodigoTecla Direita{77, true};
+}  // namespace Teclas
+
+// ---------------------------------------------------------------------------
+// A display line as the 58-character window shows it: the text with `offset`
+// words hidden at its end, then cut to its last 58 characters.  The offset is
+// given back (lowered) by the steps that found nothing more to hide.
+constexpr std::size_t LarguraDoVisor = 58;
+std::string JanelaDoVisor(std::string texto, std::uint8_t& deslocamento);
+
+class TCalculadora {
+public:
+    TCalculadora(TVisor& visor, TEcoNotas& eco);
+
+    // Every input source calls this: scroll reset, the key's action, display refresh.
+    void TeclaProc(CodigoTecla tecla);
+
+    // A button or key by its name: TeclaProc plus the button's follow-up
+    // (number labels after Ti/Rp and sn/Sn/dn).  Opening the output window is
+    // the caller's (see TDefinicaoTecla::AbreSaida).
+    void PressionarBotao(const TDefinicaoTecla& botao);
+    // A key name or a command name; false (and nothing done) if unknown.
+    bool Pressionar(std::string_view nome);
+    void Executar(TComando comando);
+
+    TLinhas Linhas;                           // Operando, Entrada, Expressao, Resultado, Trilha
+    std::string Estado = "R";                 // "A".."R"
+    std::array<std::uint8_t, 3> Deslocamentos{};  // words hidden at the end of each display line
+    TStringArray Historico;
+
+    // The three lines as last shown (after AtualizarVisor).
+    const std::array<std::string, 3>& LinhasVisiveis() const { return Visiveis; }
+
+    // Display and control panel.
+    void AtualizarVisor();
+    void LimparVisor();                                        // reset of processor and display
+    void AtivarBotoes(const std::string& texto, int botao);    // botao 1..3
+    void DesativarBotoes();
+    void EsconderNumeros();
+    void MostrarNumeros();
+
+    // Clearing the output log: empty it, and have the next calculation start
+    // with its "Original: " header.  LimparTudo = LimparVisor + LimparSaida.
+    void LimparSaida();
+    void LimparTudo();
+
+    // The processor's own steps, public so that tests can drive them one at a time.
+    bool IniciarOperacao(const std::string& token);
+    void AnexarArgumento(const std::string& texto, char estado);
+    void MudarEstado(char estado);
+    void AvaliarUltimaOperacao();
+    void Retroceder();  // the backspace step
+    void ApagarUltimaEntrada(int linha, char parada1, char parada2);
+
+private:
+    using TRotinaSimples = std::string (*)(const std::string&);
+    using TRotinaComParametro = std::string (*)(const std::string&, const std::string&);
+    using TRotinaDeSaida = void (*)(const TLinhas&);
+    using TRotinaDeLista = void (*)(const std::string&, const std::string&);
+
+    void AplicarTransformacao(TRotinaSimples rotina);
+    void AplicarAnalise(TRotinaSimples rotina);
+    void AplicarRelatorio(TRotinaDeSaida rotina);
+    void ReaplicarTransformacao(const std::string& parametro, TRotinaComParametro rotina);
+    void ReaplicarRelatorio(const std::string& parametro, TRotinaDeLista rotina);
+
+    void TeclaDeNota(int valor);
+    void TeclaDeOperacao(CodigoTecla tecla);
+    void Completar();
+    void TrocarXY();
+    void EsvaziarHistorico();
+    char EstadoAtual() const { return Estado.empty() ? 'R' : Estado[0]; }
+
+    TVisor& Visor;
+    TEcoNotas& Eco;
+    std::array<std::string, 3> Visiveis;
+};
