@@ -1,0 +1,9 @@
+#include "Saida.h"
+
+namespace {
+TSaida* saidaAtual = nullptr;
+}
+
+void DefinirSaida(TSaida* saida) { saidaAtual = saida; }
+
+TSaida* SaidaAtual() { return saidaAtual; }
