@@ -137,6 +137,9 @@ private:
     void Completar();
     void TrocarXY();
     void EsvaziarHistorico();
+    // State H with ' I{a}' closed and applied (reached back by backspace),
+    // as opposed to ' I{a' still waiting for its second axis note.
+    bool EixoFechado() const;
     char EstadoAtual() const { return Estado.empty() ? 'R' : Estado[0]; }
 
     TVisor& Visor;

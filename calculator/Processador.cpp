@@ -1,0 +1,308 @@
+// The keystroke processor: what each key means in each state, how the
+// expression text grows, and when an operation is applied.
+#include "calculator/Processador.h"
+
+#include <algorithm>
+
+#include "operations/Operacoes.h"
+
+namespace {
+
+enum class TTipo : std::uint8_t { Transformacao, Analise, Relatorio, Parametro };
+
+// One operation key: its code, its expression token and what follows the token.
+struct TOperacaoDeTecla {
+    unsigned char Codigo;
+    bool Estendida;
+    const char* Token;
+    TTipo Tipo;
+    OperacaoSimples Simples;    // transformation or analysis
+    OperacaoDeSaida DeSaida;    // report
+    char Estado;                // parametrised: the state that waits for the parameter
+};
+
+constexpr TOperacaoDeTecla Tr(unsigned char c, bool e, const char* t, OperacaoSimples r) {
+    return {c, e, t, TTipo::Transformacao, r, nullptr, 'B'};
+}
+constexpr TOperacaoDeTecla An(unsigned char c, bool e, const char* t, OperacaoSimples r) {
+    return {c, e, t, TTipo::Analise, r, nullptr, 'L'};
+}
+constexpr TOperacaoDeTecla Re(unsigned char c, bool e, const char* t, OperacaoDeSaida r) {
+    return {c, e, t, TTipo::Relatorio, nullptr, r, 'L'};
+}
+constexpr TOperacaoDeTecla Pa(unsigned char c, bool e, const char* t, char estado) {
+    return {c, e, t, TTipo::Parametro, nullptr, nullptr, estado};
+}
+
+const TOperacaoDeTecla OperacoesDeTecla[] = {
+    Tr('C', false, " C", ComplementarConjunto),
+    Tr('M', false, " M7", MultiplicarPor7),
+    Tr('R', false, " R", RetrogradarConjunto),
+    Tr(50, true, " M5", MultiplicarPor5),
+    Tr(46, true, " ER", ExcluirRepetidas),
+    An('F', false, " FP", CalcularFormaPrima),
+    An(33, true, " FN", CalcularFormaNormal),
+    An('V', false, " Vi", CalcularVetorIntervalar),
+    An(47, true, " VI", CalcularVetorDeIndices),
+    An('J', false, " iO", CalcularIntervalosOrdenados),
+    An(36, true, " Ci", CalcularClassesIntervalares),
+    An('S', false, " ST", CalcularSimetriaTransposicional),
+    An(31, true, " SI", CalcularSimetriaInversional),
+    An('Z', false, " XS", CalcularEixos),
+    Re('D', false, " MD", EscreverMatrizDodecafonica),
+    Re(32, true, " CC", EscreverClasseDeConjuntos),
+    Re(44, true, " MI", EscreverMatrizDeInversao),
+    Pa('T', false, " T(", 'D'),
+    Pa(19, true, " R(", 'D'),
+    Pa(20, true, " T", 'C'),
+    Pa(23, true, " I", 'C'),
+    Pa('I', false, " I{", 'E'),
+    Pa('N', false, " s(", 'M'),
+    Pa(49, true, " S(", 'M'),
+    Pa('L', false, " d(", 'M'),
+    Pa('K', false, " s{", 'N'),
+    Pa(37, true, " S{", 'N'),
+    Pa(38, true, " d{", 'N'),
+};
+
+const TOperacaoDeTecla* ProcurarOperacao(CodigoTecla tecla) {
+    for (const auto& op : OperacoesDeTecla)
+        if (op.Codigo == tecla.Codigo && op.Estendida == tecla.Estendida) return &op;
+    return nullptr;
+}
+
+int ValorDaNota(unsigned char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c == 'A') return 10;
+    if (c == 'B') return 11;
+    return -1;
+}
+
+bool Em(char c, const char* letras) { return c != '\0' && std::string_view(letras).find(c) != std::string_view::npos; }
+
+}  // namespace
+
+TCalculadora::TCalculadora(TVisor& visor, TEcoNotas& eco) : Visor(visor), Eco(eco) {
+    // A new calculator is a new start: the first calculation owes its header.
+    OriginalPendente = true;
+}
+
+bool TCalculadora::Pressionar(std::string_view nome) {
+    if (const TDefinicaoTecla* botao = ProcurarTecla(nome)) {
+        PressionarBotao(*botao);
+        return true;
+    }
+    if (const auto comando = ProcurarComando(nome)) {
+        Executar(*comando);
+        return true;
+    }
+    return false;
+}
+
+void TCalculadora::PressionarBotao(const TDefinicaoTecla& botao) {
+    TeclaProc(botao.Tecla);
+    // The labels tell the user that the piano keys now stand for numbers.
+    if ((botao.Apos == TPosTecla::NumerosSeD && Estado == "D") ||
+        (botao.Apos == TPosTecla::NumerosSeM && Estado == "M"))
+        MostrarNumeros();
+}
+
+void TCalculadora::Executar(TComando comando) {
+    switch (comando) {
+        case TComando::LimparVisor: LimparVisor(); break;
+        case TComando::LimparSaida: LimparSaida(); break;
+        case TComando::LimparTudo: LimparTudo(); break;
+    }
+}
+
+void TCalculadora::TeclaProc(CodigoTecla tecla) {
+    const bool rolagem = tecla.Estendida && (tecla.Codigo == 75 || tecla.Codigo == 77);
+    if (!rolagem) Deslocamentos = {0, 0, 0};
+
+    if (!tecla.Estendida && ValorDaNota(tecla.Codigo) >= 0) {
+        TeclaDeNota(ValorDaNota(tecla.Codigo));
+    } else if (rolagem) {
+        for (auto& d : Deslocamentos) {
+            if (tecla.Codigo == 75) {
+                if (d > 0) --d;
+            } else if (d < 255) {
+                // Held at 255 rather than wrapping to 0, which would jump a
+                // very long line back to its end.
+                ++d;
+            }
+        }
+    } else if (!tecla.Estendida && tecla.Codigo == 8) {
+        Retroceder();
+    } else if (!tecla.Estendida && tecla.Codigo == 13) {
+        Completar();
+    } else if (!tecla.Estendida && tecla.Codigo == '-') {
+        if (EstadoAtual() == 'D') {
+            Linhas[Expressao] += "-";
+            MudarEstado('G');
+        }
+    } else if (!tecla.Estendida && tecla.Codigo == 'Y') {
+        TrocarXY();
+    } else {
+        TeclaDeOperacao(tecla);
+    }
+
+    AtualizarVisor();
+}
+
+void TCalculadora::TeclaDeNota(int v) {
+    const std::string t = std::to_string(v);
+    const char e = EstadoAtual();
+    // The note is echoed where it is a pitch; elsewhere it is a count of
+    // steps or a size, or it is ignored.
+    if (Em(e, "ACEHNPR")) Eco.Tocar(60 + v, Eco.Volume());
+
+    switch (e) {
+        case 'R':
+            Linhas[Entrada] = " " + t;
+            Linhas[Expressao].clear();
+            Linhas[Resultado].clear();
+            MudarEstado('A');
+            break;
+        case 'A':
+            Linhas[Entrada] += " " + t;
+            MudarEstado('A');
+            break;
+        case 'C': AnexarArgumento(t, 'F'); break;
+        case 'D':
+        case 'G': AnexarArgumento(t + ")", 'I'); break;
+        case 'E': AnexarArgumento(t, 'H'); break;
+        case 'H':
+            // ' I{5}' (closed and applied, reached again by backspace) takes no
+            // second axis note: only the open ' I{5' does.
+            if (!EixoFechado()) AnexarArgumento("/" + t + "}", 'J');
+            break;
+        case 'M': AnexarArgumento(t + ")", 'O'); break;
+        case 'N': AnexarArgumento(t, 'P'); break;
+        case 'P': AnexarArgumento(" " + t, 'P'); break;
+        default: break;  // B, F, I, J, K, L, O, Q
+    }
+}
+
+bool TCalculadora::EixoFechado() const {
+    return EstadoAtual() == 'H' && !Linhas[Expressao].empty() && Linhas[Expressao].back() == '}';
+}
+
+void TCalculadora::MudarEstado(char estado) {
+    Estado = std::string(1, estado);
+    Linhas[Trilha] += estado;
+}
+
+void TCalculadora::AnexarArgumento(const std::string& texto, char estado) {
+    Linhas[Expressao] += texto;
+    Estado = std::string(1, estado);
+    if (estado != 'H' && estado != 'P') AvaliarUltimaOperacao();
+    Linhas[Trilha] += estado;
+    if (Visor.NumerosVisiveis()) EsconderNumeros();
+}
+
+bool TCalculadora::IniciarOperacao(const std::string& token) {
+    std::string& expressao = Linhas[Expressao];
+    switch (EstadoAtual()) {
+        case 'A':
+            // A new chain on the entered set.  The history of an earlier chain
+            // is dropped, so that backspace can never bring one of its values back.
+            EscreverOriginal(Linhas[Entrada]);
+            Linhas[Operando] = Linhas[Entrada];
+            expressao.clear();
+            Linhas[Trilha].clear();
+            EsvaziarHistorico();
+            break;
+        case 'B':
+        case 'F':
+        case 'I':
+        case 'J': break;
+        case 'C':
+            expressao += "0";
+            Linhas[Trilha] += 'F';
+            AvaliarUltimaOperacao();
+            break;
+        case 'D':
+            expressao += "0)";
+            Linhas[Trilha] += 'I';
+            AvaliarUltimaOperacao();
+            break;
+        case 'E':
+            expressao += "0}";
+            Linhas[Trilha] += 'H';
+            AvaliarUltimaOperacao();
+            break;
+        case 'H':
+            if (!EixoFechado()) {
+                expressao += "}";
+                AvaliarUltimaOperacao();
+            }
+            break;
+        case 'K':
+        case 'L':
+        case 'O':
+        case 'Q':
+            expressao.clear();
+            EsvaziarHistorico();
+            break;
+        default: return false;  // G, M, N, P, R
+    }
+    expressao += token;
+    return true;
+}
+
+void TCalculadora::TeclaDeOperacao(CodigoTecla tecla) {
+    const TOperacaoDeTecla* op = ProcurarOperacao(tecla);
+    if (op == nullptr || !IniciarOperacao(op->Token)) return;
+    switch (op->Tipo) {
+        case TTipo::Transformacao: AplicarTransformacao(op->Simples); break;
+        case TTipo::Analise: AplicarAnalise(op->Simples); break;
+        case TTipo::Relatorio: AplicarRelatorio(op->DeSaida); break;
+        case TTipo::Parametro: MudarEstado(op->Estado); break;
+    }
+}
+
+void TCalculadora::Completar() {
+    const char e = EstadoAtual();
+    if (!Em(e, "BCDEFHIJMP")) return;
+    std::string& expressao = Linhas[Expressao];
+    bool avaliar = Em(e, "CDEMP");
+    switch (e) {
+        case 'C': expressao += "0"; break;
+        case 'D': expressao += "0)"; break;
+        case 'E': expressao += "0}"; break;
+        case 'H':
+            // An axis already closed and applied is not applied a second time.
+            if (!EixoFechado()) {
+                expressao += "}";
+                avaliar = true;
+            }
+            break;
+        case 'M': expressao += "u)"; break;
+        case 'P': expressao += "}"; break;
+        default: break;
+    }
+    Linhas[Trilha].clear();
+    if (avaliar) AvaliarUltimaOperacao();
+    Linhas[Operando] = Linhas[Entrada];
+    // The subset and superset listings have written their own lines.
+    if (e != 'M' && e != 'P') EscreverResultado(Linhas[Entrada], expressao, Linhas[Resultado]);
+    Estado = "Q";
+}
+
+void TCalculadora::TrocarXY() {
+    if (!Em(EstadoAtual(), "BCDEFHIJKQ")) return;
+    Linhas[Operando] = Linhas[Resultado];
+    Linhas[Resultado] = Linhas[Entrada];
+    Linhas[Entrada] = Linhas[Operando];
+    Linhas[Expressao] += " XY";
+    Estado = "K";
+    Linhas[Trilha].clear();
+    EsvaziarHistorico();
+    OriginalPendente = true;
+    EscreverOriginal(Linhas[Entrada]);
+}
+
+void TCalculadora::EsvaziarHistorico() {
+    Historico.Texto.clear();
+    Historico.Contagem = 0;
+}
