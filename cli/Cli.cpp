@@ -1,0 +1,217 @@
+// quiral-cli.  One calculator for the whole run; keys are fed in order from
+// the start-up state, exactly as the desktop program's buttons feed them
+// (key plus the button's follow-up), so both behave alike.
+#include "Cli.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "calculator/Processador.h"
+#include "calculator/VisorMemoria.h"
+
+namespace {
+
+const char* const Ajuda =
+    "Uso: quiral-cli [--state | --display] [-e 'TECLAS']... [ARQUIVO]\n"
+    "\n"
+    "Calculadora de conjuntos de classes de notas no terminal.  As teclas são\n"
+    "nomes separados por espaços, lidos de cada -e, senão de ARQUIVO, senão da\n"
+    "entrada padrão, e aplicados em ordem a partir do visor limpo.\n"
+    "\n"
+    "Opções:\n"
+    "  -e TECLAS    teclas a aplicar (pode repetir-se)\n"
+    "  --state      no fim, mostra o estado: Estado, Operando, Entrada, Expressao,\n"
+    "               Resultado, Trilha, Deslocamentos, Historico e Contagem\n"
+    "  --display    no fim, mostra as três linhas do visor (58 caracteres)\n"
+    "  -h, --help   mostra esta ajuda\n"
+    "Sem --state nem --display, mostra o texto da saída.\n"
+    "\n"
+    "Nomes das teclas:\n"
+    "  0 ... 9, A, B (também 10, 11)                  notas\n"
+    "  ER C M5 M7 Rp R In Ix Tn Ti                    transformações\n"
+    "  Vi VI FP FN iO Ci MD CC SI ST MI XS            análises e relatórios\n"
+    "  Sb sb Sn sn db dn                              subconjuntos e superconjuntos\n"
+    "  XY  -  =                                       trocar X e Y, sinal negativo, completar\n"
+    "  BS  <  >                                       apagar entrada anterior, mover à esquerda, à direita\n"
+    "  CLR  CLROUT  CLRALL                            limpar visor, limpar saída, limpar tudo\n"
+    "\n"
+    "Com a entrada padrão num terminal, o programa é interativo: depois de cada\n"
+    "linha mostra o visor; 'sair' ou o fim da entrada termina e mostra a saída.\n"
+    "\n"
+    "Exemplo:  quiral-cli -e '0 4 7 Ti 5 R ='\n"
+    "Saída de estado 2: tecla ou opção desconhecida.\n";
+
+enum class TModo { Saida, Estado, Visor };
+
+// A key name and where it stands, for the error message.
+struct TPalavra {
+    std::string Nome;
+    std::string Onde;
+};
+
+void LerPalavras(std::istream& texto, const std::string& origem, std::vector<TPalavra>& palavras) {
+    std::string linha;
+    for (int n = 1; std::getline(texto, linha); ++n) {
+        std::istringstream l(linha);
+        std::string nome;
+        for (int p = 1; l >> nome; ++p)
+            palavras.push_back({nome, origem + ", linha " + std::to_string(n) + ", palavra " + std::to_string(p)});
+    }
+}
+
+bool Conhecido(const std::string& nome) { return ProcurarTecla(nome) || ProcurarComando(nome); }
+
+std::string SemCR(const std::string& texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i)
+        if (!(texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n')) r += texto[i];
+    return r;
+}
+
+void MostrarFinal(TModo modo, const TCalculadora& calc, const TSaidaTexto& log, std::ostream& saida) {
+    switch (modo) {
+        case TModo::Saida: saida << SemCR(log.Texto); break;
+        case TModo::Estado: {
+            const auto& d = calc.Deslocamentos;
+            saida << "Estado=[" << calc.Estado << "]\n"
+                  << "Operando=[" << calc.Linhas[Operando] << "]\n"
+                  << "Entrada=[" << calc.Linhas[Entrada] << "]\n"
+                  << "Expressao=[" << calc.Linhas[Expressao] << "]\n"
+                  << "Resultado=[" << calc.Linhas[Resultado] << "]\n"
+                  << "Trilha=[" << calc.Linhas[Trilha] << "]\n"
+                  << "Deslocamentos=[" << int(d[0]) << ' ' << int(d[1]) << ' ' << int(d[2]) << "]\n"
+                  << "Historico=[" << calc.Historico.Texto << "]\n"
+                  << "Contagem=[" << calc.Historico.Contagem << "]\n";
+            break;
+        }
+        case TModo::Visor:
+            for (const auto& l : calc.LinhasVisiveis()) saida << '[' << l << "]\n";
+            break;
+    }
+    saida.flush();
+}
+
+// The display as the window shows it: right-aligned in a 58-character frame.
+void DesenharVisor(const TCalculadora& calc, std::ostream& saida) {
+    const std::string borda(LarguraDoVisor + 2, '-');
+    saida << borda << '\n';
+    for (const auto& l : calc.LinhasVisiveis())
+        saida << '|' << std::string(LarguraDoVisor - std::min(l.size(), LarguraDoVisor), ' ') << l << "|\n";
+    saida << borda << '\n';
+}
+
+}  // namespace
+
+int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrada, std::ostream& saida,
+                std::ostream& erro, bool terminal) {
+    TModo modo = TModo::Saida;
+    bool modoDado = false;
+    std::vector<std::string> expressoes;
+    std::vector<std::string> arquivos;
+    bool soArquivos = false;
+
+    auto usoErrado = [&](const std::string& mensagem) {
+        erro << "quiral-cli: " << mensagem << "\nUse 'quiral-cli --help' para ver as opções.\n";
+        return 2;
+    };
+
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        const std::string& a = argumentos[i];
+        if (soArquivos || a.empty() || a[0] != '-' || a == "-") {
+            arquivos.push_back(a);
+        } else if (a == "--") {
+            soArquivos = true;
+        } else if (a == "-h" || a == "--help") {
+            saida << Ajuda;
+            return 0;
+        } else if (a == "--state" || a == "--display") {
+            const TModo novo = a == "--state" ? TModo::Estado : TModo::Visor;
+            if (modoDado && novo != modo) return usoErrado("--state e --display não podem ser usados juntos");
+            modo = novo;
+            modoDado = true;
+        } else if (a == "-e") {
+            if (i + 1 >= argumentos.size()) return usoErrado("falta o texto das teclas depois de -e");
+            expressoes.push_back(argumentos[++i]);
+        } else if (a.rfind("-e", 0) == 0) {
+            expressoes.push_back(a.substr(2));
+        } else {
+            return usoErrado("opção desconhecida \"" + a + "\"");
+        }
+    }
+    if (arquivos.size() > 1) return usoErrado("só pode ser dado um ARQUIVO");
+
+    TVisorMemoria visor;
+    TEcoMudo eco;
+    TSaidaTexto log;
+    DefinirSaida(&log);
+    struct TRestaurar {
+        ~TRestaurar() { DefinirSaida(nullptr); }
+    } restaurar;
+    TCalculadora calc(visor, eco);
+
+    std::vector<TPalavra> palavras;
+    if (!expressoes.empty()) {
+        if (!arquivos.empty())
+            erro << "quiral-cli: aviso: com -e, o arquivo \"" << arquivos[0] << "\" não é lido\n";
+        for (std::size_t n = 0; n < expressoes.size(); ++n) {
+            std::istringstream texto(expressoes[n]);
+            LerPalavras(texto, "-e n.º " + std::to_string(n + 1), palavras);
+        }
+    } else if (!arquivos.empty()) {
+        const std::string& nome = arquivos[0];
+        if (nome == "-") {
+            LerPalavras(entrada, "entrada padrão", palavras);
+        } else {
+            std::ifstream arquivo(nome);
+            if (!arquivo) {
+                erro << "quiral-cli: não foi possível abrir o arquivo \"" << nome << "\"\n";
+                return 1;
+            }
+            LerPalavras(arquivo, "arquivo \"" + nome + "\"", palavras);
+            if (arquivo.bad()) {
+                erro << "quiral-cli: erro ao ler o arquivo \"" << nome << "\"\n";
+                return 1;
+            }
+        }
+    } else if (terminal) {
+        // Interactive: one line of keys at a time, the display after each.
+        saida << "Quiral (QRL) no terminal.  Digite teclas separadas por espaços; 'sair' termina.\n";
+        calc.AtualizarVisor();
+        DesenharVisor(calc, saida);
+        std::string linha;
+        bool sair = false;
+        for (int n = 1; !sair && (saida << "> " << std::flush, std::getline(entrada, linha)); ++n) {
+            std::istringstream l(linha);
+            std::string nome;
+            for (int p = 1; l >> nome; ++p) {
+                if (nome == "sair") {
+                    sair = true;
+                    break;
+                }
+                if (!calc.Pressionar(nome))
+                    erro << "quiral-cli: tecla desconhecida \"" << nome << "\" (linha " << n << ", palavra " << p
+                         << "), ignorada\n";
+            }
+            if (!sair) DesenharVisor(calc, saida);
+        }
+        if (!sair) saida << '\n';
+        MostrarFinal(modo, calc, log, saida);
+        return 0;
+    } else {
+        LerPalavras(entrada, "entrada padrão", palavras);
+    }
+
+    // Every name is checked before any key runs: an unknown one prints nothing.
+    for (const auto& p : palavras)
+        if (!Conhecido(p.Nome)) {
+            erro << "quiral-cli: tecla desconhecida \"" << p.Nome << "\" (" << p.Onde << ")\n";
+            return 2;
+        }
+    for (const auto& p : palavras) calc.Pressionar(p.Nome);
+    // The display as it stands even when no key was given.
+    calc.AtualizarVisor();
+    MostrarFinal(modo, calc, log, saida);
+    return 0;
+}

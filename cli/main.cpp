@@ -1,0 +1,12 @@
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> argumentos(argv + 1, argv + argc);
+    return ExecutarCli(argumentos, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
+}
