@@ -1,21 +1,63 @@
 #include "midi/Midi.h"
 
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QVariant>
+#include <QWidget>
+#include <iostream>
+
+#include "calculator/Processador.h"
+#include "midi/DispositivosRtMidi.h"
+
+void TLadoCalculadoraReal::TeclaProc(CodigoTecla tecla) { Calc.TeclaProc(tecla); }
+std::string TLadoCalculadoraReal::Linha(int indice) const {
+    return Calc.Linhas[static_cast<std::size_t>(indice)];
+}
+void TLadoCalculadoraReal::AtivarBotoes(const std::string& texto, int botao) {
+    Calc.AtivarBotoes(texto, botao);
+}
+void TLadoCalculadoraReal::DesativarBotoes() { Calc.DesativarBotoes(); }
+
 namespace {
-// Placeholder until the devices are wired: MIDI absent.
-class TServicoAusente : public TServicoMidi {
-public:
-    void Tocar(int, int) override {}
-    int Volume() const override { return 64; }
-    bool MidiLigado() const override { return false; }
-    void Ligar() override {}
-    void Desligar() override {}
-    void Configurar() override {}
-    void TocarLinha(int) override {}
-    void Ativar() override {}
-    void Desativar() override {}
+
+// The service owns its view of the calculator, which must exist before TMidi.
+struct TLadoProprio {
+    TLadoCalculadoraReal Lado;
 };
+
+class TServicoMidiReal : private TLadoProprio, public TMidi {
+public:
+    TServicoMidiReal(TCalculadora& calc, TDispositivosMidi d, TOpcoesMidi o)
+        : TLadoProprio{TLadoCalculadoraReal(calc)},
+          TMidi(Lado, std::move(d.Entrada), std::move(d.Saida), std::move(o)) {}
+};
+
+bool PodeMostrarJanelas() {
+    const QString p = QGuiApplication::platformName();
+    return !p.isEmpty() && p != QLatin1String("offscreen") && p != QLatin1String("minimal");
+}
+
 }  // namespace
 
-std::unique_ptr<TServicoMidi> CriarServicoMidi(TCalculadora&, QWidget*) {
-    return std::make_unique<TServicoAusente>();
+std::unique_ptr<TServicoMidi> CriarServicoMidi(TCalculadora& calc, QWidget* janelaPrincipal) {
+    TDispositivosMidi d = CriarDispositivosRtMidi();
+    if (!d.Aviso.empty()) std::cerr << "quiral: " << d.Aviso << '\n';
+
+    TOpcoesMidi o;
+    o.ArquivoIni = CaminhoDoIni();
+    o.JanelaPrincipal = janelaPrincipal;
+    QPointer<QWidget> janela(janelaPrincipal);
+    o.Mensagem = [janela](const std::string& texto) {
+        std::cerr << "quiral: " << texto << '\n';
+        if (PodeMostrarJanelas())
+            QMessageBox::warning(janela.data(), QStringLiteral("QRL"), QString::fromStdString(texto));
+    };
+    o.PrevisaoTeclas = [janela](bool ligada) {
+        if (janela) janela->setProperty("previsaoTeclas", ligada);
+    };
+
+    auto servico = std::make_unique<TServicoMidiReal>(calc, std::move(d), std::move(o));
+    servico->ini_Existe();
+    servico->ini_Ler();  // TErroConfiguracao goes to the caller
+    return servico;
 }

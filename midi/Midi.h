@@ -3,26 +3,21 @@
 // builds the devices, reads the settings file and hands back the service that
 // the menu "Midi", the play buttons and the activation events talk to.
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "calculator/Interfaces.h"
+#include "midi/ControleMidi.h"  // TMidi, TLadoCalculadora
+#include "midi/Configuracao.h"  // TErroConfiguracao
 
 class TCalculadora;
 class QWidget;
 
-// The settings file exists but cannot be read in its form.  what() is the
-// whole message for the user: the file, the line, what is wrong and what to
-// do about it.  The program does not start in that case.
-class TErroConfiguracao : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Creates the MIDI devices (over the ALSA sequencer; a machine without one
 // gets empty device lists), creates the settings file with its defaults when
 // it is missing, reads it and switches the output on or off from it.
-// Throws TErroConfiguracao when the settings file is damaged.
+// Throws TErroConfiguracao when the settings file is damaged (or exists
+// but cannot be read); the program should show what() and exit.  Device
+// and write errors later on are shown in a message box (and on stderr).
 //
 // The main window owns the result and must outlive nothing of it: destroy the
 // service before the calculator and the window.  While the application is
@@ -42,4 +37,17 @@ public:
     }
     int Volume() const override { return Destino ? Destino->Volume() : 64; }
     bool MidiLigado() const override { return Destino && Destino->MidiLigado(); }
+};
+
+// TCalculadora as the MIDI side sees it.
+class TLadoCalculadoraReal : public TLadoCalculadora {
+public:
+    explicit TLadoCalculadoraReal(TCalculadora& calc) : Calc(calc) {}
+    void TeclaProc(CodigoTecla tecla) override;
+    std::string Linha(int indice) const override;
+    void AtivarBotoes(const std::string& texto, int botao) override;
+    void DesativarBotoes() override;
+
+private:
+    TCalculadora& Calc;
 };

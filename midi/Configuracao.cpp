@@ -1,0 +1,210 @@
+#include "midi/Configuracao.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Ambiente(const char* nome) {
+    const char* v = std::getenv(nome);
+    return v ? std::string(v) : std::string();
+}
+
+std::string Motivo(int erro) { return std::strerror(erro); }
+
+const char* const Conselho =
+    "Apague esse arquivo para voltar às configurações padrão: "
+    "ele é recriado na próxima vez que o Quiral iniciar.";
+
+// A line quoted back to the user: printable ASCII only, and not too long.
+std::string Citar(std::string_view linha) {
+    std::string s;
+    for (char ch : linha.substr(0, 40)) {
+        const auto u = static_cast<unsigned char>(ch);
+        s += (u >= 0x20 && u < 0x7f) ? ch : '?';
+    }
+    if (linha.size() > 40) s += "...";
+    return "\"" + s + "\"";
+}
+
+[[noreturn]] void Danificado(const std::string& arquivo, const std::string& oque) {
+    throw TErroConfiguracao("O arquivo de configurações MIDI \"" + arquivo +
+                            "\" está danificado: " + oque + ".\n" + Conselho);
+}
+
+// A whole decimal number: blanks, an optional sign, digits, blanks.  Values
+// beyond the range the program uses are kept at +-999999999.
+bool LerInteiro(std::string_view t, long long& valor) {
+    std::size_t i = 0;
+    auto branco = [&](std::size_t k) { return k < t.size() && (t[k] == ' ' || t[k] == '\t'); };
+    while (branco(i)) ++i;
+    bool negativo = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
+    const std::size_t inicio = i;
+    long long v = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+        if (v < 999999999) v = v * 10 + (t[i] - '0');
+        ++i;
+    }
+    if (i == inicio) return false;
+    while (branco(i)) ++i;
+    if (i != t.size()) return false;
+    if (v > 999999999) v = 999999999;
+    valor = negativo ? -v : v;
+    return true;
+}
+
+// Characters from 1-based position `pos` to the end, "" when the line is shorter.
+std::string_view Desde(std::string_view linha, std::size_t pos) {
+    return linha.size() >= pos ? linha.substr(pos - 1) : std::string_view();
+}
+
+}  // namespace
+
+fs::path PastaDeConfiguracao() {
+    if (std::string p = Ambiente("QUIRAL_CONFIG_DIR"); !p.empty()) return fs::path(p);
+    // A relative XDG_CONFIG_HOME is invalid and must be ignored.
+    if (std::string x = Ambiente("XDG_CONFIG_HOME"); !x.empty() && x[0] == '/')
+        return fs::path(x) / "quiral";
+    std::string casa = Ambiente("HOME");
+    if (casa.empty())
+        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) casa = pw->pw_dir;
+    if (casa.empty()) casa = ".";
+    return fs::path(casa) / ".config" / "quiral";
+}
+
+fs::path CaminhoDoIni() { return PastaDeConfiguracao() / NomeArquivoIni; }
+
+std::string TextoDoIni(const TConfiguracaoMidi& c) {
+    return "[midi]\r\n" + std::string(c.Ligado ? "state=on" : "state=off") + "\r\n" +
+           "entrada=" + std::to_string(c.IndiceEntrada) + "\r\n" +
+           "saida=" + std::to_string(c.IndiceSaida) + "\r\n" +
+           "volume=" + std::to_string(c.Volume) + "\r\n";
+}
+
+TConfiguracaoMidi LerTextoDoIni(std::string_view texto, const std::string& arquivo) {
+    std::vector<std::string_view> linhas;
+    while (!texto.empty() && linhas.size() < 5) {
+        const std::size_t fim = texto.find('\n');
+        std::string_view l = texto.substr(0, fim);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        linhas.push_back(l);
+        texto = fim == std::string_view::npos ? std::string_view() : texto.substr(fim + 1);
+    }
+    static const char* const Esperado[5] = {"\"[midi]\"", "\"state=on\" ou \"state=off\"",
+                                            "\"entrada=\" seguido de um número inteiro",
+                                            "\"saida=\" seguido de um número inteiro",
+                                            "\"volume=\" seguido de um número inteiro"};
+    if (linhas.size() < 5)
+        Danificado(arquivo, "falta a linha " + std::to_string(linhas.size() + 1) + " (esperava " +
+                                Esperado[linhas.size()] + ")");
+
+    TConfiguracaoMidi c;
+    c.Ligado = linhas[1].substr(std::min<std::size_t>(6, linhas[1].size()), 2) == "on";
+    struct {
+        std::size_t Linha, Posicao;
+        long long* Destino;
+    } const campos[] = {{3, 9, &c.IndiceEntrada}, {4, 7, &c.IndiceSaida}, {5, 8, &c.Volume}};
+    for (const auto& f : campos) {
+        const std::string_view linha = linhas[f.Linha - 1];
+        if (!LerInteiro(Desde(linha, f.Posicao), *f.Destino))
+            Danificado(arquivo, "a linha " + std::to_string(f.Linha) + ", " + Citar(linha) +
+                                    ", não está na forma " + Esperado[f.Linha - 1]);
+    }
+    return c;
+}
+
+bool CriarIniSeFaltar(const fs::path& arquivo) {
+    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    const int erro = errno;
+    // Missing, or a folder on the way is missing or not a folder: there is
+    // nothing to lose, so the defaults are written (or their failure told).
+    if (erro != ENOENT && erro != ENOTDIR)
+        throw TErroConfiguracao("O arquivo de configurações MIDI \"" + arquivo.string() +
+                                "\" não pode ser lido: " + Motivo(erro) + ".\n" +
+                                "Corrija as permissões dele ou apague-o para voltar às "
+                                "configurações padrão.");
+    std::error_code ec;
+    fs::create_directories(arquivo.parent_path(), ec);
+    if (ec)
+        throw TErroGravacao("Não foi possível criar a pasta de configurações \"" +
+                            arquivo.parent_path().string() + "\": " + ec.message() + ".");
+    EscreverIni(arquivo, TConfiguracaoMidi{});
+    return true;
+}
+
+TConfiguracaoMidi LerIni(const fs::path& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    if (!f)
+        throw TErroConfiguracao("O arquivo de configurações MIDI \"" + arquivo.string() +
+                                "\" não pode ser lido: " + Motivo(errno) + ".\n" + Conselho);
+    // Only the first five lines count; a few kilobytes is plenty.
+    std::string texto(8192, '\0');
+    f.read(texto.data(), static_cast<std::streamsize>(texto.size()));
+    if (f.bad())
+        throw TErroConfiguracao("O arquivo de configurações MIDI \"" + arquivo.string() +
+                                "\" não pode ser lido.\n" + Conselho);
+    texto.resize(static_cast<std::size_t>(f.gcount()));
+    return LerTextoDoIni(texto, arquivo.string());
+}
+
+void EscreverIni(const fs::path& arquivo, const TConfiguracaoMidi& c) {
+    auto falha = [&](int erro) {
+        return TErroGravacao("Não foi possível gravar as configurações MIDI em \"" +
+                             arquivo.string() + "\": " + Motivo(erro) +
+                             ".\nAs configurações anteriores continuam no arquivo.");
+    };
+    // Dotfile managers keep the settings behind a symbolic link: write
+    // through it rather than replacing the link with a plain file.
+    fs::path destino = arquivo;
+    std::error_code ec;
+    if (fs::is_symlink(arquivo, ec)) {
+        fs::path alvo = fs::canonical(arquivo, ec);
+        if (!ec) destino = alvo;
+    }
+    mode_t modo = 0644;
+    struct stat st {};
+    if (::stat(destino.c_str(), &st) == 0) {
+        // A file the user made read-only stays as it is.
+        if (::access(destino.c_str(), W_OK) != 0) throw falha(errno);
+        modo = st.st_mode & 07777;
+    }
+
+    std::string modelo = (destino.parent_path() / (destino.filename().string() + ".XXXXXX")).string();
+    if (destino.parent_path().empty()) modelo = destino.filename().string() + ".XXXXXX";
+    const int fd = ::mkostemp(modelo.data(), O_CLOEXEC);
+    if (fd < 0) throw falha(errno);
+    const std::string texto = TextoDoIni(c);
+    std::size_t feito = 0;
+    int erro = 0;
+    while (feito < texto.size()) {
+        const ssize_t n = ::write(fd, texto.data() + feito, texto.size() - feito);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            erro = errno;
+            break;
+        }
+        feito += static_cast<std::size_t>(n);
+    }
+    if (!erro && ::fchmod(fd, modo) != 0) erro = errno;
+    if (!erro && ::fsync(fd) != 0) erro = errno;
+    if (::close(fd) != 0 && !erro) erro = errno;
+    if (!erro && ::rename(modelo.c_str(), destino.c_str()) != 0) erro = errno;
+    if (erro) {
+        ::unlink(modelo.c_str());
+        throw falha(erro);
+    }
+}

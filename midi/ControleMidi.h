@@ -1,0 +1,134 @@
+#pragma once
+// MIDI in and out for the calculator: the note echo, playing a display line,
+// the MIDI keyboard as an input source, the menu "Midi", opening and closing
+// the devices with the application's activation, and the settings file with
+// its dialog.  Everything runs on the user-interface thread; only the input
+// device's driver thread queues messages, which are drained here.
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "calculator/Interfaces.h"
+#include "midi/Configuracao.h"
+#include "midi/Dispositivos.h"
+#include "midi/MidiConf.h"
+#include "operations/Saida.h"  // TIndiceLinha: Entrada, Expressao, Resultado
+
+// What the MIDI side needs of the calculator.  The program plugs in
+// TCalculadora (TLadoCalculadoraReal, midi/Midi.h); tests plug in fakes.
+class TLadoCalculadora {
+public:
+    virtual ~TLadoCalculadora() = default;
+    virtual void TeclaProc(CodigoTecla tecla) = 0;
+    virtual std::string Linha(int indice) const = 0;  // Entrada, Expressao, Resultado
+    virtual void AtivarBotoes(const std::string& texto, int botao) = 0;  // botao 1..3
+    virtual void DesativarBotoes() = 0;
+};
+
+struct TOpcoesMidi {
+    std::filesystem::path ArquivoIni;                   // the settings file
+    std::function<void(const std::string&)> Mensagem;   // device and file errors, for the user
+    std::function<void(int)> Esperar;                   // the pause between played notes (ms);
+                                                        // default: keep repainting, hold user input
+    std::function<void(bool)> PrevisaoTeclas;           // the main window's key preview on/off
+    QWidget* JanelaPrincipal = nullptr;                 // parent of the dialog
+};
+
+class TMidi : public TServicoMidi {
+public:
+    static constexpr std::uint8_t NotaLigada = 0x90;  // note-on, channel 1
+    static constexpr int PausaEntreNotas = 500;       // ms
+
+    TMidi(TLadoCalculadora& calc, std::unique_ptr<TEntradaMidi> entrada,
+          std::unique_ptr<TSaidaMidi> saida, TOpcoesMidi opcoes);
+    ~TMidi() override;
+    TMidi(const TMidi&) = delete;
+    TMidi& operator=(const TMidi&) = delete;
+
+    // TEcoNotas: the note echo of the keystroke processor.
+    void Tocar(int nota, int velocidade) override;
+    int Volume() const override { return FVolume; }
+    bool MidiLigado() const override { return FMidiLigado; }
+
+    // TServicoMidi: the menu, the play buttons and the activation events.
+    void Ligar() override { On1Click(); }
+    void Desligar() override { Off1Click(); }
+    void Configurar() override { ConfiguraoMidi1Click(); }
+    void TocarLinha(int linha) override;
+    void Ativar() override { IniciarMidi(); }
+    void Desativar() override { FecharMidi(); }
+
+    // Playing.
+    void TocarConjunto(std::string texto);
+    void t_Visor1Click();
+    void t_Visor2Click();
+    void t_Visor3Click();
+
+    // The MIDI keyboard: drains the input queue.
+    void TecladoMidi();
+
+    // Menu "Midi".
+    void Midi_on();
+    void Midi_off();
+    void On1Click();
+    void Off1Click();
+    void ConfiguraoMidi1Click();
+
+    // Devices.
+    void OpenDevs();
+    void CloseDevs();
+    void IniciarMidi();
+    void FecharMidi();
+
+    // Settings file and dialog.
+    void ini_Existe();
+    void ini_Ler();
+    void ini_Escrever();
+    void BitBtn1Click();
+    void EntradaMidiChange();
+
+    std::uint8_t UltimaNota() const { return FUltimaNota; }
+    int IndiceEntrada() const { return FIndiceEntrada; }
+    int IndiceSaida() const { return FIndiceSaida; }
+    bool PrevisaoTeclas() const { return FPrevisao; }
+    TMidiConf& Dialogo() { return *FDialogo; }
+    TEntradaMidi& MidiInput1() { return *FEntrada; }
+    TSaidaMidi& MidiOutput1() { return *FSaida; }
+    const std::filesystem::path& ArquivoIni() const { return FOpcoes.ArquivoIni; }
+
+private:
+    void SoarNota(int nota, int velocidade);  // throws TErroMidi
+    void Avisar(const std::string& texto);
+    void DefinirPrevisao(bool ligada);
+    void AgendarTeclado();
+    template <class F> void Protegido(F&& passo);
+
+    TLadoCalculadora& FCalc;
+    TOpcoesMidi FOpcoes;
+    QObject FContexto;  // target of the input's queued deliveries; dies after the devices
+    std::unique_ptr<TEntradaMidi> FEntrada;
+    std::unique_ptr<TSaidaMidi> FSaida;
+    QPointer<TMidiConf> FDialogo;
+
+    bool FMidiLigado = false;
+    std::uint8_t FUltimaNota = 60;
+    int FVolume = 64;
+    int FIndiceEntrada = 0;
+    int FIndiceSaida = 0;
+    bool FPrevisao = false;
+    bool FIniAusente = false;  // the settings file could not be created: run on the defaults
+
+    // A line being played or a message being shown holds back the MIDI
+    // keyboard and the activation events until it is over, as if the thread
+    // were blocked, and keeps the calculator from being re-entered.
+    bool FTocando = false;
+    int FAvisando = 0;
+    bool FDrenando = false;
+    bool FTecladoPendente = false;
+    std::optional<bool> FAtivacaoPendente;
+};

@@ -1,0 +1,69 @@
+#include "midi/MidiConf.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
+
+TMidiConf::TMidiConf(QWidget* pai) : QDialog(pai) {
+    setWindowTitle(QStringLiteral("Configuração Midi"));
+    setObjectName(QStringLiteral("MidiConf"));
+    setModal(false);
+
+    Label1 = new QLabel(QStringLiteral("Entrada midi"), this);
+    EntradaMidi = new QComboBox(this);
+    EntradaMidi->setObjectName(QStringLiteral("EntradaMidi"));
+    Label1->setBuddy(EntradaMidi);
+    Label2 = new QLabel(QStringLiteral("Saída midi"), this);
+    SaidaMidi = new QComboBox(this);
+    SaidaMidi->setObjectName(QStringLiteral("SaidaMidi"));
+    Label2->setBuddy(SaidaMidi);
+    StaticText1 = new QLabel(QStringLiteral("Volume"), this);
+
+    TrackBar1 = new QSlider(Qt::Horizontal, this);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setRange(0, 127);
+    TrackBar1->setValue(64);
+    TrackBar1->setSingleStep(4);
+    TrackBar1->setPageStep(4);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setTickInterval(4);
+    StaticText1->setBuddy(TrackBar1);
+
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+
+    auto* grade = new QGridLayout(this);
+    grade->addWidget(Label1, 0, 0);
+    grade->addWidget(EntradaMidi, 0, 1);
+    grade->addWidget(Label2, 1, 0);
+    grade->addWidget(SaidaMidi, 1, 1);
+    grade->addWidget(StaticText1, 2, 0);
+    grade->addWidget(TrackBar1, 2, 1);
+    grade->addWidget(BitBtn1, 3, 1, Qt::AlignRight);
+    EntradaMidi->setMinimumContentsLength(24);
+    SaidaMidi->setMinimumContentsLength(24);
+
+    // Only a choice the user makes counts as a change, not the lists being
+    // refilled on activation.
+    auto mudou = [this](int) {
+        if (AoMudarDispositivo) AoMudarDispositivo();
+    };
+    connect(EntradaMidi, &QComboBox::activated, this, mudou);
+    connect(SaidaMidi, &QComboBox::activated, this, mudou);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        if (AoClicarOk) AoClicarOk();
+    });
+}
+
+void TMidiConf::MostrarNoCentro() {
+    adjustSize();
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(tela->availableGeometry().center());
+        move(r.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+}
