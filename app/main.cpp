@@ -1,0 +1,44 @@
+// The desktop program: builds the windows in their order, connects MIDI when
+// it is there, and runs the event loop.
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+#include "ui/Icones.h"
+#include "ui/JanelaPrincipal.h"
+#ifdef QUIRAL_COM_MIDI
+#include "midi/Midi.h"
+#endif
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QRL"));
+    QApplication::setOrganizationName(QStringLiteral("Quiral"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quiral"));
+    QApplication::setWindowIcon(Icone(TIcone::Programa));
+
+    // The main window creates the About box and the output window after
+    // itself, disables the file commands and hides the number labels.
+    TForm1 janela;
+
+#ifdef QUIRAL_COM_MIDI
+    try {
+        janela.DefinirMidi(CriarServicoMidi(janela.Calculadora(), &janela));
+    } catch (const TErroConfiguracao& e) {
+        // A damaged settings file is the user's to mend; starting anyway
+        // would overwrite it with defaults.
+        QMessageBox::critical(nullptr, QStringLiteral("Quiral (QRL)"), QString::fromStdString(e.what()));
+        return 1;
+    } catch (const std::exception& e) {
+        QMessageBox::warning(nullptr, QStringLiteral("Quiral (QRL)"),
+                             QStringLiteral("O MIDI não pôde ser iniciado: %1\nA calculadora funciona sem MIDI.")
+                                 .arg(QString::fromStdString(e.what())));
+    }
+    // The devices are opened only while the program is the active one.
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &janela, &TForm1::EstadoDaAplicacao);
+#endif
+
+    janela.show();
+    janela.setFocus();
+    return app.exec();
+}

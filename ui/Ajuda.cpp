@@ -1,0 +1,134 @@
+#include "Ajuda.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+QString SemAcentos(const QString& texto) {
+    const QString decomposto = texto.normalized(QString::NormalizationForm_D);
+    QString r;
+    r.reserve(decomposto.size());
+    for (const QChar c : decomposto)
+        if (c.category() != QChar::Mark_NonSpacing) r.append(c.toLower());
+    return r;
+}
+
+std::vector<TTopicoAjuda> TopicosDaAjuda(const QString& html) {
+    std::vector<TTopicoAjuda> topicos;
+    static const QRegularExpression titulo(QStringLiteral("<h2 id=\"([^\"]+)\">(.*?)</h2>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    auto it = titulo.globalMatch(html);
+    std::vector<QRegularExpressionMatch> marcas;
+    while (it.hasNext()) marcas.push_back(it.next());
+    for (std::size_t i = 0; i < marcas.size(); ++i) {
+        const qsizetype inicio = marcas[i].capturedStart();
+        const qsizetype fim = i + 1 < marcas.size() ? marcas[i + 1].capturedStart() : html.size();
+        TTopicoAjuda t;
+        t.Id = marcas[i].captured(1);
+        QTextDocument d;
+        d.setHtml(marcas[i].captured(2));
+        t.Titulo = d.toPlainText().trimmed();
+        t.Html = html.mid(inicio, fim - inicio);
+        d.setHtml(t.Html);
+        t.TextoSimples = SemAcentos(d.toPlainText());
+        topicos.push_back(std::move(t));
+    }
+    return topicos;
+}
+
+std::vector<int> ProcurarNaAjuda(const std::vector<TTopicoAjuda>& topicos, const QString& busca) {
+    const QStringList palavras = SemAcentos(busca).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    std::vector<int> achados;
+    for (std::size_t i = 0; i < topicos.size(); ++i) {
+        const QString onde = SemAcentos(topicos[i].Titulo) + QLatin1Char(' ') + topicos[i].TextoSimples;
+        bool todas = true;
+        for (const QString& p : palavras)
+            if (!onde.contains(p)) todas = false;
+        if (todas) achados.push_back(static_cast<int>(i));
+    }
+    return achados;
+}
+
+TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
+    setObjectName(QStringLiteral("TJanelaAjuda"));
+    setWindowTitle(QStringLiteral("Ajuda do Quiral (QRL2001)"));
+    QFile arquivo(QStringLiteral(":/quiral/ajuda.html"));
+    QString html;
+    if (arquivo.open(QIODevice::ReadOnly)) html = QString::fromUtf8(arquivo.readAll());
+    Todos = TopicosDaAjuda(html);
+
+    Busca = new QLineEdit(this);
+    Busca->setObjectName(QStringLiteral("Busca"));
+    Busca->setPlaceholderText(QStringLiteral("Procurar na ajuda (por exemplo: forma prima)"));
+    Busca->setClearButtonEnabled(true);
+    Lista = new QListWidget(this);
+    Lista->setObjectName(QStringLiteral("Conteudo"));
+    Pagina = new QTextBrowser(this);
+    Pagina->setObjectName(QStringLiteral("Pagina"));
+    Pagina->setOpenLinks(false);
+    QFont texto(QStringLiteral("Liberation Sans"));
+    texto.setPixelSize(14);
+    Pagina->setFont(texto);
+
+    auto* esquerda = new QWidget(this);
+    auto* le = new QVBoxLayout(esquerda);
+    le->setContentsMargins(0, 0, 0, 0);
+    le->addWidget(new QLabel(QStringLiteral("Conteúdo"), esquerda));
+    le->addWidget(Lista);
+    auto* divisor = new QSplitter(this);
+    divisor->addWidget(esquerda);
+    divisor->addWidget(Pagina);
+    divisor->setStretchFactor(1, 1);
+    divisor->setSizes({220, 520});
+
+    auto* leiaute = new QVBoxLayout(this);
+    leiaute->addWidget(Busca);
+    leiaute->addWidget(divisor);
+    resize(780, 560);
+
+    connect(Busca, &QLineEdit::textChanged, this, &TJanelaAjuda::Filtrar);
+    connect(Lista, &QListWidget::currentRowChanged, this, [this](int linha) {
+        if (QListWidgetItem* item = Lista->item(linha)) MostrarTopico(item->data(Qt::UserRole).toInt());
+    });
+    // Links between topics: href="#id".
+    connect(Pagina, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        for (std::size_t i = 0; i < Todos.size(); ++i)
+            if (Todos[i].Id == url.fragment()) {
+                Busca->clear();
+                Lista->setCurrentRow(static_cast<int>(i));
+            }
+    });
+    Filtrar();
+}
+
+void TJanelaAjuda::Filtrar() {
+    const std::vector<int> achados = ProcurarNaAjuda(Todos, Busca->text());
+    Lista->clear();
+    for (int i : achados) {
+        auto* item = new QListWidgetItem(Todos[static_cast<std::size_t>(i)].Titulo, Lista);
+        item->setData(Qt::UserRole, i);
+    }
+    if (!achados.empty()) Lista->setCurrentRow(0);
+    else Pagina->setHtml(QStringLiteral("<p>Nenhum tópico contém \u201C%1\u201D.</p>").arg(Busca->text().toHtmlEscaped()));
+}
+
+void TJanelaAjuda::MostrarTopico(int indice) {
+    if (indice < 0 || indice >= static_cast<int>(Todos.size())) return;
+    Pagina->setHtml(Todos[static_cast<std::size_t>(indice)].Html);
+}
+
+void TJanelaAjuda::MostrarConteudo() {
+    Busca->clear();
+    Lista->setCurrentRow(0);
+    show();
+    raise();
+    activateWindow();
+    Busca->setFocus();
+}

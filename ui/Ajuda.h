@@ -1,0 +1,45 @@
+#pragma once
+// The program's own help: a contents list, a search field and the pages, all
+// in the program (no outside help viewer).  The pages come from one HTML
+// resource, cut into topics at its <h2> headings.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+
+struct TTopicoAjuda {
+    QString Id;
+    QString Titulo;
+    QString Html;
+    QString TextoSimples;  // for the search: lower case, accents removed
+};
+
+// The topics of the help text, in order.
+std::vector<TTopicoAjuda> TopicosDaAjuda(const QString& html);
+// The topics whose title or text hold every word of the search (case and
+// accents ignored); all of them for an empty search.
+std::vector<int> ProcurarNaAjuda(const std::vector<TTopicoAjuda>& topicos, const QString& busca);
+// Lower case without accents.
+QString SemAcentos(const QString& texto);
+
+class TJanelaAjuda : public QWidget {
+    Q_OBJECT
+public:
+    explicit TJanelaAjuda(QWidget* pai = nullptr);
+    // Opens at the contents and the search field.
+    void MostrarConteudo();
+    void MostrarTopico(int indice);
+
+    QLineEdit* Busca;
+    QListWidget* Lista;
+    QTextBrowser* Pagina;
+    const std::vector<TTopicoAjuda>& Topicos() const { return Todos; }
+
+private:
+    void Filtrar();
+    std::vector<TTopicoAjuda> Todos;
+};

@@ -1,0 +1,78 @@
+#include "ArquivoLog.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "Cp1252.h"
+
+namespace {
+QString Nome(const QString& nome) { return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(nome).absoluteFilePath()); }
+}  // namespace
+
+QString TextoParaArquivo(const QString& textoDaJanela) {
+    QString t = textoDaJanela;
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    t += QLatin1String("\r\n");
+    return t;
+}
+
+QString NomeComExtensao(const QString& nome) {
+    if (nome.size() < 4 || nome.at(nome.size() - 4) != QLatin1Char('.')) return nome + QLatin1String(".txt");
+    return nome;
+}
+
+TResultadoArquivo GravarLog(const QString& nome, const QString& texto) {
+    const TResultadoCp1252 cod = CodificarCp1252(texto);
+    if (!cod.Ok) {
+        return {false, QStringLiteral("O arquivo %1 não foi salvo: o caractere \u201C%2\u201D (U+%3, linha %4, coluna %5) "
+                                      "não existe no conjunto de caracteres Windows-1252 dos arquivos QRL. "
+                                      "Substitua-o ou apague-o e salve de novo; o texto da janela Saída não foi alterado.")
+                           .arg(Nome(nome), cod.Caractere,
+                                QString::number(cod.Caractere.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0')))
+                           .arg(cod.Linha)
+                           .arg(cod.Coluna)};
+    }
+    // Written beside the old file and renamed over it, so a full disk or a
+    // cut write never leaves the user with half a log where a whole one was.
+    QSaveFile arquivo(nome);
+    arquivo.setDirectWriteFallback(true);
+    if (!arquivo.open(QIODevice::WriteOnly)) {
+        return {false, QStringLiteral("Não foi possível criar o arquivo %1: %2.").arg(Nome(nome), arquivo.errorString())};
+    }
+    if (arquivo.write(cod.Bytes) != cod.Bytes.size()) {
+        const QString erro = arquivo.errorString();
+        arquivo.cancelWriting();
+        return {false, QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(Nome(nome), erro)};
+    }
+    if (!arquivo.commit()) {
+        return {false, QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(Nome(nome), arquivo.errorString())};
+    }
+    return {};
+}
+
+TResultadoArquivo LerLog(const QString& nome, QStringList& linhas) {
+    linhas.clear();
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        return {false, QStringLiteral("Não foi possível abrir o arquivo %1: %2.").arg(Nome(nome), arquivo.errorString())};
+    }
+    const QByteArray bytes = arquivo.readAll();
+    const bool erroDeLeitura = arquivo.error() != QFileDevice::NoError;
+    const QString texto = DecodificarCp1252(bytes);
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            linhas << texto.mid(inicio, i - inicio);
+            if (c == QLatin1Char('\r') && i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('\n')) ++i;
+            inicio = i + 1;
+        }
+    }
+    if (inicio < texto.size()) linhas << texto.mid(inicio);
+    if (erroDeLeitura) {
+        return {false, QStringLiteral("Erro ao ler o arquivo %1: %2. As linhas lidas antes do erro foram acrescentadas à saída.")
+                           .arg(Nome(nome), arquivo.errorString())};
+    }
+    return {};
+}

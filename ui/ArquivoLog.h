@@ -1,0 +1,30 @@
+#pragma once
+// The log on disk: Windows-1252 text, CR LF line ends.  Reading and writing
+// here; dialogs and messages are the windows' business.
+#include <QString>
+#include <QStringList>
+
+// The output window's text (lines separated by "\n") as the file holds it:
+// every "\n" becomes CR LF and one more CR LF ends the file.
+QString TextoParaArquivo(const QString& textoDaJanela);
+
+// The ".txt" rule of "Salvar como ...": a name whose fourth character from the
+// end is not "." gets ".txt" appended ("notas" → "notas.txt", "notas.doc"
+// kept, "notas.md" → "notas.md.txt").
+QString NomeComExtensao(const QString& nome);
+
+struct TResultadoArquivo {
+    bool Ok = true;
+    QString Erro;  // a sentence naming the file and what failed
+};
+
+// Writes the text (already in file form, see TextoParaArquivo) to the file,
+// replacing it.  The old file stays whole when the new one cannot be written
+// completely.  Fails, writing nothing, when the text holds a character that
+// Windows-1252 lacks.
+TResultadoArquivo GravarLog(const QString& nome, const QString& texto);
+
+// Reads the file's lines (CR LF, LF or a lone CR end a line; a last line
+// without an end counts).  On a read error the lines read so far are returned
+// together with the error.
+TResultadoArquivo LerLog(const QString& nome, QStringList& linhas);

@@ -1,0 +1,34 @@
+#include "Dialogos.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+std::optional<QString> TDialogosQt::ArquivoParaAbrir(QWidget* pai) {
+    const QString nome = QFileDialog::getOpenFileName(pai, QStringLiteral("Abrir"), QString(), QString::fromUtf8(FiltroArquivos));
+    if (nome.isEmpty()) return std::nullopt;
+    return nome;
+}
+
+std::optional<QString> TDialogosQt::ArquivoParaSalvar(QWidget* pai) {
+    // No default suffix here: the ".txt" rule of the program applies after
+    // the dialog, the same for every dialog the desktop may offer.
+    const QString nome = QFileDialog::getSaveFileName(pai, QStringLiteral("Salvar como"), QString(), QString::fromUtf8(FiltroArquivos));
+    if (nome.isEmpty()) return std::nullopt;
+    return nome;
+}
+
+bool TDialogosQt::PrepararImpressora(QWidget* pai, QPrinter& impressora) {
+    QPrintDialog dialogo(&impressora, pai);
+    dialogo.setWindowTitle(QStringLiteral("Imprimir"));
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+void TDialogosQt::Erro(QWidget* pai, const QString& titulo, const QString& texto) {
+    QMessageBox::critical(pai, titulo, texto);
+}
+
+void TDialogosQt::Aviso(QWidget* pai, const QString& titulo, const QString& texto) {
+    QMessageBox::warning(pai, titulo, texto);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The modal dialogs the windows need, behind one interface so that tests can
+// answer them without a user (and without blocking on a modal loop).
+#include <QString>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+class TDialogos {
+public:
+    virtual ~TDialogos() = default;
+    // A chosen file name, or nothing when the user cancels.
+    virtual std::optional<QString> ArquivoParaAbrir(QWidget* pai) = 0;
+    virtual std::optional<QString> ArquivoParaSalvar(QWidget* pai) = 0;
+    // Lets the user choose and set up the printer; false when cancelled.
+    virtual bool PrepararImpressora(QWidget* pai, QPrinter& impressora) = 0;
+    // A file or device error.
+    virtual void Erro(QWidget* pai, const QString& titulo, const QString& texto) = 0;
+    // A warning that does not stop the program (start-up problems).
+    virtual void Aviso(QWidget* pai, const QString& titulo, const QString& texto) = 0;
+};
+
+// The desktop's own dialogs.
+class TDialogosQt : public TDialogos {
+public:
+    std::optional<QString> ArquivoParaAbrir(QWidget* pai) override;
+    std::optional<QString> ArquivoParaSalvar(QWidget* pai) override;
+    bool PrepararImpressora(QWidget* pai, QPrinter& impressora) override;
+    void Erro(QWidget* pai, const QString& titulo, const QString& texto) override;
+    void Aviso(QWidget* pai, const QString& titulo, const QString& texto) override;
+};
+
+// The one filter of the open and save dialogs.
+inline const char* const FiltroArquivos = "Arquivos QRL (*.txt)";

@@ -1,0 +1,160 @@
+#include "Icones.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+void Folha(QPainter& p, QRectF r) {
+    p.setPen(QPen(QColor(70, 70, 70), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(r);
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    for (double y = r.top() + 4; y < r.bottom() - 2; y += 3.5) p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
+}
+
+void Visor(QPainter& p, QRectF r) {
+    p.setPen(QPen(QColor(70, 70, 70), 1.2));
+    p.setBrush(QColor(235, 245, 255));
+    p.drawRect(r);
+    p.setPen(QPen(QColor(30, 30, 30), 1.5));
+    for (int i = 0; i < 3; ++i) {
+        const double y = r.top() + (i + 1) * r.height() / 4;
+        p.drawLine(QPointF(r.right() - 3 - (i == 1 ? 6 : 10), y), QPointF(r.right() - 3, y));
+    }
+}
+
+void Xis(QPainter& p, QPointF c, double t) {
+    p.setPen(QPen(QColor(200, 30, 30), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c + QPointF(-t, -t), c + QPointF(t, t));
+    p.drawLine(c + QPointF(-t, t), c + QPointF(t, -t));
+}
+
+void Seta(QPainter& p, bool esquerda) {
+    QPainterPath s;
+    if (esquerda) {
+        s.moveTo(4, 12); s.lineTo(12, 5); s.lineTo(12, 9); s.lineTo(20, 9); s.lineTo(20, 15); s.lineTo(12, 15); s.lineTo(12, 19);
+    } else {
+        s.moveTo(20, 12); s.lineTo(12, 5); s.lineTo(12, 9); s.lineTo(4, 9); s.lineTo(4, 15); s.lineTo(12, 15); s.lineTo(12, 19);
+    }
+    s.closeSubpath();
+    p.setPen(QPen(QColor(20, 60, 120), 1));
+    p.setBrush(QColor(60, 120, 200));
+    p.drawPath(s);
+}
+
+void Igual(QPainter& p, QRectF r) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 30, 30));
+    const double h = r.height() / 7;
+    p.drawRect(QRectF(r.left(), r.center().y() - 2 * h, r.width(), h));
+    p.drawRect(QRectF(r.left(), r.center().y() + h, r.width(), h));
+}
+
+}  // namespace
+
+QIcon Icone(TIcone qual) {
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (qual) {
+        case TIcone::Abrir: {
+            QPainterPath pasta;
+            pasta.moveTo(2, 6); pasta.lineTo(9, 6); pasta.lineTo(11, 8); pasta.lineTo(20, 8); pasta.lineTo(20, 19); pasta.lineTo(2, 19);
+            pasta.closeSubpath();
+            p.setPen(QPen(QColor(140, 100, 20), 1.2));
+            p.setBrush(QColor(240, 200, 90));
+            p.drawPath(pasta);
+            QPainterPath tampa;
+            tampa.moveTo(5, 11); tampa.lineTo(23, 11); tampa.lineTo(20, 19); tampa.lineTo(2, 19);
+            tampa.closeSubpath();
+            p.setBrush(QColor(250, 220, 120));
+            p.drawPath(tampa);
+            break;
+        }
+        case TIcone::Salvar:
+            p.setPen(QPen(QColor(20, 40, 90), 1.2));
+            p.setBrush(QColor(60, 90, 170));
+            p.drawRoundedRect(QRectF(3, 3, 18, 18), 2, 2);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(6, 3.5, 12, 7));
+            p.setBrush(QColor(200, 200, 210));
+            p.drawRect(QRectF(7, 14, 10, 7));
+            break;
+        case TIcone::Imprimir:
+            Folha(p, QRectF(7, 2, 10, 9));
+            p.setPen(QPen(QColor(60, 60, 60), 1.2));
+            p.setBrush(QColor(170, 170, 175));
+            p.drawRoundedRect(QRectF(2, 10, 20, 8), 2, 2);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(6, 16, 12, 6));
+            break;
+        case TIcone::LimparVisor:
+            Visor(p, QRectF(2, 4, 20, 14));
+            Xis(p, QPointF(17, 18), 4);
+            break;
+        case TIcone::LimparSaida:
+            Folha(p, QRectF(4, 2, 14, 19));
+            Xis(p, QPointF(17, 18), 4);
+            break;
+        case TIcone::LimparTudo:
+            Folha(p, QRectF(10, 2, 12, 15));
+            Visor(p, QRectF(1, 8, 15, 11));
+            Xis(p, QPointF(17, 18), 4);
+            break;
+        case TIcone::Ajuda: {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(40, 100, 190));
+            p.drawEllipse(QRectF(2, 2, 20, 20));
+            QFont f(QStringLiteral("Liberation Sans"));
+            f.setPixelSize(16);
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
+            break;
+        }
+        case TIcone::Esquerda: Seta(p, true); break;
+        case TIcone::Direita: Seta(p, false); break;
+        case TIcone::Retrocesso: {
+            QPainterPath s;
+            s.moveTo(2, 12); s.lineTo(8, 5); s.lineTo(22, 5); s.lineTo(22, 19); s.lineTo(8, 19);
+            s.closeSubpath();
+            p.setPen(QPen(QColor(60, 60, 60), 1.2));
+            p.setBrush(QColor(230, 230, 230));
+            p.drawPath(s);
+            Xis(p, QPointF(14.5, 12), 3.5);
+            break;
+        }
+        case TIcone::Tocar: {
+            QPainterPath t;
+            t.moveTo(6, 4); t.lineTo(20, 12); t.lineTo(6, 20);
+            t.closeSubpath();
+            p.setPen(QPen(QColor(20, 100, 40), 1));
+            p.setBrush(QColor(60, 170, 80));
+            p.drawPath(t);
+            break;
+        }
+        case TIcone::Completar: Igual(p, QRectF(4, 4, 16, 16)); break;
+        case TIcone::CompletarSaida:
+            Folha(p, QRectF(12, 2, 10, 14));
+            Igual(p, QRectF(2, 8, 13, 14));
+            break;
+        case TIcone::Programa: {
+            // The augmented triad 0 4 8 on the clock face of the twelve pitch classes.
+            p.setPen(QPen(QColor(40, 60, 110), 1.5));
+            p.setBrush(QColor(245, 240, 225));
+            p.drawEllipse(QRectF(1.5, 1.5, 21, 21));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(180, 40, 40));
+            p.drawEllipse(QPointF(12, 5), 2.6, 2.6);
+            p.drawEllipse(QPointF(18.06, 15.5), 2.6, 2.6);
+            p.drawEllipse(QPointF(5.94, 15.5), 2.6, 2.6);
+            break;
+        }
+    }
+    p.end();
+    return QIcon(pm);
+}

@@ -1,0 +1,612 @@
+#include "JanelaPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "Ajuda.h"
+#include "ArquivoLog.h"
+#include "Dialogos.h"
+#include "Icones.h"
+#include "Impressao.h"
+#include "JanelaSaida.h"
+#include "Sobre.h"
+#include "TeclaPiano.h"
+#include "operations/Operacoes.h"
+#include "operations/Saida.h"
+
+namespace {
+
+constexpr TSeguimento Nada = TSeguimento::Nada;
+constexpr TSeguimento Saida = TSeguimento::AbrirSaida;
+constexpr TSeguimento SeD = TSeguimento::NumerosSeD;
+constexpr TSeguimento SeM = TSeguimento::AbrirSaidaNumerosSeM;
+
+// Sizes of the window's panels and buttons, in pixels.
+constexpr int LarguraJanela = 531;
+constexpr int AlturaBarra = 41;
+constexpr int AlturaVisor = 137;
+constexpr int LarguraBotao = 46;
+constexpr int AlturaBotao = 36;
+constexpr int LarguraBranca = 40;
+
+QFont FonteDaJanela() {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(13);
+    return f;
+}
+
+}  // namespace
+
+const std::vector<TBotao>& TForm1::Botoes() {
+    static const std::vector<TBotao> botoes = {
+        // transformations: two columns
+        {"bt_ER", "ER", "exclusão de repetições", "ER", Nada, "pnOM", 0, 0},
+        {"bt_C", "C", "complemento", "C", Nada, "pnOM", 1, 0},
+        {"bt_M5", "M5", "multiplicação por 5", "M5", Nada, "pnOM", 0, 1},
+        {"bt_M7", "M7", "multiplicação por 7", "M7", Nada, "pnOM", 1, 1},
+        {"bt_Rp", "Rp", "rotação p posições", "Rp", SeD, "pnOM", 0, 2},
+        {"bt_R", "R", "retrógrado", "R", Nada, "pnOM", 1, 2},
+        {"bt_In", "In", "inversão começando com a nota n", "In", Nada, "pnOM", 0, 3},
+        {"bt_Ix", "Ix", "inversão em torno de x", "Ix", Nada, "pnOM", 1, 3},
+        {"bt_Tn", "Tn", "transposição começando com a nota n", "Tn", Nada, "pnOM", 0, 4},
+        {"bt_Ti", "Ti", "transposição ao intervalo i", "Ti", SeD, "pnOM", 1, 4},
+        // analyses and reports: two rows of six
+        {"bt_Vi1", "Vi", "vetor intervalar", "Vi", Nada, "pnCC", 0, 0},
+        {"bt_VI2", "VI", "vetor de índices", "VI", Nada, "pnCC", 1, 0},
+        {"bt_FP", "FP", "forma prima", "FP", Nada, "pnCC", 2, 0},
+        {"bt_FN", "FN", "forma normal", "FN", Nada, "pnCC", 3, 0},
+        {"bt_iO", "iO", "intervalos ordenados", "iO", Nada, "pnCC", 4, 0},
+        {"bt_Ci", "Ci", "classes intervalares", "Ci", Nada, "pnCC", 5, 0},
+        {"bt_MD", "MD", "matriz dodecafônica", "MD", Saida, "pnCC", 0, 1},
+        {"bt_CC", "CC", "classe de conjuntos", "CC", Saida, "pnCC", 1, 1},
+        {"bt_SI", "SI", "simetria inversional", "SI", Nada, "pnCC", 2, 1},
+        {"bt_ST", "ST", "simetria transposicional", "ST", Nada, "pnCC", 3, 1},
+        {"bt_MI", "MI", "matriz de inversão", "MI", Saida, "pnCC", 4, 1},
+        {"bt_XS", "XS", "eixo de simetria", "XS", Nada, "pnCC", 5, 1},
+        // subsets and supersets: three rows of two
+        {"bt_Sb1", "Sb", "b como superconjunto", "Sb", Saida, "pnRC", 0, 0},
+        {"bt_sb2", "sb", "b como subconjunto", "sb", Saida, "pnRC", 1, 0},
+        {"bt_Sn1", "Sn", "superconjuntos de n notas", "Sn", SeM, "pnRC", 0, 1},
+        {"bt_sn2", "sn", "subconjuntos de n notas", "sn", SeM, "pnRC", 1, 1},
+        {"bt_db", "db", "b como subconjunto discreto", "db", Saida, "pnRC", 0, 2},
+        {"bt_dn", "dn", "subconjuntos discretos de n notas", "dn", SeM, "pnRC", 1, 2},
+        // completion and signs: two rows of two
+        {"bt_XY", "XY", "trocar dados de entrada", "XY", Nada, "pnFinalizar", 0, 0},
+        {"bt_negativo", "-", "intervalo descendente ou rotação negrativa", "-", Nada, "pnFinalizar", 1, 0},
+        {"bt_Saida", "", "completar operação, abrir saída", "=", Saida, "pnFinalizar", 0, 1},
+        {"bt_Completa", "", "completar operação", "=", Nada, "pnFinalizar", 1, 1},
+        // display controls: left end, middle, right end
+        {"bt_Esquerda", "", "mover texto do visor para a esquerda", "<", Nada, "pnVisor", 0, 0},
+        {"bt_Retrocesso", "", "apagar entrada anterior", "BS", Nada, "pnVisor", 1, 0},
+        {"bt_Direita", "", "mover texto do visor para a direita", ">", Nada, "pnVisor", 2, 0},
+    };
+    return botoes;
+}
+
+TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
+    if (!dialogos) {
+        DialogosProprios = std::make_unique<TDialogosQt>();
+        dialogos = DialogosProprios.get();
+    }
+    Dialogos = dialogos;
+
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Quiral (QRL)"));
+    setWindowIcon(Icone(TIcone::Programa));
+    setFont(FonteDaJanela());
+    // The window itself takes the typed keys: none of its controls takes the
+    // focus, so the computer keyboard plays the piano whenever it is active.
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* centro = new QWidget(this);
+    centro->setObjectName(QStringLiteral("centro"));
+    centro->setFixedSize(LarguraJanela, AlturaBarra + AlturaVisor + 243);
+    setCentralWidget(centro);
+
+    MontarMenu();
+    MontarBarra(centro);
+    MontarVisor(centro);
+    MontarBotoes(centro);
+    MontarTeclado(centro);
+
+    // The other windows, in the order of start-up; they live as long as this one.
+    Cred = new TCred(this);
+    JSaida = new TJSaida(this);
+    connect(JSaida, &TJSaida::Fechada, this, &TForm1::FecharSaida);
+    DefinirSaida(JSaida);
+
+    Calc = std::make_unique<TCalculadora>(*this, *this);
+    FecharSaida();
+    Calc->EsconderNumeros();
+    AtualizarMenuMidi();
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+TForm1::~TForm1() {
+    // The MIDI service talks to the calculator and the window: it goes first.
+    ServicoMidi.reset();
+    if (SaidaAtual() == JSaida) DefinirSaida(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Building the window.
+
+QFrame* TForm1::Painel(QWidget* centro, const char* nome, int x, int y, int l, int a) {
+    auto* p = new QFrame(centro);
+    p->setObjectName(QString::fromLatin1(nome));
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setGeometry(x, y, l, a);
+    return p;
+}
+
+QToolButton* TForm1::BotaoPlano(QWidget* pai, const char* nome, const QString& dica, const QIcon& icone, int x, int y, int l,
+                                int a) {
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setToolTip(dica);
+    b->setIcon(icone);
+    b->setIconSize(QSize(std::min(24, l - 6), std::min(24, a - 6)));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setGeometry(x, y, l, a);
+    return b;
+}
+
+void TForm1::MontarMenu() {
+    auto item = [this](QMenu* menu, const char* nome, const QString& rotulo) {
+        QAction* a = menu->addAction(rotulo);
+        a->setObjectName(QString::fromLatin1(nome));
+        return a;
+    };
+    QMenuBar* barra = menuBar();
+    barra->setObjectName(QStringLiteral("MenuPrincipal"));
+
+    QMenu* arquivo = barra->addMenu(QStringLiteral("Arquivo"));
+    arquivo->setObjectName(QStringLiteral("Arquivo1"));
+    Abrir1 = item(arquivo, "Abrir1", QStringLiteral("Abrir"));
+    Salvar1 = item(arquivo, "Salvar1", QStringLiteral("Salvar"));
+    Salvarcomo1 = item(arquivo, "Salvarcomo1", QStringLiteral("Salvar como ..."));
+    arquivo->addSeparator();
+    Imprimir1 = item(arquivo, "Imprimir1", QStringLiteral("Imprimir"));
+    arquivo->addSeparator();
+    Fim1 = item(arquivo, "Fim1", QStringLiteral("Fim"));
+
+    QMenu* limpar = barra->addMenu(QStringLiteral("Limpar"));
+    limpar->setObjectName(QStringLiteral("Limpar1"));
+    Visor1 = item(limpar, "Visor1", QStringLiteral("Visor"));
+    Saida1 = item(limpar, "Saida1", QStringLiteral("Saida"));
+    Tudo1 = item(limpar, "Tudo1", QStringLiteral("Tudo"));
+
+    QMenu* midi = barra->addMenu(QStringLiteral("Midi"));
+    midi->setObjectName(QStringLiteral("Midi1"));
+    On1 = item(midi, "On1", QStringLiteral("On"));
+    Off1 = item(midi, "Off1", QStringLiteral("Off"));
+    On1->setCheckable(true);
+    Off1->setCheckable(true);
+    Off1->setChecked(true);
+    midi->addSeparator();
+    ConfiguraoMidi1 = item(midi, "ConfiguraoMidi1", QStringLiteral("Configuração"));
+    // The check marks follow the service, whatever switched it.
+    connect(midi, &QMenu::aboutToShow, this, &TForm1::AtualizarMenuMidi);
+
+    QMenu* ajuda = barra->addMenu(QStringLiteral("Ajuda"));
+    ajuda->setObjectName(QStringLiteral("Ajuda1"));
+    Conteudo1 = item(ajuda, "Conteudo1", QStringLiteral("Conteúdo"));
+    ajuda->addSeparator();
+    Creditos1 = item(ajuda, "Creditos1", QStringLiteral("Créditos"));
+
+    connect(Abrir1, &QAction::triggered, this, &TForm1::bt_AbrirClick);
+    connect(Salvar1, &QAction::triggered, this, &TForm1::bt_SalvarClick);
+    connect(Salvarcomo1, &QAction::triggered, this, &TForm1::Salvarcomo1Click);
+    connect(Imprimir1, &QAction::triggered, this, &TForm1::bt_ImprimirClick);
+    connect(Fim1, &QAction::triggered, this, &TForm1::Fim1Click);
+    connect(Visor1, &QAction::triggered, this, &TForm1::bt_LimparVisorClick);
+    connect(Saida1, &QAction::triggered, this, &TForm1::LimparSaida);
+    connect(Tudo1, &QAction::triggered, this, &TForm1::bt_LimparTudoClick);
+    connect(On1, &QAction::triggered, this, [this] {
+        if (ServicoMidi) ServicoMidi->Ligar();
+        AtualizarMenuMidi();
+    });
+    connect(Off1, &QAction::triggered, this, [this] {
+        if (ServicoMidi) ServicoMidi->Desligar();
+        AtualizarMenuMidi();
+    });
+    connect(ConfiguraoMidi1, &QAction::triggered, this, [this] {
+        if (ServicoMidi) ServicoMidi->Configurar();
+    });
+    connect(Conteudo1, &QAction::triggered, this, &TForm1::bt_AjudaClick);
+    connect(Creditos1, &QAction::triggered, this, &TForm1::Creditos1Click);
+    ItensDeSaida = {Salvar1, Salvarcomo1, Imprimir1, Saida1, Tudo1};
+}
+
+void TForm1::MontarBarra(QWidget* centro) {
+    QFrame* barra = Painel(centro, "pnBarra", 0, 0, LarguraJanela, AlturaBarra);
+    struct B {
+        const char* nome;
+        const char* dica;
+        TIcone icone;
+        int x;
+    };
+    const B botoes[] = {
+        {"bt_Abrir", "abrir arquivo", TIcone::Abrir, 4},
+        {"bt_Salvar", "salvar arquivo", TIcone::Salvar, 36},
+        {"bt_Imprimir", "imprimir arquivo", TIcone::Imprimir, 68},
+        {"bt_LimparVisor", "limpar visor", TIcone::LimparVisor, 116},
+        {"bt_LimparSaida", "limpar saída", TIcone::LimparSaida, 148},
+        {"bt_LimparTudo", "limpar tudo", TIcone::LimparTudo, 180},
+        {"bt_Ajuda", "ajuda", TIcone::Ajuda, LarguraJanela - 36},
+    };
+    for (const B& b : botoes) {
+        QToolButton* t = BotaoPlano(barra, b.nome, QString::fromUtf8(b.dica), Icone(b.icone), b.x, 4, 32, 32);
+        const QString nome = QString::fromLatin1(b.nome);
+        if (nome == QLatin1String("bt_Abrir")) connect(t, &QToolButton::clicked, this, &TForm1::bt_AbrirClick);
+        if (nome == QLatin1String("bt_Salvar")) connect(t, &QToolButton::clicked, this, &TForm1::bt_SalvarClick);
+        if (nome == QLatin1String("bt_Imprimir")) connect(t, &QToolButton::clicked, this, &TForm1::bt_ImprimirClick);
+        if (nome == QLatin1String("bt_LimparVisor")) connect(t, &QToolButton::clicked, this, &TForm1::bt_LimparVisorClick);
+        if (nome == QLatin1String("bt_LimparSaida")) connect(t, &QToolButton::clicked, this, &TForm1::LimparSaida);
+        if (nome == QLatin1String("bt_LimparTudo")) connect(t, &QToolButton::clicked, this, &TForm1::bt_LimparTudoClick);
+        if (nome == QLatin1String("bt_Ajuda")) connect(t, &QToolButton::clicked, this, &TForm1::bt_AjudaClick);
+        if (nome == QLatin1String("bt_Salvar") || nome == QLatin1String("bt_Imprimir") || nome == QLatin1String("bt_LimparSaida") ||
+            nome == QLatin1String("bt_LimparTudo"))
+            BotoesDeSaida.push_back(t);
+    }
+    // The two groups of the left are set apart by a line.
+    for (int x : {106, 222}) {
+        auto* linha = new QFrame(barra);
+        linha->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        linha->setGeometry(x, 6, 4, 28);
+    }
+}
+
+void TForm1::MontarVisor(QWidget* centro) {
+    QFrame* painel = Painel(centro, "pnVisor", 0, AlturaBarra, LarguraJanela, AlturaVisor);
+    auto* moldura = new QFrame(painel);
+    moldura->setObjectName(QStringLiteral("Bevel1"));
+    moldura->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    moldura->setLineWidth(1);
+    moldura->setMidLineWidth(1);
+    moldura->setGeometry(8, 6, 470, 88);
+
+    QFont serif(QStringLiteral("Liberation Serif"));
+    serif.setStyleHint(QFont::Serif);
+    serif.setPixelSize(20);
+    const char* nomes[] = {"VisorSuperior", "VisorMeio", "VisorInferior"};
+    const char* tocar[] = {"t_Visor1", "t_Visor2", "t_Visor3"};
+    const char* dicas[] = {"tocar primeira linha do visor", "tocar segunda linha do visor", "tocar terceira linha do visor"};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(moldura);
+        l->setObjectName(QString::fromLatin1(nomes[i]));
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFont(serif);
+        l->setAutoFillBackground(true);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(pal);
+        l->setGeometry(5, 4 + 27 * i, 460, 26);
+        Linhas[static_cast<std::size_t>(i)] = l;
+
+        QToolButton* t = BotaoPlano(painel, tocar[i], QString::fromUtf8(dicas[i]), Icone(TIcone::Tocar), 486, 10 + 27 * i, 26, 26);
+        t->setEnabled(false);
+        connect(t, &QToolButton::clicked, this, [this, i] {
+            if (ServicoMidi) ServicoMidi->TocarLinha(i + 1);
+        });
+        BotoesTocar[static_cast<std::size_t>(i)] = t;
+    }
+}
+
+void TForm1::MontarBotoes(QWidget* centro) {
+    const int topo = AlturaBarra + AlturaVisor;
+    QFrame* pnOM = Painel(centro, "pnOM", 0, topo, 107, 243);
+    QFrame* pnCC = Painel(centro, "pnCC", 107, topo, 316, 100);
+    QFrame* pnRC = Painel(centro, "pnRC", 423, topo, 108, 145);
+    QFrame* pnFinalizar = Painel(centro, "pnFinalizar", 423, topo + 145, 108, 98);
+    QWidget* pnVisor = centro->findChild<QWidget*>(QStringLiteral("pnVisor"));
+
+    QFont grande = font();
+    grande.setPixelSize(20);
+    for (const TBotao& b : Botoes()) {
+        const QString painel = QString::fromLatin1(b.Painel);
+        const QString nome = QString::fromLatin1(b.Controle);
+        QAbstractButton* botao = nullptr;
+        if (painel == QLatin1String("pnVisor")) {
+            const TIcone icones[] = {TIcone::Esquerda, TIcone::Retrocesso, TIcone::Direita};
+            const int xs[] = {8, (LarguraJanela - 32) / 2, 478 - 32};
+            botao = BotaoPlano(pnVisor, b.Controle, QString::fromUtf8(b.Dica), Icone(icones[b.Coluna]), xs[b.Coluna], 99, 32, 32);
+        } else {
+            QWidget* pai = painel == QLatin1String("pnOM") ? pnOM : painel == QLatin1String("pnCC") ? pnCC
+                         : painel == QLatin1String("pnRC") ? pnRC : pnFinalizar;
+            auto* p = new QPushButton(QString::fromUtf8(b.Rotulo), pai);
+            p->setObjectName(nome);
+            p->setToolTip(QString::fromUtf8(b.Dica));
+            p->setFont(grande);
+            p->setFocusPolicy(Qt::NoFocus);
+            p->setAutoDefault(false);
+            if (nome == QLatin1String("bt_Saida") || nome == QLatin1String("bt_Completa")) {
+                p->setIcon(Icone(nome == QLatin1String("bt_Saida") ? TIcone::CompletarSaida : TIcone::Completar));
+                p->setIconSize(QSize(24, 24));
+            }
+            const int largura = pai->width();
+            const int margemX = (largura - 2 * LarguraBotao - 4) / 2;
+            if (painel == QLatin1String("pnCC"))
+                p->setGeometry(8 + b.Coluna * 50, 8 + b.Fila * 46, LarguraBotao, AlturaBotao);
+            else if (painel == QLatin1String("pnFinalizar"))
+                p->setGeometry(margemX + b.Coluna * (LarguraBotao + 4), 8 + b.Fila * 44, LarguraBotao, AlturaBotao);
+            else
+                p->setGeometry(margemX + b.Coluna * (LarguraBotao + 4), 8 + b.Fila * 46, LarguraBotao, AlturaBotao);
+            botao = p;
+        }
+        connect(botao, &QAbstractButton::clicked, this, [this, &b] { Pressionar(b); });
+    }
+}
+
+void TForm1::MontarTeclado(QWidget* centro) {
+    QFrame* painel = Painel(centro, "pnTeclado", 107, AlturaBarra + AlturaVisor + 100, 316, 143);
+    const char* nomes[] = {"tbt_Do", "tbt_Dos", "tbt_Re", "tbt_Res", "tbt_Mi", "tbt_Fa",
+                           "tbt_Fas", "tbt_Sol", "tbt_Sols", "tbt_La", "tbt_Las", "tbt_Si"};
+    constexpr bool preta[] = {false, true, false, true, false, false, true, false, true, false, true, false};
+    const int x0 = (316 - 7 * LarguraBranca) / 2;
+    const int y0 = 3;
+    QFont negrito = font();
+    negrito.setBold(true);
+    negrito.setPixelSize(12);
+
+    int brancas = 0;
+    std::array<int, 12> xs{};
+    for (int n = 0; n < 12; ++n) {
+        if (!preta[n]) xs[static_cast<std::size_t>(n)] = x0 + LarguraBranca * brancas++;
+        else xs[static_cast<std::size_t>(n)] = x0 + LarguraBranca * brancas - 12;  // over the line between two white keys
+    }
+    // White keys first, so that the black ones are drawn over them.
+    for (bool passoPreto : {false, true}) {
+        for (int n = 0; n < 12; ++n) {
+            if (preta[n] != passoPreto) continue;
+            auto* t = new TTeclaPiano(preta[n], painel);
+            t->setObjectName(QString::fromLatin1(nomes[n]));
+            t->setToolTip(QString::number(n));
+            t->move(xs[static_cast<std::size_t>(n)], y0);
+            connect(t, &TTeclaPiano::clicked, this, [this, n] { Teclar(Teclas::Nota(n)); });
+            Teclas[static_cast<std::size_t>(n)] = t;
+        }
+    }
+    for (int n = 0; n < 12; ++n) {
+        auto* l = new QLabel(QString::number(n), painel);
+        l->setObjectName(QStringLiteral("txt_%1").arg(n));
+        l->setFont(negrito);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        // The labels take no input: a click on one is a click on its key.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette pal = l->palette();
+        const QColor fundo = preta[n] ? Qt::black : Qt::white;
+        const QColor texto = preta[n] ? Qt::white : Qt::black;
+        for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(grupo, QPalette::Window, fundo);
+            pal.setColor(grupo, QPalette::WindowText, texto);
+        }
+        l->setPalette(pal);
+        l->setEnabled(false);
+        const int x = xs[static_cast<std::size_t>(n)];
+        if (preta[n]) l->setGeometry(x + 2, y0 + 85 - 22, 21, 18);
+        else l->setGeometry(x + 4, y0 + 136 - 26, 32, 18);
+        l->raise();
+        Numeros[static_cast<std::size_t>(n)] = l;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Keys.
+
+void TForm1::Teclar(CodigoTecla tecla) {
+    if (Escuta) Escuta(tecla);
+    Calc->TeclaProc(tecla);
+}
+
+void TForm1::Pressionar(const TBotao& botao) {
+    const TDefinicaoTecla* def = ProcurarTecla(botao.Tecla);
+    if (!def) return;
+    Teclar(def->Tecla);
+    switch (botao.Seguimento) {
+        case TSeguimento::Nada: break;
+        case TSeguimento::AbrirSaida: MostrarSaida(); break;
+        case TSeguimento::NumerosSeD:
+            if (Calc->Estado == "D") Calc->MostrarNumeros();
+            break;
+        case TSeguimento::AbrirSaidaNumerosSeM:
+            MostrarSaida();
+            if (Calc->Estado == "M") Calc->MostrarNumeros();
+            break;
+    }
+}
+
+void TForm1::FormKeyPress(QChar tecla) {
+    static constexpr char16_t letras[] = u"ZSXDCVGBHNJM";
+    const QChar maiuscula = tecla.toUpper();
+    for (int n = 0; n < 12; ++n) {
+        if (maiuscula == QChar(letras[n])) {
+            Teclar(Teclas::Nota(n));
+            return;
+        }
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* evento) {
+    // A held key enters its note once, as a piano key would sound once.
+    if (!evento->isAutoRepeat() && evento->text().size() == 1 && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        FormKeyPress(evento->text().at(0));
+    QMainWindow::keyPressEvent(evento);
+}
+
+// ---------------------------------------------------------------------------
+// The view.
+
+void TForm1::DefinirLinha(int linha, const std::string& texto) {
+    if (linha >= 1 && linha <= 3) Linhas[static_cast<std::size_t>(linha - 1)]->setText(QString::fromStdString(texto));
+}
+
+void TForm1::AtivarTocar(int linha, bool ativo) {
+    if (linha >= 1 && linha <= 3) BotoesTocar[static_cast<std::size_t>(linha - 1)]->setEnabled(ativo && ServicoMidi != nullptr);
+}
+
+void TForm1::MostrarNumeros(bool mostrar) {
+    NumerosMostrados = mostrar;
+    for (QLabel* l : Numeros) l->setVisible(mostrar);
+}
+
+bool TForm1::NumerosVisiveis() const { return NumerosMostrados; }
+
+void TForm1::Tocar(int nota, int velocidade) {
+    if (ServicoMidi) ServicoMidi->Tocar(nota, velocidade);
+}
+
+int TForm1::Volume() const { return ServicoMidi ? ServicoMidi->Volume() : 64; }
+
+bool TForm1::MidiLigado() const { return ServicoMidi && ServicoMidi->MidiLigado(); }
+
+void TForm1::DefinirMidi(std::unique_ptr<TServicoMidi> midi) {
+    ServicoMidi = std::move(midi);
+    AtualizarMenuMidi();
+}
+
+void TForm1::EstadoDaAplicacao(Qt::ApplicationState estado) {
+    const bool ativa = estado == Qt::ApplicationActive;
+    if (ativa == Ativa) return;  // inactive, then hidden: close the devices once
+    Ativa = ativa;
+    if (!ServicoMidi) return;
+    if (ativa) ServicoMidi->Ativar();
+    else ServicoMidi->Desativar();
+    AtualizarMenuMidi();
+}
+
+void TForm1::AtualizarMenuMidi() {
+    const bool ha = ServicoMidi != nullptr;
+    On1->setEnabled(ha);
+    Off1->setEnabled(ha);
+    ConfiguraoMidi1->setEnabled(ha);
+    const bool ligado = MidiLigado();
+    On1->setChecked(ligado);
+    Off1->setChecked(!ligado);
+    if (!ha)
+        for (QToolButton* t : BotoesTocar) t->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------
+// The output window and its files.
+
+void TForm1::MostrarSaida() {
+    if (!JSaida->isVisible()) JSaida->show();
+    for (QWidget* w : BotoesDeSaida) w->setEnabled(true);
+    for (QAction* a : ItensDeSaida) a->setEnabled(true);
+}
+
+void TForm1::FecharSaida() {
+    for (QWidget* w : BotoesDeSaida) w->setEnabled(false);
+    for (QAction* a : ItensDeSaida) a->setEnabled(false);
+}
+
+void TForm1::LimparSaida() {
+    JSaida->setWindowTitle(QStringLiteral("Saida"));
+    FecharSaida();
+    JSaida->hide();
+    // Empties the log and starts it again with the header of the set under way.
+    Calc->LimparSaida();
+}
+
+void TForm1::bt_LimparVisorClick() { Calc->LimparVisor(); }
+
+void TForm1::bt_LimparTudoClick() {
+    JSaida->setWindowTitle(QStringLiteral("Saida"));
+    FecharSaida();
+    JSaida->hide();
+    // The display is cleared first, so the log is left empty and the next set
+    // entered writes its own "Original: " line.
+    Calc->LimparTudo();
+    NomeArquivo.clear();
+}
+
+void TForm1::bt_AbrirClick() {
+    const std::optional<QString> nome = Dialogos->ArquivoParaAbrir(this);
+    if (!nome) return;
+    QStringList linhas;
+    const TResultadoArquivo r = LerLog(*nome, linhas);
+    JSaida->AcrescentarLinhas(linhas);
+    if (!r.Ok) {
+        // The lines read stay in the log, but the log is not tied to a file
+        // it could not read: a later "Salvar" must not write over it.
+        Dialogos->Erro(this, QStringLiteral("Abrir"), r.Erro);
+        return;
+    }
+    NomeArquivo = *nome;
+    JSaida->setWindowTitle(QStringLiteral("Saida [%1]").arg(NomeArquivo));
+    Calc->LimparVisor();
+    MostrarSaida();
+    OriginalPendente = true;
+}
+
+bool TForm1::GravarEm(const QString& nome) {
+    const TResultadoArquivo r = GravarLog(nome, TextoParaArquivo(JSaida->Texto()));
+    if (!r.Ok) {
+        Dialogos->Erro(this, QStringLiteral("Salvar"), r.Erro);
+        return false;
+    }
+    JSaida->setWindowTitle(QStringLiteral("Saida [%1]").arg(nome));
+    return true;
+}
+
+bool TForm1::SalvarSaida() {
+    const std::optional<QString> nome = Dialogos->ArquivoParaSalvar(this);
+    if (!nome) return false;
+    NomeArquivo = NomeComExtensao(*nome);
+    return GravarEm(NomeArquivo);
+}
+
+void TForm1::bt_SalvarClick() {
+    if (NomeArquivo.isEmpty()) SalvarSaida();
+    else GravarEm(NomeArquivo);
+}
+
+void TForm1::Salvarcomo1Click() { SalvarSaida(); }
+
+void TForm1::bt_ImprimirClick() {
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(QStringLiteral("Saida"));
+    if (!Dialogos->PrepararImpressora(this, impressora)) return;
+    QString texto = JSaida->Texto();
+    texto.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    if (!ImprimirLog(impressora, texto)) {
+        const QString destino = impressora.outputFileName().isEmpty() ? impressora.printerName() : impressora.outputFileName();
+        Dialogos->Erro(this, QStringLiteral("Imprimir"),
+                       QStringLiteral("Não foi possível começar a impressão em \u201C%1\u201D.").arg(destino));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Shell.
+
+void TForm1::bt_AjudaClick() {
+    if (!Ajuda) Ajuda = new TJanelaAjuda(this);
+    Ajuda->MostrarConteudo();
+}
+
+void TForm1::Creditos1Click() { Cred->Mostrar(); }
+
+void TForm1::Fim1Click() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* evento) {
+    // The log is not saved and nothing is asked: closing the main window ends
+    // the program, whatever other windows are open.
+    evento->accept();
+    QCoreApplication::quit();
+}

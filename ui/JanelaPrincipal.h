@@ -1,0 +1,143 @@
+#pragma once
+// The main window: display, piano, operation buttons, toolbar and menu.  A
+// widget never computes: each handler hands one key code to the calculator
+// and then runs its follow-up (open the output window, show the number
+// labels).
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "calculator/Interfaces.h"
+#include "calculator/Processador.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPrinter;
+class QToolButton;
+class QPushButton;
+class TCred;
+class TDialogos;
+class TJSaida;
+class TJanelaAjuda;
+class TTeclaPiano;
+
+// What a button does after its key.
+enum class TSeguimento { Nada, AbrirSaida, NumerosSeD, AbrirSaidaNumerosSeM };
+
+// One operation or control button of the main window.
+struct TBotao {
+    const char* Controle;  // object name: "bt_Ti"
+    const char* Rotulo;    // caption ("" for a picture button)
+    const char* Dica;      // hint
+    const char* Tecla;     // key name in the calculator's table: "Ti"
+    TSeguimento Seguimento;
+    const char* Painel;  // "pnOM", "pnCC", "pnRC", "pnFinalizar", "pnVisor"
+    int Coluna;          // place in its panel, from 0
+    int Fila;
+};
+
+class TForm1 : public QMainWindow, public TVisor, public TEcoNotas {
+    Q_OBJECT
+public:
+    // dialogos: null for the desktop's own dialogs.
+    explicit TForm1(TDialogos* dialogos = nullptr, QWidget* pai = nullptr);
+    ~TForm1() override;
+
+    TCalculadora& Calculadora() { return *Calc; }
+    // MIDI present: the menu "Midi" and the play buttons work through it.
+    void DefinirMidi(std::unique_ptr<TServicoMidi> midi);
+    TServicoMidi* Midi() const { return ServicoMidi.get(); }
+    // The application became active or lost activation: MIDI opens or
+    // closes its devices.
+    void EstadoDaAplicacao(Qt::ApplicationState estado);
+
+    // Every key code the window hands to the calculator passes here first
+    // (tests listen; the program does not).
+    std::function<void(CodigoTecla)> Escuta;
+
+    // TVisor
+    void DefinirLinha(int linha, const std::string& texto) override;
+    void AtivarTocar(int linha, bool ativo) override;
+    void MostrarNumeros(bool mostrar) override;
+    bool NumerosVisiveis() const override;
+    // TEcoNotas: the note echo goes to the MIDI service when there is one.
+    void Tocar(int nota, int velocidade) override;
+    int Volume() const override;
+    bool MidiLigado() const override;
+
+    // The output window and its file commands.
+    void MostrarSaida();
+    void FecharSaida();
+    void LimparSaida();
+    void bt_AbrirClick();
+    void bt_SalvarClick();
+    void Salvarcomo1Click();
+    void bt_ImprimirClick();
+    bool SalvarSaida();
+    void bt_LimparVisorClick();
+    void bt_LimparTudoClick();
+    void bt_AjudaClick();
+    void Creditos1Click();
+    void Fim1Click();
+    // The computer keyboard as a one-octave piano.
+    void FormKeyPress(QChar tecla);
+
+    QString NomeArquivo;  // the current log file, with its path; empty when none
+    TJSaida* JSaida = nullptr;
+    TCred* Cred = nullptr;
+    TJanelaAjuda* Ajuda = nullptr;
+
+    static const std::vector<TBotao>& Botoes();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void MontarMenu();
+    void MontarBarra(QWidget* centro);
+    void MontarVisor(QWidget* centro);
+    void MontarBotoes(QWidget* centro);
+    void MontarTeclado(QWidget* centro);
+    void Teclar(CodigoTecla tecla);
+    void Pressionar(const TBotao& botao);
+    void AtualizarMenuMidi();
+    bool GravarEm(const QString& nome);
+    QFrame* Painel(QWidget* centro, const char* nome, int x, int y, int l, int a);
+    QToolButton* BotaoPlano(QWidget* pai, const char* nome, const QString& dica, const QIcon& icone, int x, int y, int l, int a);
+
+    std::unique_ptr<TDialogos> DialogosProprios;
+    TDialogos* Dialogos;
+    std::unique_ptr<TCalculadora> Calc;
+    std::unique_ptr<TServicoMidi> ServicoMidi;
+
+    std::array<QLabel*, 3> Linhas{};
+    std::array<QToolButton*, 3> BotoesTocar{};
+    std::array<QLabel*, 12> Numeros{};
+    bool NumerosMostrados = false;
+    bool Ativa = false;
+    std::array<TTeclaPiano*, 12> Teclas{};
+
+    // The nine commands that need the output window.
+    std::vector<QWidget*> BotoesDeSaida;
+    std::vector<QAction*> ItensDeSaida;
+
+public:
+    QAction* Abrir1 = nullptr;
+    QAction* Salvar1 = nullptr;
+    QAction* Salvarcomo1 = nullptr;
+    QAction* Imprimir1 = nullptr;
+    QAction* Fim1 = nullptr;
+    QAction* Visor1 = nullptr;
+    QAction* Saida1 = nullptr;
+    QAction* Tudo1 = nullptr;
+    QAction* On1 = nullptr;
+    QAction* Off1 = nullptr;
+    QAction* ConfiguraoMidi1 = nullptr;
+    QAction* Conteudo1 = nullptr;
+    QAction* Creditos1 = nullptr;
+};

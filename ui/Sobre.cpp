@@ -1,0 +1,97 @@
+#include "Sobre.h"
+
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSysInfo>
+#include <QVBoxLayout>
+#include <QtGlobal>
+
+#include "Icones.h"
+
+#ifndef QUIRAL_VERSAO
+#define QUIRAL_VERSAO "1.0"
+#endif
+
+QString TCred::LinhaDeVersao() {
+    // The platform this build was made for, not a guess at the user's.
+#if defined(Q_OS_LINUX)
+    const QString sistema = QStringLiteral("Linux");
+#elif defined(Q_OS_FREEBSD)
+    const QString sistema = QStringLiteral("FreeBSD");
+#elif defined(Q_OS_MACOS)
+    const QString sistema = QStringLiteral("macOS");
+#elif defined(Q_OS_WIN)
+    const QString sistema = QStringLiteral("Windows");
+#else
+    const QString sistema = QSysInfo::kernelType();
+#endif
+    return QStringLiteral("Versão %1 - %2 %3, Qt %4")
+        .arg(QStringLiteral(QUIRAL_VERSAO), sistema, QSysInfo::buildCpuArchitecture(), QStringLiteral(QT_VERSION_STR));
+}
+
+TCred::TCred(QWidget* pai) : QDialog(pai) {
+    setObjectName(QStringLiteral("TCred"));
+    setWindowTitle(QStringLiteral("Quiral"));
+    setModal(false);
+
+    auto* painel = new QFrame(this);
+    painel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* grade = new QGridLayout(painel);
+    grade->setContentsMargins(14, 14, 14, 14);
+    grade->setHorizontalSpacing(14);
+
+    auto* figura = new QLabel(painel);
+    figura->setPixmap(Icone(TIcone::Programa).pixmap(48, 48));
+    figura->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grade->addWidget(figura, 0, 0, 3, 1);
+
+    NomeCompleto = new QLabel(QStringLiteral("Quiral"), painel);
+    QFont grande = NomeCompleto->font();
+    grande.setPixelSize(22);
+    grande.setBold(true);
+    NomeCompleto->setFont(grande);
+    Produto = new QLabel(QStringLiteral("QRL2001"), painel);
+    Versao = new QLabel(LinhaDeVersao(), painel);
+    grade->addWidget(NomeCompleto, 0, 1);
+    grade->addWidget(Produto, 1, 1);
+    grade->addWidget(Versao, 2, 1);
+    grade->setRowMinimumHeight(3, 16);
+
+    const QStringList autoria = {
+        QStringLiteral("Calculadora de conjuntos de classes de alturas"),
+        QStringLiteral("Programa e ajuda: a equipe do Quiral"),
+        QStringLiteral("Código-fonte e contato: veja o arquivo README que acompanha o programa"),
+    };
+    for (int i = 0; i < autoria.size(); ++i) {
+        auto* l = new QLabel(autoria[i], painel);
+        l->setObjectName(QStringLiteral("Autoria%1").arg(i + 1));
+        grade->addWidget(l, 4 + i, 1);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::hide);
+
+    auto* leiaute = new QVBoxLayout(this);
+    leiaute->addWidget(painel);
+    leiaute->addWidget(ok, 0, Qt::AlignHCenter);
+    leiaute->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TCred::Mostrar() {
+    adjustSize();
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(tela->availableGeometry().center());
+        move(r.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+}

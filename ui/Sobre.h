@@ -1,0 +1,18 @@
+#pragma once
+// The About box: name, product code, version and authorship.  Created once at
+// start-up, shown and hidden afterwards, never modal.
+#include <QDialog>
+
+class QLabel;
+
+class TCred : public QDialog {
+    Q_OBJECT
+public:
+    explicit TCred(QWidget* pai = nullptr);
+    void Mostrar();  // centred on the desktop
+    static QString LinhaDeVersao();
+
+    QLabel* NomeCompleto;
+    QLabel* Produto;
+    QLabel* Versao;
+};
