@@ -675,3 +675,91 @@ TEST(Propriedades, FormaPrimaEVetoresInvariantes) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Any bytes in any token, any modulus: every operation returns, and the
+// count always matches the notes.  Meaningful mostly in the sanitizer build.
+
+namespace {
+
+std::string TokenQualquer(unsigned& semente) {
+    static const std::string pedacos[] = {"-", "+", ".", "/", "I", "i", "M", "m", "J", "A", "d", " ", "0",
+                                          "9", "99999", "2147483647", "-2147483648", "x", "\xff", ""};
+    std::string t;
+    const unsigned partes = (semente = semente * 1103515245u + 12345u) >> 16 & 3;
+    for (unsigned p = 0; p <= partes; ++p) {
+        semente = semente * 1103515245u + 12345u;
+        t += pedacos[(semente >> 16) % std::size(pedacos)];
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST(Robustez, QualquerEntrada) {
+    unsigned semente = 2001;
+    const std::uint8_t modulos[] = {12, 96, 0, 1, 7, 255};
+    for (int rodada = 0; rodada < 3000; ++rodada) {
+        const std::uint8_t modulo = modulos[rodada % std::size(modulos)];
+        const bool absoluto = rodada % 4 == 1;
+        std::vector<std::string> tokens;
+        const int n = rodada % 9;
+        for (int i = 0; i < n; ++i) tokens.push_back(TokenQualquer(semente));
+        TColecaoNumerica c;
+        c.CriarComNotas(static_cast<std::uint16_t>(n), modulo, absoluto, tokens);
+        const std::string t = TokenQualquer(semente);
+        TModoIntervalo modo;
+        modo.Iniciar(static_cast<std::uint8_t>(rodada % 5), rodada % 2 == 0);
+        c.ValorDoIntervalo(t);
+        c.IntervaloTonal(t);
+        c.Frequencia(t);
+        c.Intervalo(modo, t, TokenQualquer(semente));
+        switch (rodada % 13) {
+        case 0: c.Transpor(t); break;
+        case 1: c.Inverter(t + "/" + TokenQualquer(semente)); break;
+        case 2: c.Multiplicar(static_cast<std::int32_t>(std::int64_t{ValorInteiro(t)} * 4099 % 2147483647)); break;
+        case 3: c.Rodar(static_cast<std::int32_t>(std::int64_t{ValorInteiro(t)} * 2003 % 2147483647)); break;
+        case 4: c.ExcluirRepeticoes(static_cast<std::uint8_t>(rodada % 4)); break;
+        case 5: c.Ordenar(static_cast<std::uint8_t>(rodada % 5)); break;
+        case 6: c.Complemento(); break;
+        case 7: c.FormaNormal(); break;
+        case 8: c.FormaPrima(); break;
+        case 9: EXPECT_EQ(c.VetorIntervalar().size(), 6u); break;
+        case 10: EXPECT_EQ(c.VetorDeIndices().size(), 12u); break;
+        case 11: EXPECT_FALSE(c.EixosDeSimetria().empty()); break;
+        case 12: c.Inverter(t); c.Transpor("I1"); c.FormaPrima(); break;
+        }
+        EXPECT_EQ(c.Tamanho(), c.Notas.size()) << "rodada " << rodada;
+        for (int i = 0; i <= n + 1; ++i) EXPECT_LE(c.TextoDaNota(i).size(), 6u);
+        c.Liberar();
+    }
+}
+
+TEST(Robustez, ValoresExtremos) {
+    for (std::uint8_t modulo : {std::uint8_t{12}, std::uint8_t{96}, std::uint8_t{0}})
+        for (bool absoluto : {true, false})
+            for (int operacao = 0; operacao < 12; ++operacao) {
+                TColecaoNumerica c;
+                c.Criar(4, modulo, absoluto);
+                c.Notas = {INT32_MIN, INT32_MAX, -1, INT32_MIN + 1};
+                TModoIntervalo modo;
+                modo.Iniciar(static_cast<std::uint8_t>(operacao % 4), false);
+                c.Intervalo(modo, "I1", "I2");
+                c.Intervalo(modo, "I2", "I1");
+                switch (operacao) {
+                case 0: c.Transpor("999999"); break;
+                case 1: c.Transpor("-99999"); break;
+                case 2: c.Inverter("I1/I4"); break;
+                case 3: c.Inverter("I2"); break;
+                case 4: c.Multiplicar(INT32_MIN); break;
+                case 5: c.Rodar(INT32_MIN); break;
+                case 6: c.Ordenar(1); break;
+                case 7: c.Complemento(); break;
+                case 8: c.FormaPrima(); break;
+                case 9: c.FormaNormal(); break;
+                case 10: c.EixosDeSimetria(); break;
+                case 11: c.VetorIntervalar(); break;
+                }
+                EXPECT_EQ(c.Tamanho(), c.Notas.size());
+            }
+}
