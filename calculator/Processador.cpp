@@ -241,7 +241,11 @@ bool TCalculadora::IniciarOperacao(const std::string& token) {
         case 'L':
         case 'O':
         case 'Q':
+            // A new expression on X.  The trail goes too: after ' s(5)' it
+            // still holds the "O" of the size, and backspace over the new
+            // token would otherwise come back to state O with an empty expression.
             expressao.clear();
+            Linhas[Trilha].clear();
             EsvaziarHistorico();
             break;
         default: return false;  // G, M, N, P, R

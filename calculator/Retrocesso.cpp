@@ -51,9 +51,10 @@ void TCalculadora::Retroceder() {
         } else {
             texto.erase(penultimo + 1);
             --Historico.Contagem;
-            const auto anterior = texto.rfind('%', texto.size() - 2);
-            const auto inicio = anterior == std::string::npos ? 0 : anterior + 1;
-            Linhas[Operando] = texto.substr(inicio, texto.size() - 1 - inicio);
+            // The entry now last: after the "%" before it, or from the start.
+            const std::string semFim = texto.substr(0, texto.size() - 1);
+            const auto anterior = semFim.rfind('%');
+            Linhas[Operando] = semFim.substr(anterior == std::string::npos ? 0 : anterior + 1);
             Linhas[Resultado] = Linhas[Operando];
         }
     }

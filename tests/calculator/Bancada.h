@@ -1,0 +1,59 @@
+#pragma once
+// A calculator on a bench: in-memory display, a note echo that records what
+// it would sound, and a string log.  Keys are given by their quiral-cli names.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calculator/Processador.h"
+#include "calculator/VisorMemoria.h"
+#include "operations/Operacoes.h"
+
+struct TEcoGravado : TEcoNotas {
+    std::vector<int> Notas;
+    bool Ligado = false;
+    void Tocar(int nota, int) override { Notas.push_back(nota); }
+    int Volume() const override { return 100; }
+    bool MidiLigado() const override { return Ligado; }
+};
+
+// The log with LF line ends, easier to write in expectations.
+inline std::string SemCR(const std::string& s) {
+    std::string r;
+    for (char c : s)
+        if (c != '\r') r += c;
+    return r;
+}
+
+// What a routine writes to the log when called on its own.
+inline std::string LogDe(const std::function<void()>& escrever) {
+    TSaida* anterior = SaidaAtual();
+    TSaidaTexto log;
+    DefinirSaida(&log);
+    escrever();
+    DefinirSaida(anterior);
+    return SemCR(log.Texto);
+}
+
+struct Bancada {
+    TVisorMemoria Visor;
+    TEcoGravado Eco;
+    TSaidaTexto Saida;
+    TCalculadora Calc{Visor, Eco};
+
+    Bancada() { DefinirSaida(&Saida); }
+    ~Bancada() { DefinirSaida(nullptr); }
+    Bancada(const Bancada&) = delete;
+    Bancada& operator=(const Bancada&) = delete;
+
+    void Teclas(const std::string& nomes) {
+        std::istringstream in(nomes);
+        std::string nome;
+        while (in >> nome) ASSERT_TRUE(Calc.Pressionar(nome)) << "unknown key name " << nome;
+    }
+    std::string Log() const { return SemCR(Saida.Texto); }
+    const std::string& L(TIndiceLinha i) const { return Calc.Linhas[i]; }
+};
