@@ -80,10 +80,12 @@ public:
     // leaves the value unchanged.
     std::int32_t Reduzir(std::int32_t v) const;
 
-    // Letter number of a value: 1 = C .. 7 = B (moduli 12 and 96).
+    // Letter number of a value: 1 = C .. 7 = B.  Modulus 12 reads a pitch
+    // class, any other modulus a tonal code (remainder by 96).  Negative
+    // values are read by their remainder in 0..11 / 0..95.
     std::int32_t GrauDaNota(std::int32_t v) const;
     // Accidental code of a value: number of sharps + 8 (8 natural, 9 one
-    // sharp, 7 one flat), 1..15 (moduli 12 and 96).
+    // sharp, 7 one flat), 1..15; moduli as for GrauDaNota.
     std::int32_t AcidenteDaNota(std::int32_t v) const;
 };
 
