@@ -1,0 +1,189 @@
+// quiral-cli driven as a process: arguments, keys from -e, a file or
+// standard input, the three kinds of output, and its errors.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+
+namespace {
+
+struct Execucao {
+    int estado = -1;
+    std::string saida, erro;
+};
+
+std::string Ler(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs quiral-cli without a shell; standard input from a file.
+Execucao Rodar(const std::vector<std::string>& argumentos, const std::string& entrada = "") {
+    const auto dir = std::filesystem::temp_directory_path() / ("quiral-cli-teste-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "in", std::ios::binary) << entrada;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open((dir / "in").c_str(), O_RDONLY);
+        const int out = open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        std::vector<char*> argv;
+        std::string programa = QUIRAL_CLI;
+        argv.push_back(programa.data());
+        std::vector<std::string> copia = argumentos;
+        for (auto& a : copia) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(programa.c_str(), argv.data());
+        _exit(127);
+    }
+    Execucao r;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.estado = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.saida = Ler(dir / "out");
+    r.erro = Ler(dir / "err");
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+const std::string Exemplo = "Original:  0 4 7\n  T(5) R:  0 9 5\n";
+
+}  // namespace
+
+TEST(Cli, TeclasDeCadaOrigemDaoAMesmaSaida) {
+    const auto arquivo = std::filesystem::temp_directory_path() / ("quiral-teclas-" + std::to_string(getpid()));
+    std::ofstream(arquivo) << "0 4 7\nTi 5\n  R\t=\n";
+    struct Caso {
+        std::vector<std::string> argumentos;
+        std::string entrada;
+    };
+    const Caso casos[] = {
+        {{"-e", "0 4 7 Ti 5 R ="}, ""},
+        {{"-e", "0 4 7", "-e", "Ti 5", "-e", "R ="}, ""},
+        {{"-e0 4 7 Ti 5 R ="}, ""},
+        {{arquivo.string()}, ""},
+        {{}, "0 4 7 Ti\n5 R =\n"},
+        {{"-"}, "0 4 7 Ti 5 R =\r\n"},
+        // -e comes before the file and before standard input
+        {{"-e", "0 4 7 Ti 5 R =", "--", arquivo.string() + "-inexistente"}, "CLRALL"},
+    };
+    for (const auto& c : casos) {
+        std::string args;
+        for (const auto& a : c.argumentos) args += "[" + a + "] ";
+        SCOPED_TRACE(args);
+        const Execucao r = Rodar(c.argumentos, c.entrada);
+        EXPECT_EQ(r.estado, 0);
+        EXPECT_EQ(r.saida, Exemplo);
+    }
+    std::filesystem::remove(arquivo);
+}
+
+TEST(Cli, EstadoEVisor) {
+    Execucao r = Rodar({"--state", "-e", "0 4 7 Ti 5 R ="});
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.saida,
+              "Estado=[Q]\nOperando=[ 0 4 7]\nEntrada=[ 0 4 7]\nExpressao=[ T(5) R]\nResultado=[ 0 9 5]\n"
+              "Trilha=[]\nDeslocamentos=[0 0 0]\nHistorico=[ 5 9 0% 0 9 5%]\nContagem=[2]\n");
+    EXPECT_EQ(r.erro, "");
+
+    r = Rodar({"--display", "-e", "0 4 7 Ti 5 R"});
+    EXPECT_EQ(r.saida, "[ 0 4 7]\n[ T(5) R]\n[ 0 9 5]\n");
+
+    // The display window: 36 notes make 78 characters; one move right hides " 11".
+    std::string notas;
+    for (int i = 0; i < 3; ++i) notas += "0 1 2 3 4 5 6 7 8 9 10 11 ";
+    r = Rodar({"--display", "-e", notas + ">"});
+    const std::string entrada = " 0 1 2 3 4 5 6 7 8 9 10 11 0 1 2 3 4 5 6 7 8 9 10 11 0 1 2 3 4 5 6 7 8 9 10 11";
+    EXPECT_EQ(r.saida, "[" + entrada.substr(17, 58) + "]\n[]\n[]\n");
+    r = Rodar({"--state", "-e", notas + "> > <"});
+    EXPECT_NE(r.saida.find("Deslocamentos=[1 0 0]\n"), std::string::npos) << r.saida;
+
+    // Nothing typed: the start-up state.
+    r = Rodar({"--state"}, "");
+    EXPECT_EQ(r.saida,
+              "Estado=[R]\nOperando=[]\nEntrada=[]\nExpressao=[]\nResultado=[]\nTrilha=[]\n"
+              "Deslocamentos=[0 0 0]\nHistorico=[]\nContagem=[0]\n");
+}
+
+TEST(Cli, LogSemCR) {
+    const Execucao r = Rodar({"-e", "0 4 7 MD 1 FP sn = CLR 2 3 Vi"});
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.saida.find('\r'), std::string::npos);
+    EXPECT_EQ(r.saida.rfind("Original:  0 4 7\n  MD\n", 0), 0u) << r.saida;
+    EXPECT_NE(r.saida.find("\nOriginal:  2 3\n  Vi: "), std::string::npos) << r.saida;
+}
+
+TEST(Cli, Erros) {
+    struct Caso {
+        std::vector<std::string> argumentos;
+        std::string entrada;
+        int estado;
+        std::vector<std::string> noErro;  // pieces the message must hold
+    };
+    const Caso casos[] = {
+        {{"-e", "0 4 7 Tx 5"}, "", 2, {"\"Tx\"", "palavra 4"}},
+        {{"-e", "0 4 7", "-e", "Ti 5 r"}, "", 2, {"\"r\"", "-e n.º 2", "palavra 3"}},
+        {{"--state", "-e", "0 4 7 ti"}, "", 2, {"\"ti\""}},
+        {{}, "0 4 7\nTi 5 Rr\n", 2, {"\"Rr\"", "linha 2", "palavra 3"}},
+        {{"-e", "0 12"}, "", 2, {"\"12\""}},
+        {{"--estado"}, "", 2, {"--estado"}},
+        {{"--state", "--display"}, "", 2, {"--state", "--display"}},
+        {{"-e"}, "", 2, {"-e"}},
+        {{"/nao/existe/teclas.txt"}, "", 1, {"/nao/existe/teclas.txt"}},
+    };
+    for (const auto& c : casos) {
+        std::string args;
+        for (const auto& a : c.argumentos) args += "[" + a + "] ";
+        SCOPED_TRACE(args);
+        const Execucao r = Rodar(c.argumentos, c.entrada);
+        EXPECT_EQ(r.estado, c.estado);
+        EXPECT_EQ(r.saida, "");
+        for (const auto& parte : c.noErro) EXPECT_NE(r.erro.find(parte), std::string::npos) << r.erro;
+    }
+}
+
+TEST(Cli, Ajuda) {
+    const Execucao r = Rodar({"--help"});
+    EXPECT_EQ(r.estado, 0);
+    for (const char* nome : {"Ti", "Rp", "XS", "Sb", "dn", "XY", "BS", "CLRALL", "--state", "--display", "-e"})
+        EXPECT_NE(r.saida.find(nome), std::string::npos) << nome;
+}
+
+// The interactive mode needs a terminal; it is driven here through streams.
+TEST(Cli, ModoInterativo) {
+    std::istringstream entrada("0 4 7\nTi 5 Zz R\nsair\nFP\n");
+    std::ostringstream saida, erro;
+    const int estado = ExecutarCli({}, entrada, saida, erro, true);
+    EXPECT_EQ(estado, 0);
+    const std::string s = saida.str();
+    const std::string vazia = "|" + std::string(58, ' ') + "|\n";
+    const std::string x = "|" + std::string(52, ' ') + " 0 4 7|\n";
+    EXPECT_NE(s.find(x + vazia + vazia), std::string::npos) << s;
+    EXPECT_NE(s.find(x + "|" + std::string(51, ' ') + " T(5) R|\n|" + std::string(52, ' ') + " 0 9 5|\n"),
+              std::string::npos)
+        << s;
+    // The log at the end; the line after "sair" is not read.
+    EXPECT_EQ(s.substr(s.size() - 17), "Original:  0 4 7\n");
+    EXPECT_EQ(s.find("FP"), std::string::npos);
+    EXPECT_NE(erro.str().find("\"Zz\""), std::string::npos);
+
+    // End of input ends it too, and --state works there as well.
+    std::istringstream fim("0 4 7 Ti 5 R =");
+    std::ostringstream saida2, erro2;
+    EXPECT_EQ(ExecutarCli({"--state"}, fim, saida2, erro2, true), 0);
+    EXPECT_NE(saida2.str().find("Estado=[Q]\n"), std::string::npos);
+}
