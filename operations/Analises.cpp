@@ -12,6 +12,12 @@ int ValorDoDigito(char c) {
     return -1;
 }
 
+// Appends a blank and the number.
+void AcrescentarNumero(std::string& texto, int numero) {
+    texto += ' ';
+    texto += std::to_string(numero);
+}
+
 // The text of an operand with no notes: every analysis answers with it.
 bool LerOuVazio(const std::string& operando) {
     LerConjunto(operando);
@@ -96,10 +102,10 @@ std::string CalcularSimetriaTransposicional(const std::string& operando) {
     // (for the tritone, when the set is a union of tritones).
     std::string texto = " 0";
     for (int k = 1; k <= 5; ++k)
-        if (v.size() > static_cast<std::size_t>(k - 1) && v[k - 1] == c) texto += " " + std::to_string(k);
+        if (v.size() > static_cast<std::size_t>(k - 1) && v[k - 1] == c) AcrescentarNumero(texto, k);
     if (v.size() >= 6 && 2 * ValorDoDigito(v[5]) == n) texto += " 6";
     for (int k = 5; k >= 1; --k)
-        if (v.size() > static_cast<std::size_t>(k - 1) && v[k - 1] == c) texto += " " + std::to_string(12 - k);
+        if (v.size() > static_cast<std::size_t>(k - 1) && v[k - 1] == c) AcrescentarNumero(texto, 12 - k);
     ConjuntoAtual.Liberar();
     return texto;
 }
@@ -112,7 +118,7 @@ std::string CalcularSimetriaInversional(const std::string& operando) {
     const char c = DigitoDeContagem(static_cast<unsigned>(n));
     std::string texto;
     for (std::size_t i = 0; i < 12 && i < w.size(); ++i)
-        if (w[i] == c) texto += " " + std::to_string(i);
+        if (w[i] == c) AcrescentarNumero(texto, static_cast<int>(i));
     ConjuntoAtual.Liberar();
     return texto;
 }

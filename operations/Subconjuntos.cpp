@@ -4,9 +4,8 @@
 // one block per cardinality: one line per class, sorted by key, with the
 // forms in the order they were first found.
 #include <algorithm>
-#include <array>
-#include <optional>
 
+#include "Avaliacao.h"
 #include "ColecaoNotas.h"
 #include "Operacoes.h"
 
@@ -16,48 +15,13 @@ constexpr std::size_t kTamanhoDaChave = 30;
 // Lines of a block are wrapped before they reach this many columns.
 constexpr std::size_t kColunas = 78;
 
-// A pitch-class set as a 12-bit mask (bit p for pitch class p).
-using TMascara = std::uint16_t;
-
+// A candidate's class key and form.
 struct TAvaliacao {
-    std::string Chave;  // compact prime form with its name: 012(3-1)
-    std::string Forma;  // compact normal form: A014
+    const std::string& Chave;  // compact prime form with its name: 012(3-1)
+    const std::string& Forma;  // compact normal form: A014
 };
 
-// The note text of a mask, pitch classes ascending: " 0 1 4".
-std::string TextoDaMascara(TMascara mascara) {
-    std::string texto;
-    for (int p = 0; p < 12; ++p)
-        if (mascara & (1u << p)) texto += " " + std::to_string(p);
-    return texto;
-}
-
-// Key and form of a candidate.  Both depend only on the set of pitch classes
-// (the normal and prime forms read the notes without repetitions, sorted),
-// so a candidate is evaluated through the text of its set, once per set:
-// there are only 4096 of them, and the large listings meet the same sets
-// over and over.
-const TAvaliacao& Avaliar(TMascara mascara) {
-    static std::array<std::optional<TAvaliacao>, 4096> memoria;
-    std::optional<TAvaliacao>& lugar = memoria[mascara & 0xFFF];
-    if (!lugar) {
-        const std::string texto = TextoDaMascara(mascara & 0xFFF);
-        TAvaliacao avaliacao;
-        avaliacao.Forma = CompactarTexto(CalcularFormaNormal(texto));
-        avaliacao.Chave = CompactarTexto(CalcularFormaPrima(texto));
-        lugar = std::move(avaliacao);
-    }
-    return *lugar;
-}
-
-TMascara MascaraDe(const std::vector<int>& notas) {
-    TMascara mascara = 0;
-    for (int nota : notas) {
-        const int p = ((nota % 12) + 12) % 12;
-        mascara = static_cast<TMascara>(mascara | (1u << p));
-    }
-    return mascara;
-}
+TAvaliacao Avaliar(TMascara mascara) { return {ChaveCompactaDe(mascara), FormaCompactaDe(mascara)}; }
 
 // The notes of ConjuntoAtual in their order; releases them.
 std::vector<int> NotasDoConjunto() {
@@ -215,7 +179,7 @@ void Segmentar(const std::vector<int>& fonte, int k, const VisitanteNotas& visit
 namespace {
 
 // The class key of a set given as a note text, read as the listings read b.
-std::string ChaveDe(const std::vector<int>& notas) { return Avaliar(MascaraDe(notas)).Chave; }
+std::string ChaveDe(const std::vector<int>& notas) { return ChaveCompactaDe(MascaraDe(notas)); }
 
 // The sizes for Sn: every size from m + 1 to 11, or the single size asked.
 TTamanhos TamanhosDeSuperconjuntos(const std::string& parametro, int m) {
@@ -246,7 +210,7 @@ void BComoSuperconjunto(const std::string& operando, const std::string& b) {
 
     TArvoreClasses arvore;
     Combinar(Ausentes(mascaraA), kb - m, [&](const std::vector<int>& escolhidas) {
-        const TAvaliacao& a = Avaliar(static_cast<TMascara>(mascaraA | MascaraDe(escolhidas)));
+        const TAvaliacao a = Avaliar(static_cast<TMascara>(mascaraA | MascaraDe(escolhidas)));
         if (a.Chave == chaveB) InserirForma(arvore, a.Chave, a.Forma);
     });
     EscreverClasses(arvore, kb);
@@ -262,7 +226,7 @@ void BComoSubconjunto(const std::string& operando, const std::string& b) {
 
     TArvoreClasses arvore;
     Combinar(notasA, kb, [&](const std::vector<int>& escolhidas) {
-        const TAvaliacao& a = Avaliar(MascaraDe(escolhidas));
+        const TAvaliacao a = Avaliar(MascaraDe(escolhidas));
         if (a.Chave == chaveB) InserirForma(arvore, a.Chave, a.Forma);
     });
     EscreverClasses(arvore, kb);
@@ -280,7 +244,7 @@ void BComoSubconjuntoDiscreto(const std::string& operando, const std::string& b)
 
     TArvoreClasses arvore;
     Segmentar(notasA, kb, [&](const std::vector<int>& segmento) {
-        const TAvaliacao& a = Avaliar(MascaraDe(segmento));
+        const TAvaliacao a = Avaliar(MascaraDe(segmento));
         if (a.Chave == chaveB) InserirForma(arvore, a.Chave, a.Forma);
     });
     EscreverClasses(arvore, kb);
@@ -296,7 +260,7 @@ void SuperconjuntosDeN(const std::string& operando, const std::string& n) {
     for (int e = tamanhos.Primeiro; e <= tamanhos.Ultimo && e <= 12; ++e) {
         TArvoreClasses arvore;
         Combinar(fonte, e - m, [&](const std::vector<int>& escolhidas) {
-            const TAvaliacao& a = Avaliar(static_cast<TMascara>(mascaraA | MascaraDe(escolhidas)));
+            const TAvaliacao a = Avaliar(static_cast<TMascara>(mascaraA | MascaraDe(escolhidas)));
             InserirForma(arvore, a.Chave, a.Forma);
         });
         EscreverClasses(arvore, e);
@@ -310,7 +274,7 @@ void SubconjuntosDeN(const std::string& operando, const std::string& n) {
     for (int e = std::max(tamanhos.Primeiro, 1); e <= tamanhos.Ultimo && e <= m; ++e) {
         TArvoreClasses arvore;
         Combinar(notasA, e, [&](const std::vector<int>& escolhidas) {
-            const TAvaliacao& a = Avaliar(MascaraDe(escolhidas));
+            const TAvaliacao a = Avaliar(MascaraDe(escolhidas));
             InserirForma(arvore, a.Chave, a.Forma);
         });
         EscreverClasses(arvore, e);
@@ -326,7 +290,7 @@ void SubconjuntosDiscretosDeN(const std::string& operando, const std::string& n)
     for (int e = std::max(tamanhos.Primeiro, 1); e <= tamanhos.Ultimo && e <= 12; ++e) {
         TArvoreClasses arvore;
         Segmentar(notasA, e, [&](const std::vector<int>& segmento) {
-            const TAvaliacao& a = Avaliar(MascaraDe(segmento));
+            const TAvaliacao a = Avaliar(MascaraDe(segmento));
             if (a.Forma.size() == static_cast<std::size_t>(e)) InserirForma(arvore, a.Chave, a.Forma);
         });
         EscreverClasses(arvore, e);

@@ -1,6 +1,9 @@
 // The three operations that answer with a table in the output log instead of
 // a result: the twelve-tone matrix (MD), the inversion matrix of sums (MI)
 // and the members of a set class (CC).  They read only the operand.
+#include <array>
+
+#include "Avaliacao.h"
 #include "ColecaoNotas.h"
 #include "Operacoes.h"
 
@@ -66,7 +69,11 @@ void EscreverMatrizDeInversao(const TLinhas& linhas) {
     std::string cabecalho = "     |";
     for (int b = 1; b <= n; ++b) cabecalho += Alinhado(ConjuntoAtual.Nota(b), 3);
     EscreverLinha(cabecalho, 0);
-    EscreverLinha(" " + Travessoes(4) + "|" + Travessoes(1 + 3 * n), 0);
+    std::string separador = " ";
+    separador += Travessoes(4);
+    separador += '|';
+    separador += Travessoes(1 + 3 * n);
+    EscreverLinha(separador, 0);
     // The cell in row a, column b is the index of the inversion that
     // exchanges a and b.
     for (int a = 1; a <= n; ++a) {
@@ -103,20 +110,39 @@ void AcrescentarFormaNormal(std::string& linha) {
 
 void EscreverClasseDeConjuntos(const TLinhas& linhas) {
     if (!LerSemRepeticoes(linhas)) return;
-    ConjuntoAtual.FormaNormal();
-    std::string linha = " " + ConjuntoEntreColchetes();
-    // The members in a fixed order: the set, T1 to T11, then T0I to T11I,
-    // each listed once in normal form.
+    unsigned conjunto = 0;
+    const int n = ConjuntoAtual.Tamanho();
+    for (int i = 1; i <= n; ++i) conjunto |= 1u << (((ConjuntoAtual.Nota(i) % 12) + 12) % 12);
+    ConjuntoAtual.Liberar();
+
+    // The members in a fixed order: the set, T1 to T11, then T0I to T11I
+    // (x becomes i - x), each listed once in normal form.  A member's normal
+    // form depends only on its pitch classes, so it is looked up by set
+    // instead of being recomputed 24 times for each listing, and a member
+    // already listed is recognised by its set.
+    std::string linha;
+    std::array<unsigned, 24> listados{};
+    std::size_t quantos = 0;
+    auto acrescentar = [&](unsigned mascara) {
+        for (std::size_t j = 0; j < quantos; ++j)
+            if (listados[j] == mascara) return;
+        listados[quantos++] = mascara;
+        linha += " [";
+        linha += FormaCompactaDe(static_cast<TMascara>(mascara));
+        linha += ']';
+    };
+    acrescentar(conjunto);
     for (int k = 1; k <= 11; ++k) {
-        ConjuntoAtual.Transpor("1");
-        AcrescentarFormaNormal(linha);
+        unsigned transposto = 0;
+        for (int p = 0; p < 12; ++p)
+            if (conjunto & (1u << p)) transposto |= 1u << ((p + k) % 12);
+        acrescentar(transposto);
     }
-    ConjuntoAtual.Transpor("1");
-    ConjuntoAtual.Inverter("0");
     for (int i = 0; i <= 11; ++i) {
-        AcrescentarFormaNormal(linha);
-        ConjuntoAtual.Transpor("1");
+        unsigned invertido = 0;
+        for (int p = 0; p < 12; ++p)
+            if (conjunto & (1u << p)) invertido |= 1u << ((i - p + 12) % 12);
+        acrescentar(invertido);
     }
     EscreverLinha(linha, 3);
-    ConjuntoAtual.Liberar();
 }

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "Auxiliares.h"
+#include "ColecaoNotas.h"
 
 namespace {
 
@@ -93,6 +94,49 @@ TEST_F(Tabelas, SetClassListingSizeMatchesTheSymmetriesOfEverySet) {
         ASSERT_EQ(static_cast<int>(membros.size()) * simetrias, 24) << texto << ": " << linhas[0];
         ASSERT_EQ(linhas[0].rfind("    [", 0), 0u) << texto;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The listing is built step by step on the working collection: normal
+// form, T1 eleven times, back to the set, I0, then T1 after each member.
+std::string ClassePassoAPasso(const std::string& texto) {
+    LerConjunto(texto);
+    ConjuntoAtual.ExcluirRepeticoes(2);
+    ConjuntoAtual.FormaNormal();
+    std::string linha = " " + ConjuntoEntreColchetes();
+    for (int k = 1; k <= 11; ++k) {
+        ConjuntoAtual.Transpor("1");
+        AcrescentarFormaNormal(linha);
+    }
+    ConjuntoAtual.Transpor("1");
+    ConjuntoAtual.Inverter("0");
+    for (int i = 0; i <= 11; ++i) {
+        AcrescentarFormaNormal(linha);
+        ConjuntoAtual.Transpor("1");
+    }
+    ConjuntoAtual.Liberar();
+    return "   " + linha;
+}
+
+TEST(ClasseDeConjuntos, SameLineAsTheStepByStepConstructionForEverySet) {
+    TSaidaTexto saida;
+    DefinirSaida(&saida);
+    for (unsigned mascara = 1; mascara < 4096; ++mascara) {
+        // The operand in a scrambled order, with a repetition.
+        std::string texto;
+        for (int p = 11; p >= 0; --p)
+            if (mascara & (1u << ((p * 7) % 12))) texto += " " + std::to_string((p * 7) % 12);
+        texto += texto.substr(0, texto.find(' ', 1));
+        saida.Texto.clear();
+        TLinhas linhas{};
+        linhas[Operando] = texto;
+        EscreverClasseDeConjuntos(linhas);
+        ASSERT_EQ(saida.Texto, ClassePassoAPasso(texto) + "\r\n") << texto;
+    }
+    DefinirSaida(nullptr);
 }
 
 }  // namespace
