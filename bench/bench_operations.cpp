@@ -12,7 +12,10 @@ namespace {
 std::string TextoDe(unsigned mascara) {
     std::string texto;
     for (int p = 0; p < 12; ++p)
-        if (mascara & (1u << p)) texto += " " + std::to_string(p);
+        if (mascara & (1u << p)) {
+            texto += ' ';
+            texto += std::to_string(p);
+        }
     return texto;
 }
 

@@ -96,7 +96,7 @@ std::string CompactarTexto(const std::string& texto) {
 }
 
 void InserirForma(TArvoreClasses& arvore, const std::string& chave, const std::string& forma) {
-    auto [lugar, novo] = arvore.try_emplace(chave, forma);
+    auto [lugar, novo] = arvore.try_emplace(chave.substr(0, kTamanhoDaChave), forma);
     if (novo) return;
     // Every form of one class has the same length and none holds a "|", so
     // finding the form in the joined text means it is already listed.
