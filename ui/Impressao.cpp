@@ -47,10 +47,14 @@ TLayoutImpressao CalcularLayout(const QString& texto, int largura, int altura) {
     return layout;
 }
 
+TTamanhoPagina TamanhoDaPagina(const QPrinter& impressora) {
+    const double escala = static_cast<double>(impressora.resolution()) / UnidadesPorPolegada;
+    return {static_cast<int>(impressora.width() / escala), static_cast<int>(impressora.height() / escala)};
+}
+
 bool ImprimirLog(QPrinter& impressora, const QString& texto) {
     const double escala = static_cast<double>(impressora.resolution()) / UnidadesPorPolegada;
-    const int largura = static_cast<int>(std::lround(impressora.width() / escala));
-    const int altura = static_cast<int>(std::lround(impressora.height() / escala));
+    const auto [largura, altura] = TamanhoDaPagina(impressora);
     const TLayoutImpressao layout = CalcularLayout(texto, largura, altura);
 
     QPainter pintor;

@@ -30,6 +30,13 @@ constexpr int LinhasPorPagina = 59;
 // past the 59th line of its page.
 TLayoutImpressao CalcularLayout(const QString& texto, int largura, int altura);
 
+// The printable page of the printer in units of 1/600 inch.
+struct TTamanhoPagina {
+    int Largura = 0;
+    int Altura = 0;
+};
+TTamanhoPagina TamanhoDaPagina(const QPrinter& impressora);
+
 // Prints on a printer already set up (by the print dialog, or as a PDF file).
 // False when the print job cannot be started.
 bool ImprimirLog(QPrinter& impressora, const QString& texto);

@@ -1,0 +1,800 @@
+// The desktop program's windows, driven as a user would: buttons, keys,
+// menus, files and printing, with dialogs answered by the test.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "operations/Operacoes.h"
+#include "ui/Ajuda.h"
+#include "ui/ArquivoLog.h"
+#include "ui/Cp1252.h"
+#include "ui/Dialogos.h"
+#include "ui/Impressao.h"
+#include "ui/JanelaPrincipal.h"
+#include "ui/JanelaSaida.h"
+#include "ui/Sobre.h"
+#include "ui/TeclaPiano.h"
+
+namespace {
+
+// Dialogs answered from queues; errors are recorded instead of shown.
+class TDialogosFalsos : public TDialogos {
+public:
+    std::deque<std::optional<QString>> Abrir, Salvar;
+    QString Pdf;  // print to this PDF file; empty: the print dialog is cancelled
+    std::vector<QString> Erros, Avisos;
+
+    std::optional<QString> ArquivoParaAbrir(QWidget*) override { return Proximo(Abrir); }
+    std::optional<QString> ArquivoParaSalvar(QWidget*) override { return Proximo(Salvar); }
+    bool PrepararImpressora(QWidget*, QPrinter& p) override {
+        if (Pdf.isEmpty()) return false;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(Pdf);
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setFullPage(true);
+        return true;
+    }
+    void Erro(QWidget*, const QString&, const QString& t) override { Erros.push_back(t); }
+    void Aviso(QWidget*, const QString&, const QString& t) override { Avisos.push_back(t); }
+
+private:
+    static std::optional<QString> Proximo(std::deque<std::optional<QString>>& fila) {
+        if (fila.empty()) return std::nullopt;
+        auto r = fila.front();
+        fila.pop_front();
+        return r;
+    }
+};
+
+// A MIDI service that records what the window asks of it.
+class TMidiFalso : public TServicoMidi {
+public:
+    bool Ligado = false;
+    std::vector<std::string> Chamadas;
+    void Tocar(int n, int v) override { Chamadas.push_back("Tocar " + std::to_string(n) + " " + std::to_string(v)); }
+    int Volume() const override { return 64; }
+    bool MidiLigado() const override { return Ligado; }
+    void Ligar() override { Ligado = true; Chamadas.push_back("Ligar"); }
+    void Desligar() override { Ligado = false; Chamadas.push_back("Desligar"); }
+    void Configurar() override { Chamadas.push_back("Configurar"); }
+    void TocarLinha(int l) override { Chamadas.push_back("TocarLinha " + std::to_string(l)); }
+    void Ativar() override { Chamadas.push_back("Ativar"); }
+    void Desativar() override { Chamadas.push_back("Desativar"); }
+};
+
+QByteArray LerBytes(const QString& nome) {
+    QFile f(nome);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void GravarBytes(const QString& nome, const QByteArray& b) {
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+std::string Str(const QString& s) { return s.toStdString(); }
+
+class JanelaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Dir.isValid());
+        OriginalPendente = true;  // as at program start
+        Janela = std::make_unique<TForm1>(&Dialogos);
+        Janela->Escuta = [this](CodigoTecla t) { Codigos.push_back(t); };
+    }
+    void TearDown() override { Janela.reset(); }
+
+    // Presses keys by their names, as quiral-cli takes them.
+    void Pressionar(const char* nomes) {
+        for (const QString& n : QString::fromLatin1(nomes).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString controle = NomeDoControle(n);
+            ASSERT_FALSE(controle.isEmpty()) << Str(n);
+            Clicar(controle);
+        }
+    }
+    static QString NomeDoControle(const QString& tecla) {
+        static const char* notas[] = {"tbt_Do", "tbt_Dos", "tbt_Re", "tbt_Res", "tbt_Mi", "tbt_Fa",
+                                      "tbt_Fas", "tbt_Sol", "tbt_Sols", "tbt_La", "tbt_Las", "tbt_Si"};
+        bool ok = false;
+        const int v = tecla.toInt(&ok);
+        if (ok && v >= 0 && v < 12) return QString::fromLatin1(notas[v]);
+        if (tecla == QLatin1String("=")) return QStringLiteral("bt_Completa");
+        for (const TBotao& b : TForm1::Botoes())
+            if (QString::fromLatin1(b.Tecla) == tecla) return QString::fromLatin1(b.Controle);
+        return {};
+    }
+    QAbstractButton* Botao(const QString& nome) { return Janela->findChild<QAbstractButton*>(nome); }
+    void Clicar(const QString& nome) {
+        QAbstractButton* b = Botao(nome);
+        ASSERT_NE(b, nullptr) << Str(nome);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QString Log() const { return Janela->JSaida->Texto(); }
+    QString Caminho(const char* nome) const { return Dir.filePath(QString::fromLatin1(nome)); }
+    QString Visor(int i) const {
+        const char* nomes[] = {"VisorSuperior", "VisorMeio", "VisorInferior"};
+        return Janela->findChild<QLabel*>(QString::fromLatin1(nomes[i - 1]))->text();
+    }
+    bool NumerosVisiveis() const {
+        int visiveis = 0;
+        for (int n = 0; n < 12; ++n)
+            if (!Janela->findChild<QLabel*>(QStringLiteral("txt_%1").arg(n))->isHidden()) ++visiveis;
+        EXPECT_TRUE(visiveis == 0 || visiveis == 12) << "labels shown together";
+        return visiveis == 12;
+    }
+
+    QTemporaryDir Dir;
+    TDialogosFalsos Dialogos;
+    std::unique_ptr<TForm1> Janela;
+    std::vector<CodigoTecla> Codigos;
+};
+
+// ---------------------------------------------------------------------------
+// Buttons and keys.
+
+struct TLinhaBotao {
+    const char* Controle;
+    const char* Rotulo;  // nullptr for a picture button
+    const char* Dica;
+    int Codigo;
+    bool Estendida;
+    bool AbreSaida;
+};
+
+const TLinhaBotao TabelaBotoes[] = {
+    {"bt_ER", "ER", "exclusão de repetições", 46, true, false},
+    {"bt_C", "C", "complemento", 'C', false, false},
+    {"bt_M5", "M5", "multiplicação por 5", 50, true, false},
+    {"bt_M7", "M7", "multiplicação por 7", 'M', false, false},
+    {"bt_Rp", "Rp", "rotação p posições", 19, true, false},
+    {"bt_R", "R", "retrógrado", 'R', false, false},
+    {"bt_In", "In", "inversão começando com a nota n", 23, true, false},
+    {"bt_Ix", "Ix", "inversão em torno de x", 'I', false, false},
+    {"bt_Tn", "Tn", "transposição começando com a nota n", 20, true, false},
+    {"bt_Ti", "Ti", "transposição ao intervalo i", 'T', false, false},
+    {"bt_Vi1", "Vi", "vetor intervalar", 'V', false, false},
+    {"bt_VI2", "VI", "vetor de índices", 47, true, false},
+    {"bt_FP", "FP", "forma prima", 'F', false, false},
+    {"bt_FN", "FN", "forma normal", 33, true, false},
+    {"bt_iO", "iO", "intervalos ordenados", 'J', false, false},
+    {"bt_Ci", "Ci", "classes intervalares", 36, true, false},
+    {"bt_MD", "MD", "matriz dodecafônica", 'D', false, true},
+    {"bt_CC", "CC", "classe de conjuntos", 32, true, true},
+    {"bt_SI", "SI", "simetria inversional", 31, true, false},
+    {"bt_ST", "ST", "simetria transposicional", 'S', false, false},
+    {"bt_MI", "MI", "matriz de inversão", 44, true, true},
+    {"bt_XS", "XS", "eixo de simetria", 'Z', false, false},
+    {"bt_Sb1", "Sb", "b como superconjunto", 37, true, true},
+    {"bt_sb2", "sb", "b como subconjunto", 'K', false, true},
+    {"bt_Sn1", "Sn", "superconjuntos de n notas", 49, true, true},
+    {"bt_sn2", "sn", "subconjuntos de n notas", 'N', false, true},
+    {"bt_db", "db", "b como subconjunto discreto", 38, true, true},
+    {"bt_dn", "dn", "subconjuntos discretos de n notas", 'L', false, true},
+    {"bt_XY", "XY", "trocar dados de entrada", 'Y', false, false},
+    {"bt_negativo", "-", "intervalo descendente ou rotação negrativa", '-', false, false},
+    {"bt_Saida", nullptr, "completar operação, abrir saída", 13, false, true},
+    {"bt_Completa", nullptr, "completar operação", 13, false, false},
+    {"bt_Esquerda", nullptr, "mover texto do visor para a esquerda", 75, true, false},
+    {"bt_Retrocesso", nullptr, "apagar entrada anterior", 8, false, false},
+    {"bt_Direita", nullptr, "mover texto do visor para a direita", 77, true, false},
+    {"tbt_Do", nullptr, "0", '0', false, false},
+    {"tbt_Dos", nullptr, "1", '1', false, false},
+    {"tbt_Re", nullptr, "2", '2', false, false},
+    {"tbt_Res", nullptr, "3", '3', false, false},
+    {"tbt_Mi", nullptr, "4", '4', false, false},
+    {"tbt_Fa", nullptr, "5", '5', false, false},
+    {"tbt_Fas", nullptr, "6", '6', false, false},
+    {"tbt_Sol", nullptr, "7", '7', false, false},
+    {"tbt_Sols", nullptr, "8", '8', false, false},
+    {"tbt_La", nullptr, "9", '9', false, false},
+    {"tbt_Las", nullptr, "10", 'A', false, false},
+    {"tbt_Si", nullptr, "11", 'B', false, false},
+};
+
+TEST_F(JanelaTest, EveryButtonHandsItsKeyCodeAndOpensTheOutputWhereItShould) {
+    for (const TLinhaBotao& linha : TabelaBotoes) {
+        SCOPED_TRACE(linha.Controle);
+        QAbstractButton* b = Botao(QString::fromLatin1(linha.Controle));
+        ASSERT_NE(b, nullptr);
+        if (linha.Rotulo) EXPECT_EQ(Str(b->text()), linha.Rotulo);
+        else EXPECT_TRUE(b->text().isEmpty());
+        EXPECT_EQ(Str(b->toolTip()), linha.Dica);
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << "not reachable by the tab key";
+        Janela->JSaida->hide();
+        Codigos.clear();
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(Codigos.size(), 1u) << "one key per click";
+        EXPECT_EQ(Codigos[0].Codigo, linha.Codigo);
+        EXPECT_EQ(Codigos[0].Estendida, linha.Estendida);
+        EXPECT_EQ(Janela->JSaida->isVisible(), linha.AbreSaida);
+    }
+}
+
+TEST_F(JanelaTest, PianoKeysAreWhiteAndBlackSideBySide) {
+    const char* nomes[] = {"tbt_Do", "tbt_Dos", "tbt_Re", "tbt_Res", "tbt_Mi", "tbt_Fa",
+                           "tbt_Fas", "tbt_Sol", "tbt_Sols", "tbt_La", "tbt_Las", "tbt_Si"};
+    const bool pretas[] = {false, true, false, true, false, false, true, false, true, false, true, false};
+    int xAnterior = -1;
+    for (int n = 0; n < 12; ++n) {
+        SCOPED_TRACE(nomes[n]);
+        auto* t = Janela->findChild<TTeclaPiano*>(QString::fromLatin1(nomes[n]));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->Cor(), pretas[n] ? QColor(Qt::black) : QColor(Qt::white));
+        EXPECT_EQ(t->size(), pretas[n] ? QSize(25, 85) : QSize(40, 136));
+        EXPECT_GT(t->x(), xAnterior) << "keys run from low to high";
+        xAnterior = t->x();
+        // A click in the lower half of a white key hits that key, not a black one.
+        if (!pretas[n]) {
+            EXPECT_EQ(t->parentWidget()->childAt(t->geometry().center() + QPoint(0, 50)), t);
+        }
+    }
+}
+
+TEST_F(JanelaTest, FollowUpsShowTheNumberLabels) {
+    struct Caso {
+        const char* Teclas;
+        bool Numeros;
+    };
+    const Caso casos[] = {
+        {"", false},                 // start-up
+        {"Ti", false},               // refused in state R
+        {"0 4 7 Ti", true},          // state D
+        {"0 4 7 Rp", true},
+        {"0 4 7 Ti 5", false},       // the argument hides them
+        {"0 4 7 Ti =", true},        // completion leaves them as they were
+        {"0 4 7 sn", true},          // state M
+        {"0 4 7 Sn", true},
+        {"0 4 7 dn", true},
+        {"0 4 7 sb", false},
+        {"0 4 7 Ti 5 R", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Teclas);
+        Janela->bt_LimparTudoClick();
+        EXPECT_FALSE(NumerosVisiveis());
+        Pressionar(c.Teclas);
+        EXPECT_EQ(NumerosVisiveis(), c.Numeros);
+    }
+}
+
+TEST_F(JanelaTest, ComputerKeyboardIsAOneOctavePiano) {
+    const char* letras = "ZSXDCVGBHNJM";
+    for (int n = 0; n < 12; ++n) {
+        for (char c : {letras[n], static_cast<char>(letras[n] - 'A' + 'a')}) {
+            SCOPED_TRACE(std::string(1, c));
+            Codigos.clear();
+            QTest::keyClick(Janela.get(), c);
+            ASSERT_EQ(Codigos.size(), 1u);
+            EXPECT_EQ(Codigos[0].Codigo, Teclas::Nota(n).Codigo);
+            EXPECT_FALSE(Codigos[0].Estendida);
+        }
+    }
+    for (char c : std::string("aA1qQ-= ")) {
+        SCOPED_TRACE(std::string(1, c));
+        Codigos.clear();
+        QTest::keyClick(Janela.get(), c);
+        EXPECT_TRUE(Codigos.empty());
+    }
+    // "j" and "J" both enter 10.
+    Janela->bt_LimparTudoClick();
+    QTest::keyClicks(Janela.get(), "jJ");
+    EXPECT_EQ(Str(Visor(1)), " 10 10");
+}
+
+TEST_F(JanelaTest, DisplayShowsTheLastCharactersOfLongLines) {
+    for (int i = 0; i < 3; ++i) Pressionar("0 1 2 3 4 5 6 7 8 9 10 11");
+    const QString tudo = QString::fromStdString(Janela->Calculadora().Linhas[Entrada]);
+    ASSERT_EQ(tudo.size(), 78);
+    EXPECT_EQ(Visor(1), tudo.right(58));
+    Clicar(QStringLiteral("bt_Direita"));
+    EXPECT_EQ(Visor(1), tudo.left(75).right(58));
+    Clicar(QStringLiteral("bt_Esquerda"));
+    EXPECT_EQ(Visor(1), tudo.right(58));
+}
+
+// ---------------------------------------------------------------------------
+// The output window's commands.
+
+TEST_F(JanelaTest, FileCommandsNeedTheOutputWindow) {
+    const char* nomes[] = {"Salvar1", "Salvarcomo1", "Imprimir1", "Saida1", "Tudo1"};
+    const char* botoes[] = {"bt_Salvar", "bt_Imprimir", "bt_LimparSaida", "bt_LimparTudo"};
+    auto conferir = [&](bool ativos, const char* quando) {
+        SCOPED_TRACE(quando);
+        for (const char* n : nomes) EXPECT_EQ(Janela->findChild<QAction*>(QString::fromLatin1(n))->isEnabled(), ativos) << n;
+        for (const char* n : botoes) EXPECT_EQ(Botao(QString::fromLatin1(n))->isEnabled(), ativos) << n;
+        EXPECT_TRUE(Janela->Abrir1->isEnabled());
+        EXPECT_TRUE(Botao(QStringLiteral("bt_Abrir"))->isEnabled());
+    };
+    conferir(false, "start-up");
+    EXPECT_FALSE(Janela->JSaida->isVisible());
+    EXPECT_EQ(Str(Janela->JSaida->windowTitle()), "Saída");
+
+    Pressionar("0 4 7 FP");
+    Clicar(QStringLiteral("bt_Saida"));
+    conferir(true, "shown");
+    const QString texto = Log();
+    ASSERT_FALSE(texto.isEmpty());
+
+    Janela->JSaida->close();
+    conferir(false, "closed by the user");
+    EXPECT_EQ(Log(), texto) << "closing keeps the text";
+
+    Janela->MostrarSaida();
+    conferir(true, "shown again");
+
+    Janela->Saida1->trigger();
+    conferir(false, "cleared");
+    EXPECT_FALSE(Janela->JSaida->isVisible());
+    EXPECT_EQ(Str(Janela->JSaida->windowTitle()), "Saida");
+}
+
+TEST_F(JanelaTest, ClearOutputKeepsTheHeaderOfTheSetUnderWay) {
+    Pressionar("0 4 7 FN");
+    Janela->MostrarSaida();
+    Janela->LimparSaida();
+    EXPECT_EQ(Str(Log()), "Original:  0 4 7\n");
+    Pressionar("FN");
+    EXPECT_EQ(Str(Log()), "Original:  0 4 7\n  FN:  0 4 7\n") << "no second header";
+}
+
+TEST_F(JanelaTest, ClearAllLeavesAnEmptyLogAndForgetsTheFile) {
+    Janela->NomeArquivo = Caminho("antigo.txt");
+    Pressionar("0 4 7 FN");
+    Janela->MostrarSaida();
+    Janela->Tudo1->trigger();
+    EXPECT_TRUE(Log().isEmpty());
+    EXPECT_TRUE(Janela->NomeArquivo.isEmpty());
+    EXPECT_TRUE(Visor(1).isEmpty());
+    Pressionar("2 6 9 FN");
+    EXPECT_EQ(Str(Log()), "Original:  2 6 9\n  FN:  2 6 9\n");
+    // With no file name, "Salvar" asks for one.
+    Dialogos.Salvar.push_back(Caminho("novo"));
+    Janela->bt_SalvarClick();
+    EXPECT_TRUE(QFile::exists(Caminho("novo.txt")));
+}
+
+TEST_F(JanelaTest, CompletionButtonsAndOutputWindow) {
+    Pressionar("0 4 7 Ti 5 =");
+    EXPECT_FALSE(Janela->JSaida->isVisible()) << "plain completion";
+    Pressionar("R");
+    Clicar(QStringLiteral("bt_Saida"));
+    EXPECT_TRUE(Janela->JSaida->isVisible());
+    // Sb with nothing entered changes nothing but opens the window.
+    Janela->bt_LimparTudoClick();
+    Clicar(QStringLiteral("bt_Sb1"));
+    EXPECT_TRUE(Janela->JSaida->isVisible());
+    EXPECT_EQ(Janela->Calculadora().Estado, "R");
+}
+
+TEST_F(JanelaTest, OpenAppendsTheFileAndNamesTheWindow) {
+    GravarBytes(Caminho("velho.txt"), QByteArray("primeira\r\n\r\nterceira \x97 fim\r\nsem fim de linha"));
+    Pressionar("0 4 7 FN");
+    const QString antes = Log();
+    Dialogos.Abrir.push_back(Caminho("velho.txt"));
+    Janela->Abrir1->trigger();
+    EXPECT_EQ(Log(), antes + QStringLiteral("primeira\n\nterceira \u2014 fim\nsem fim de linha\n"));
+    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(Caminho("velho.txt")));
+    EXPECT_EQ(Janela->NomeArquivo, Caminho("velho.txt"));
+    EXPECT_TRUE(Janela->JSaida->isVisible());
+    EXPECT_TRUE(Janela->Salvar1->isEnabled());
+    EXPECT_TRUE(Visor(1).isEmpty()) << "the display is cleared";
+    EXPECT_TRUE(OriginalPendente);
+
+    // "Salvar" writes the old log and the file's lines to the opened file.
+    Janela->bt_SalvarClick();
+    EXPECT_TRUE(Dialogos.Erros.empty());
+    EXPECT_EQ(LerBytes(Caminho("velho.txt")),
+              QByteArray("Original:  0 4 7\r\n  FN:  0 4 7\r\nprimeira\r\n\r\nterceira \x97 fim\r\nsem fim de linha\r\n\r\n"));
+
+    // Lines ended by LF alone, or by a lone CR, are lines too.
+    Janela->bt_LimparTudoClick();
+    GravarBytes(Caminho("unix.txt"), QByteArray("a\nb\rc\n"));
+    Dialogos.Abrir.push_back(Caminho("unix.txt"));
+    Janela->bt_AbrirClick();
+    EXPECT_EQ(Str(Log()), "a\nb\nc\n");
+
+    // A cancelled dialog changes nothing.
+    Janela->bt_AbrirClick();
+    EXPECT_EQ(Str(Log()), "a\nb\nc\n");
+}
+
+TEST_F(JanelaTest, OpenReportsAFileThatCannotBeRead) {
+    Pressionar("0 4 7 FN");
+    Janela->NomeArquivo = Caminho("atual.txt");
+    const QString antes = Log();
+    Dialogos.Abrir.push_back(Caminho("nao-existe.txt"));
+    Janela->bt_AbrirClick();
+    ASSERT_EQ(Dialogos.Erros.size(), 1u);
+    EXPECT_TRUE(Dialogos.Erros[0].contains(QStringLiteral("nao-existe.txt")));
+    EXPECT_EQ(Log(), antes);
+    EXPECT_EQ(Janela->NomeArquivo, Caminho("atual.txt")) << "the log stays tied to the file it came from";
+}
+
+TEST_F(JanelaTest, SaveAsRoundTripsTheMatrixDashesByteExactly) {
+    Pressionar("0 1 4 MI");
+    const QString log = Log();
+    ASSERT_TRUE(log.contains(QChar(0x2014))) << Str(log);
+    Dialogos.Salvar.push_back(Caminho("matriz"));
+    Janela->Salvarcomo1->trigger();
+    ASSERT_TRUE(Dialogos.Erros.empty());
+    EXPECT_EQ(Janela->NomeArquivo, Caminho("matriz.txt"));
+    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(Caminho("matriz.txt")));
+
+    // Expected bytes built by hand: one 0x97 per dash, CR LF, and one more CR LF.
+    QByteArray esperado;
+    for (const QChar c : log) {
+        if (c == QChar(0x2014)) esperado += '\x97';
+        else if (c == QLatin1Char('\n')) esperado += "\r\n";
+        else esperado += static_cast<char>(c.unicode());
+    }
+    esperado += "\r\n";
+    const QByteArray gravado = LerBytes(Caminho("matriz.txt"));
+    EXPECT_EQ(gravado, esperado);
+    EXPECT_TRUE(gravado.endsWith("\r\n\r\n"));
+
+    // Opened into an empty log and saved again: the same bytes plus the empty
+    // line that the final CR LF became.
+    Janela->bt_LimparTudoClick();
+    Dialogos.Abrir.push_back(Caminho("matriz.txt"));
+    Janela->bt_AbrirClick();
+    EXPECT_EQ(Log(), log + QLatin1Char('\n'));
+    Dialogos.Salvar.push_back(Caminho("de-novo.txt"));
+    Janela->Salvarcomo1Click();
+    EXPECT_EQ(LerBytes(Caminho("de-novo.txt")), esperado + "\r\n");
+}
+
+TEST(Cp1252, EveryByteSurvivesReadingAndWriting) {
+    QByteArray todos;
+    for (int b = 0; b < 256; ++b) todos += static_cast<char>(b);
+    const QString texto = DecodificarCp1252(todos);
+    EXPECT_EQ(texto.at(0x97), QChar(0x2014));
+    EXPECT_EQ(texto.at(0x80), QChar(0x20AC));
+    EXPECT_EQ(texto.at(0xE3), QChar(0x00E3));
+    const TResultadoCp1252 r = CodificarCp1252(texto);
+    ASSERT_TRUE(r.Ok);
+    EXPECT_EQ(r.Bytes, todos);
+}
+
+TEST(Cp1252, ACharacterTheCodePageLacksIsReportedWhereItStands) {
+    const TResultadoCp1252 r = CodificarCp1252(QStringLiteral("ok\nnota \u2192 sol"));
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Caractere, QStringLiteral("\u2192"));
+    EXPECT_EQ(r.Linha, 2);
+    EXPECT_EQ(r.Coluna, 6);
+}
+
+TEST(NomeComExtensao, TxtIsAddedUnlessTheNameHasAThreeLetterExtension) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"notas", "notas.txt"},   {"notas.doc", "notas.doc"}, {"notas.md", "notas.md.txt"},
+        {"abc", "abc.txt"},       {"a.b", "a.b.txt"},         {"/tmp/x.txt", "/tmp/x.txt"},
+        {"notas.TXT", "notas.TXT"}, {"", ".txt"},
+    };
+    for (const auto& [nome, esperado] : casos)
+        EXPECT_EQ(Str(NomeComExtensao(QString::fromLatin1(nome))), esperado) << nome;
+}
+
+TEST_F(JanelaTest, WriteErrorsAreReportedAndLeaveTheCaption) {
+    Pressionar("0 4 7 FN");
+    Janela->MostrarSaida();
+    const QString titulo = Janela->JSaida->windowTitle();
+
+    // "Salvar como ..." into a folder that does not exist.
+    const QString impossivel = Caminho("nao/existe/log");
+    Dialogos.Salvar.push_back(impossivel);
+    Janela->Salvarcomo1Click();
+    ASSERT_EQ(Dialogos.Erros.size(), 1u);
+    EXPECT_TRUE(Dialogos.Erros[0].contains(QStringLiteral("log.txt"))) << Str(Dialogos.Erros[0]);
+    EXPECT_EQ(Janela->JSaida->windowTitle(), titulo);
+    EXPECT_EQ(Janela->NomeArquivo, impossivel + QStringLiteral(".txt"));
+
+    // "Salvar" tries that name again and reports it again.
+    Janela->bt_SalvarClick();
+    EXPECT_EQ(Dialogos.Erros.size(), 2u);
+    EXPECT_EQ(Janela->JSaida->windowTitle(), titulo);
+
+    // A character Windows-1252 lacks: nothing is written, the old file stays.
+    GravarBytes(Caminho("bom.txt"), "conteudo antigo\r\n");
+    Janela->NomeArquivo = Caminho("bom.txt");
+    Janela->JSaida->Inserir("nota \xE2\x86\x92 sol\r\n");
+    Janela->bt_SalvarClick();
+    ASSERT_EQ(Dialogos.Erros.size(), 3u);
+    EXPECT_TRUE(Dialogos.Erros[2].contains(QStringLiteral("\u2192")));
+    EXPECT_EQ(LerBytes(Caminho("bom.txt")), QByteArray("conteudo antigo\r\n"));
+    EXPECT_EQ(Janela->JSaida->windowTitle(), titulo);
+    EXPECT_TRUE(Log().contains(QStringLiteral("\u2192"))) << "the user's text is kept";
+}
+
+// ---------------------------------------------------------------------------
+// The log and the user's selection.
+
+TEST(JanelaSaida, LinesGoInAtTheInsertionPointAndKeepTheSelection) {
+    struct Caso {
+        const char* Nome;
+        int Ancora, Posicao;  // selection in "abc\ndef\n"
+        const char* Texto;
+        const char* Selecao;
+    };
+    const Caso casos[] = {
+        {"no selection, caret at end", 8, 8, "abc\ndef\nx\ny\n", ""},
+        {"caret at end of a forward selection", 0, 3, "abcx\ny\n\ndef\n", "abc"},
+        {"caret at start of a backward selection", 3, 0, "x\ny\nabc\ndef\n", "abc"},
+        {"caret inside the text, no selection", 4, 4, "abc\nx\ny\ndef\n", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TJSaida saida;
+        saida.Inserir("abc\r\ndef\r\n");
+        QTextCursor cur = saida.Memo1->textCursor();
+        cur.setPosition(c.Ancora);
+        cur.setPosition(c.Posicao, QTextCursor::KeepAnchor);
+        saida.Memo1->setTextCursor(cur);
+        saida.Inserir("x\r\n");
+        saida.Inserir("y\r\n");
+        EXPECT_EQ(Str(saida.Texto()), c.Texto);
+        EXPECT_EQ(Str(saida.Memo1->textCursor().selectedText()), c.Selecao);
+    }
+}
+
+TEST(JanelaSaida, KeepsNonBreakingSpacesAndKnowsWhenItIsEmpty) {
+    TJSaida saida;
+    EXPECT_TRUE(saida.Vazia());
+    saida.Inserir("a\xC2\xA0" "b\r\n");
+    EXPECT_FALSE(saida.Vazia());
+    EXPECT_EQ(saida.Texto(), QStringLiteral("a\u00A0b\n"));
+    saida.Limpar();
+    EXPECT_TRUE(saida.Vazia());
+}
+
+// ---------------------------------------------------------------------------
+// Printing.
+
+QString Linhas(int n, const char* prefixo = "linha") {
+    QString t;
+    for (int i = 1; i <= n; ++i) t += QStringLiteral("%1 %2\r\n").arg(QString::fromLatin1(prefixo)).arg(i);
+    return t;
+}
+
+TEST(Impressao, LayoutOfAnA4PageAt600Dots) {
+    struct Caso {
+        const char* Nome;
+        QString Texto;
+        std::vector<std::vector<int>> Tamanhos;  // characters per printed line, page by page
+    };
+    const QString longa = QString(250, QLatin1Char('x'));
+    std::vector<int> cinquentaENove(59, 7);
+    for (int i = 9; i < 59; ++i) cinquentaENove[static_cast<std::size_t>(i)] = 8;
+    std::vector<int> paginaComQuebra(58, 7);
+    for (int i = 9; i < 58; ++i) paginaComQuebra[static_cast<std::size_t>(i)] = 8;
+    paginaComQuebra.insert(paginaComQuebra.end(), {104, 104, 42});
+    const Caso casos[] = {
+        {"empty log", QString(), {}},
+        {"a 250-character line in three pieces", longa + QStringLiteral("\r\n"), {{104, 104, 42}}},
+        {"last line without CR LF", QStringLiteral("ab\r\ncd"), {{2, 2}}},
+        {"empty lines take their place", QStringLiteral("a\r\n\r\nb\r\n"), {{1, 0, 1}}},
+        {"exactly 59 lines: one page, no blank one after", Linhas(59), {cinquentaENove}},
+        {"60 lines: the 60th on a new page", Linhas(60), {cinquentaENove, {8}}},
+        {"a wrapped line is kept together past line 59", Linhas(58) + longa + QStringLiteral("\r\nfim\r\n"),
+         {paginaComQuebra, {3}}},
+        {"106 characters wrap, 105 do not", QString(106, QLatin1Char('y')) + QStringLiteral("\r\n") +
+                                                 QString(105, QLatin1Char('z')) + QStringLiteral("\r\n"),
+         {{104, 2, 105}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const TLayoutImpressao l = CalcularLayout(c.Texto, 4960, 7016);
+        EXPECT_EQ(l.Caracteres, 106);
+        EXPECT_EQ(l.Passo, (7016 - 1144) / 60);
+        ASSERT_EQ(l.Paginas.size(), c.Tamanhos.size());
+        for (std::size_t p = 0; p < l.Paginas.size(); ++p) {
+            ASSERT_EQ(l.Paginas[p].size(), c.Tamanhos[p].size()) << "page " << p + 1;
+            for (std::size_t i = 0; i < l.Paginas[p].size(); ++i) {
+                EXPECT_EQ(l.Paginas[p][i].Texto.size(), c.Tamanhos[p][i]) << "page " << p + 1 << " line " << i + 1;
+                EXPECT_EQ(l.Paginas[p][i].X, 572);
+                EXPECT_EQ(l.Paginas[p][i].Y, 572 + static_cast<int>(i) * l.Passo);
+            }
+        }
+    }
+}
+
+TEST(Impressao, TinyPageStillEnds) {
+    const TLayoutImpressao l = CalcularLayout(QStringLiteral("abcdef\r\n"), 100, 100);
+    ASSERT_EQ(l.Paginas.size(), 1u);
+    ASSERT_EQ(l.Paginas[0].size(), 5u) << "one character per piece at least";
+    EXPECT_EQ(Str(l.Paginas[0][4].Texto), "ef");
+}
+
+// The text of each page of a PDF, through poppler's pdftotext.
+std::optional<QStringList> PaginasDoPdf(const QString& pdf) {
+    const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programa.isEmpty()) return std::nullopt;
+    QProcess p;
+    p.start(programa, {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return std::nullopt;
+    QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    QStringList paginas = texto.split(QChar(0x0C));
+    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
+    return paginas;
+}
+
+TEST_F(JanelaTest, PrintsTheLogToAPdfWith59LinesAPage) {
+    // 70 numbered lines, the 3rd one 250 characters long.
+    for (int i = 1; i <= 70; ++i) {
+        std::string l = "linha " + std::to_string(i);
+        if (i == 3) l += " " + std::string(250 - l.size() - 1, 'x');
+        Janela->JSaida->Inserir(l + "\r\n");
+    }
+    Dialogos.Pdf = Caminho("saida.pdf");
+    Janela->MostrarSaida();
+    Janela->Imprimir1->trigger();
+    ASSERT_TRUE(Dialogos.Erros.empty());
+    ASSERT_TRUE(QFile::exists(Dialogos.Pdf));
+    const auto paginas = PaginasDoPdf(Dialogos.Pdf);
+    if (!paginas) GTEST_SKIP() << "pdftotext (poppler-utils) not installed";
+    ASSERT_EQ(paginas->size(), 2);
+    auto linhas = [](const QString& pagina) {
+        QStringList r;
+        for (const QString& l : pagina.split(QLatin1Char('\n')))
+            if (!l.trimmed().isEmpty()) r << l.trimmed();
+        return r;
+    };
+    const QStringList p1 = linhas(paginas->at(0)), p2 = linhas(paginas->at(1));
+    // An A4 page in 600-dot units: about 4960 wide, so c is 105 or 106
+    // depending on how the PDF engine rounds the page.
+    QPrinter mesma(QPrinter::HighResolution);
+    TDialogosFalsos igual;
+    igual.Pdf = Caminho("nao-impresso.pdf");
+    igual.PrepararImpressora(nullptr, mesma);
+    const TTamanhoPagina pagina = TamanhoDaPagina(mesma);
+    const int c = (pagina.Largura - 1144) / 36;
+    ASSERT_TRUE(c == 105 || c == 106) << pagina.Largura;
+    // Line 3 takes three printed lines, so page 1 holds lines 1..57.
+    ASSERT_EQ(p1.size(), 59);
+    EXPECT_EQ(p1[2].size(), c - 2);
+    EXPECT_EQ(p1[3].size(), c - 2);
+    EXPECT_EQ(p1[4].size(), 250 - 2 * (c - 2));
+    EXPECT_EQ(Str(p1[58]), "linha 57");
+    ASSERT_EQ(p2.size(), 13);
+    EXPECT_EQ(Str(p2[0]), "linha 58");
+    EXPECT_EQ(Str(p2[12]), "linha 70");
+}
+
+TEST_F(JanelaTest, CancelledPrintDialogPrintsNothing) {
+    Janela->JSaida->Inserir("x\r\n");
+    Janela->bt_ImprimirClick();  // Dialogos.Pdf empty: cancelled
+    EXPECT_TRUE(Dialogos.Erros.empty());
+    EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Shell: menus, About box, help, MIDI.
+
+TEST_F(JanelaTest, MenusHoldEveryItemInOrder) {
+    auto itens = [&](const char* menu) {
+        QStringList r;
+        for (QAction* a : Janela->findChild<QMenu*>(QString::fromLatin1(menu))->actions())
+            r << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return Str(r.join(QLatin1Char('|')));
+    };
+    EXPECT_EQ(itens("Arquivo1"), "Abrir|Salvar|Salvar como ...|-|Imprimir|-|Fim");
+    EXPECT_EQ(itens("Limpar1"), "Visor|Saida|Tudo");
+    EXPECT_EQ(itens("Midi1"), "On|Off|-|Configuração");
+    EXPECT_EQ(itens("Ajuda1"), "Conteúdo|-|Créditos");
+    EXPECT_EQ(Str(Janela->windowTitle()), "Quiral (QRL)");
+    EXPECT_TRUE(Janela->Off1->isChecked());
+    EXPECT_FALSE(Janela->On1->isChecked());
+}
+
+TEST_F(JanelaTest, AboutBoxIsOneWindowShownAndHidden) {
+    Janela->Creditos1->trigger();
+    Janela->Creditos1->trigger();
+    EXPECT_EQ(Janela->findChildren<TCred*>().size(), 1);
+    EXPECT_TRUE(Janela->Cred->isVisible());
+    EXPECT_FALSE(Janela->Cred->isModal());
+    EXPECT_EQ(Str(Janela->Cred->windowTitle()), "Quiral");
+    EXPECT_EQ(Str(Janela->Cred->NomeCompleto->text()), "Quiral");
+    EXPECT_EQ(Str(Janela->Cred->Produto->text()), "QRL2001");
+#ifdef Q_OS_LINUX
+    EXPECT_TRUE(Janela->Cred->Versao->text().startsWith(QStringLiteral("Versão 1.0 - Linux")));
+#endif
+    QTest::mouseClick(Janela->Cred->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    EXPECT_FALSE(Janela->Cred->isVisible());
+}
+
+TEST_F(JanelaTest, HelpOpensAtTheContentsAndFindsTopics) {
+    Clicar(QStringLiteral("bt_Ajuda"));
+    ASSERT_NE(Janela->Ajuda, nullptr);
+    TJanelaAjuda* ajuda = Janela->Ajuda;
+    EXPECT_TRUE(ajuda->isVisible());
+    ASSERT_GT(ajuda->Topicos().size(), 5u);
+    EXPECT_EQ(Str(ajuda->Topicos()[0].Titulo), "Conteúdo");
+    // Every button's caption is explained somewhere.
+    QString tudo;
+    for (const auto& t : ajuda->Topicos()) tudo += t.Titulo + QLatin1Char(' ') + t.TextoSimples;
+    for (const TBotao& b : TForm1::Botoes())
+        if (*b.Rotulo) {
+            EXPECT_TRUE(tudo.contains(QString::fromUtf8(b.Rotulo), Qt::CaseInsensitive)) << b.Controle;
+        }
+    // Case and accents do not matter to the search.
+    const auto achados = ProcurarNaAjuda(ajuda->Topicos(), QStringLiteral("MATRIZ dodecafonica"));
+    ASSERT_FALSE(achados.empty());
+    EXPECT_TRUE(ajuda->Topicos()[static_cast<std::size_t>(achados[0])].TextoSimples.contains(QStringLiteral("dodecafonica")));
+    EXPECT_TRUE(ProcurarNaAjuda(ajuda->Topicos(), QStringLiteral("xyzzy")).empty());
+    ajuda->Busca->setText(QStringLiteral("forma prima"));
+    EXPECT_GT(ajuda->Lista->count(), 0);
+    EXPECT_LT(ajuda->Lista->count(), static_cast<int>(ajuda->Topicos().size()));
+    Janela->Conteudo1->trigger();
+    EXPECT_TRUE(ajuda->Busca->text().isEmpty()) << "back at the contents";
+}
+
+TEST_F(JanelaTest, WithoutMidiTheMenuAndPlayButtonsAreOff) {
+    for (QAction* a : {Janela->On1, Janela->Off1, Janela->ConfiguraoMidi1}) EXPECT_FALSE(a->isEnabled());
+    Pressionar("0 4 7");
+    for (const char* t : {"t_Visor1", "t_Visor2", "t_Visor3"}) EXPECT_FALSE(Botao(QString::fromLatin1(t))->isEnabled()) << t;
+}
+
+TEST_F(JanelaTest, MidiMenuPlayButtonsAndActivationReachTheService) {
+    auto midi = std::make_unique<TMidiFalso>();
+    TMidiFalso* m = midi.get();
+    Janela->DefinirMidi(std::move(midi));
+    EXPECT_TRUE(Janela->On1->isEnabled());
+    EXPECT_TRUE(Janela->Off1->isChecked());
+
+    Janela->On1->trigger();
+    EXPECT_TRUE(Janela->On1->isChecked());
+    EXPECT_FALSE(Janela->Off1->isChecked());
+
+    m->Chamadas.clear();
+    Pressionar("0 4");
+    EXPECT_EQ(m->Chamadas.size(), 2u) << "each note is echoed";
+    EXPECT_TRUE(Botao(QStringLiteral("t_Visor1"))->isEnabled());
+    m->Chamadas.clear();
+    Clicar(QStringLiteral("t_Visor1"));
+    EXPECT_EQ(m->Chamadas, std::vector<std::string>{"TocarLinha 1"});
+
+    m->Chamadas.clear();
+    Janela->EstadoDaAplicacao(Qt::ApplicationActive);
+    Janela->EstadoDaAplicacao(Qt::ApplicationInactive);
+    Janela->EstadoDaAplicacao(Qt::ApplicationHidden);
+    Janela->EstadoDaAplicacao(Qt::ApplicationActive);
+    EXPECT_EQ(m->Chamadas, (std::vector<std::string>{"Ativar", "Desativar", "Ativar"}));
+
+    m->Chamadas.clear();
+    Janela->Off1->trigger();
+    Janela->ConfiguraoMidi1->trigger();
+    EXPECT_EQ(m->Chamadas, (std::vector<std::string>{"Desligar", "Configurar"}));
+    EXPECT_TRUE(Janela->Off1->isChecked());
+    // Switched on by someone else (the settings file): the check marks follow.
+    m->Ligado = true;
+    emit Janela->findChild<QMenu*>(QStringLiteral("Midi1"))->aboutToShow();
+    EXPECT_TRUE(Janela->On1->isChecked());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

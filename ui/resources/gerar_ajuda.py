@@ -1,0 +1,29 @@
+#!/usr/bin/env python3
+"""Builds ajuda.html from ajuda.modelo.html: every <!--cli ARGS--> becomes a
+<pre> block with what quiral-cli prints for ARGS, so the examples of the help
+are the calculator's own answers.  Run it again whenever the calculator
+changes:
+
+    ui/resources/gerar_ajuda.py build/cli/quiral-cli
+"""
+import html
+import pathlib
+import re
+import shlex
+import subprocess
+import sys
+
+aqui = pathlib.Path(__file__).resolve().parent
+cli = sys.argv[1] if len(sys.argv) > 1 else str(aqui.parents[1] / "build" / "cli" / "quiral-cli")
+modelo = (aqui / "ajuda.modelo.html").read_text(encoding="utf-8")
+
+
+def exemplo(m):
+    args = shlex.split(m.group(1))
+    saida = subprocess.run([cli, *args], check=True, capture_output=True, text=True).stdout
+    return '<pre class="exemplo">' + html.escape(saida.rstrip("\n")) + "</pre>"
+
+
+texto = re.sub(r"<!--cli (.*?)-->", exemplo, modelo)
+(aqui / "ajuda.html").write_text(texto, encoding="utf-8")
+print("ajuda.html:", texto.count('<pre class="exemplo">'), "exemplos")
