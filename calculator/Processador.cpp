@@ -154,7 +154,8 @@ void TCalculadora::TeclaDeNota(int v) {
     const char e = EstadoAtual();
     // The note is echoed where it is a pitch; elsewhere it is a count of
     // steps or a size, or it is ignored.
-    if (Em(e, "ACEHNPR")) Eco.Tocar(60 + v, Eco.Volume());
+    // An ignored key makes no sound: a closed axis ' I{5}' takes no note.
+    if (Em(e, "ACEHNPR") && !EixoFechado()) Eco.Tocar(60 + v, Eco.Volume());
 
     switch (e) {
         case 'R':

@@ -217,6 +217,7 @@ TEST(Processador, EcoSoDasNotasQueSaoAlturas) {
         {"0 R 5", {60}},
         {"0 Ti 5 = 7 FP 8", {60}},
         {"CLR 2", {62}},
+        {"0 Ix 5 R BS 3", {60, 65}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string("keys: ") + c.teclas);
