@@ -107,8 +107,12 @@ public:
     void EsconderNumeros();
     void MostrarNumeros();
 
-    // Clearing the output log: empty it, and have the next calculation start
-    // with its "Original: " header.  LimparTudo = LimparVisor + LimparSaida.
+    // Clearing the output log (TSaida::Limpar of the current log).  The
+    // cleared log starts at once with the "Original: " header of the set
+    // under way; while no set is entered or it is still being entered (state
+    // R or A) the header is left pending for the first operation key.
+    // LimparTudo = LimparVisor + LimparSaida: an empty log, and the next set
+    // entered writes its own header.
     void LimparSaida();
     void LimparTudo();
 
