@@ -1,5 +1,6 @@
 // A long random key sequence: nothing crashes, and after every key the
 // state, the history and the working strings stay consistent.
+#include <cstdlib>
 #include <random>
 
 #include "Bancada.h"
@@ -75,15 +76,19 @@ std::string Incoerencia(const TCalculadora& calc) {
 
 TEST(Robustez, SequenciaAleatoriaDeTeclas) {
 #if defined(__SANITIZE_ADDRESS__)
-    constexpr int Teclas = 400000;
+    int Teclas = 400000;
 #else
-    constexpr int Teclas = 200000;
+    int Teclas = 200000;
 #endif
+    // Longer runs, or other sequences, on demand.
+    unsigned semente = 20011;
+    if (const char* n = std::getenv("QUIRAL_ROBUSTEZ_TECLAS")) Teclas = std::atoi(n);
+    if (const char* n = std::getenv("QUIRAL_ROBUSTEZ_SEMENTE")) semente = static_cast<unsigned>(std::atol(n));
     std::vector<std::string> nomes;
     for (const auto& t : TabelaDeTeclas()) nomes.emplace_back(t.Nome);
     for (const char* c : {"CLR", "CLROUT", "CLRALL"}) nomes.emplace_back(c);
 
-    std::mt19937 gerador(20011);
+    std::mt19937 gerador(semente);
     std::uniform_int_distribution<std::size_t> escolha(0, nomes.size() - 1);
     Bancada b;
     b.Eco.Ligado = true;
