@@ -153,8 +153,8 @@ void TCalculadora::TeclaDeNota(int v) {
     const std::string t = std::to_string(v);
     const char e = EstadoAtual();
     // The note is echoed where it is a pitch; elsewhere it is a count of
-    // steps or a size, or it is ignored.
-    // An ignored key makes no sound: a closed axis ' I{5}' takes no note.
+    // steps or a size, or it is ignored and makes no sound (a closed axis
+    // ' I{5}' takes no note).
     if (Em(e, "ACEHNPR") && !EixoFechado()) Eco.Tocar(60 + v, Eco.Volume());
 
     switch (e) {
