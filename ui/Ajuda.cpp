@@ -86,12 +86,12 @@ TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
     divisor->addWidget(esquerda);
     divisor->addWidget(Pagina);
     divisor->setStretchFactor(1, 1);
-    divisor->setSizes({220, 520});
+    divisor->setSizes({300, 520});
 
     auto* leiaute = new QVBoxLayout(this);
     leiaute->addWidget(Busca);
     leiaute->addWidget(divisor);
-    resize(780, 560);
+    resize(860, 580);
 
     connect(Busca, &QLineEdit::textChanged, this, &TJanelaAjuda::Filtrar);
     connect(Lista, &QListWidget::currentRowChanged, this, [this](int linha) {
@@ -113,6 +113,7 @@ void TJanelaAjuda::Filtrar() {
     Lista->clear();
     for (int i : achados) {
         auto* item = new QListWidgetItem(Todos[static_cast<std::size_t>(i)].Titulo, Lista);
+        item->setToolTip(item->text());
         item->setData(Qt::UserRole, i);
     }
     if (!achados.empty()) Lista->setCurrentRow(0);

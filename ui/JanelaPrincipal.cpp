@@ -121,7 +121,8 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
 
     // The other windows, in the order of start-up; they live as long as this one.
     Cred = new TCred(this);
-    JSaida = new TJSaida(this);
+    DonoSaida = std::make_unique<TJSaida>();
+    JSaida = DonoSaida.get();
     connect(JSaida, &TJSaida::Fechada, this, &TForm1::FecharSaida);
     DefinirSaida(JSaida);
 
@@ -596,7 +597,10 @@ void TForm1::bt_ImprimirClick() {
 // Shell.
 
 void TForm1::bt_AjudaClick() {
-    if (!Ajuda) Ajuda = new TJanelaAjuda(this);
+    if (!Ajuda) {
+        DonoAjuda = std::make_unique<TJanelaAjuda>();
+        Ajuda = DonoAjuda.get();
+    }
     Ajuda->MostrarConteudo();
 }
 

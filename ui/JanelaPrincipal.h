@@ -87,6 +87,10 @@ public:
     void FormKeyPress(QChar tecla);
 
     QString NomeArquivo;  // the current log file, with its path; empty when none
+    // The output and help windows stand on their own on the desktop (not
+    // kept above the main window); the main window owns them all the same.
+    std::unique_ptr<TJSaida> DonoSaida;
+    std::unique_ptr<TJanelaAjuda> DonoAjuda;
     TJSaida* JSaida = nullptr;
     TCred* Cred = nullptr;
     TJanelaAjuda* Ajuda = nullptr;
