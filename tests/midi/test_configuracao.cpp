@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QTest>
 #include <cstdlib>
 
 #include "Apoio.h"
@@ -295,6 +296,41 @@ TEST(Ini, PastaDeConfiguracaoPeloAmbiente) {
         EXPECT_EQ(CaminhoDoIni().string(), c.esperado + "/qrl2k1.ini");
     }
     for (int i = 0; i < 3; ++i) antes[i] ? setenv(nomes[i], antes[i]->c_str(), 1) : unsetenv(nomes[i]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Dialogo, TextosEPassosDeQuatroNoVolume) {
+    TBancada b;
+    b.IniciarEAtivar();
+    auto& d = b.Midi->Dialogo();
+    EXPECT_EQ(d.Label1->text().toStdString(), "Entrada midi");
+    EXPECT_EQ(d.Label2->text().toStdString(), "Saída midi");
+    EXPECT_EQ(d.StaticText1->text().toStdString(), "Volume");
+    b.Midi->Configurar();
+    d.TrackBar1->setFocus();
+    QTest::keyClick(d.TrackBar1, Qt::Key_Right);
+    EXPECT_EQ(d.TrackBar1->value(), 68);
+    QTest::keyClick(d.TrackBar1, Qt::Key_PageUp);
+    EXPECT_EQ(d.TrackBar1->value(), 72);
+    QTest::keyClick(d.TrackBar1, Qt::Key_End);
+    EXPECT_EQ(d.TrackBar1->value(), 127);
+    // Choosing in a list is a change: the devices are switched at once.
+    b.Diario->clear();
+    d.SaidaMidi->setCurrentIndex(1);
+    emit d.SaidaMidi->activated(1);
+    EXPECT_EQ(b.Saida->ProdutoNome(), "Midi Through");
+    EXPECT_TRUE(b.Saida->Aberto());
+    // Closing without OK stores nothing; the next activation brings the
+    // stored choice back.
+    d.close();
+    EXPECT_EQ(LerArquivo(b.Arquivo), Padrao);
+    b.Midi->Desativar();
+    b.Midi->Ativar();
+    EXPECT_EQ(d.SaidaMidi->currentIndex(), 0);
+    EXPECT_EQ(b.Saida->ProdutoNome(), "Sintetizador");
 }
 
 }  // namespace
