@@ -58,7 +58,9 @@ TMidi::~TMidi() {
 }
 
 void TMidi::AgendarTeclado() {
-    QMetaObject::invokeMethod(&FContexto, [this] { TecladoMidi(); }, Qt::QueuedConnection);
+    // Runs from the event loop: nothing may escape from it.
+    QMetaObject::invokeMethod(
+        &FContexto, [this] { Protegido([this] { TecladoMidi(); }); }, Qt::QueuedConnection);
 }
 
 void TMidi::Avisar(const std::string& texto) {

@@ -63,7 +63,9 @@ public:
     void Ativar() override { IniciarMidi(); }
     void Desativar() override { FecharMidi(); }
 
-    // Playing.
+    // Playing.  TocarConjunto throws TErroMidi when a token is not a whole
+    // number or a note cannot be sent; the rest of the line is not played.
+    // The play buttons (TocarLinha) report that to the user.
     void TocarConjunto(std::string texto);
     void t_Visor1Click();
     void t_Visor2Click();
