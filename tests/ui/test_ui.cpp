@@ -42,10 +42,18 @@ public:
     std::deque<std::optional<QString>> Abrir, Salvar;
     QString Pdf;  // print to this PDF file; empty: the print dialog is cancelled
     std::vector<QString> Erros, Avisos;
+    int Perguntas = 0;  // dialogs shown
 
-    std::optional<QString> ArquivoParaAbrir(QWidget*) override { return Proximo(Abrir); }
-    std::optional<QString> ArquivoParaSalvar(QWidget*) override { return Proximo(Salvar); }
+    std::optional<QString> ArquivoParaAbrir(QWidget*) override {
+        ++Perguntas;
+        return Proximo(Abrir);
+    }
+    std::optional<QString> ArquivoParaSalvar(QWidget*) override {
+        ++Perguntas;
+        return Proximo(Salvar);
+    }
     bool PrepararImpressora(QWidget*, QPrinter& p) override {
+        ++Perguntas;
         if (Pdf.isEmpty()) return false;
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(Pdf);
@@ -350,10 +358,12 @@ TEST_F(JanelaTest, FileCommandsNeedTheOutputWindow) {
 }
 
 TEST_F(JanelaTest, ClearOutputKeepsTheHeaderOfTheSetUnderWay) {
+    Janela->NomeArquivo = Caminho("atual.txt");
     Pressionar("0 4 7 FN");
     Janela->MostrarSaida();
     Janela->LimparSaida();
     EXPECT_EQ(Str(Log()), "Original:  0 4 7\n");
+    EXPECT_EQ(Janela->NomeArquivo, Caminho("atual.txt")) << "clear-output keeps the file name";
     Pressionar("FN");
     EXPECT_EQ(Str(Log()), "Original:  0 4 7\n  FN:  0 4 7\n") << "no second header";
 }
@@ -402,8 +412,10 @@ TEST_F(JanelaTest, OpenAppendsTheFileAndNamesTheWindow) {
     EXPECT_TRUE(OriginalPendente);
 
     // "Salvar" writes the old log and the file's lines to the opened file.
+    Janela->JSaida->setWindowTitle(QStringLiteral("Saida"));
     Janela->bt_SalvarClick();
     EXPECT_TRUE(Dialogos.Erros.empty());
+    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(Caminho("velho.txt")));
     EXPECT_EQ(LerBytes(Caminho("velho.txt")),
               QByteArray("Original:  0 4 7\r\n  FN:  0 4 7\r\nprimeira\r\n\r\nterceira \x97 fim\r\nsem fim de linha\r\n\r\n"));
 
@@ -703,6 +715,17 @@ TEST_F(JanelaTest, MenusHoldEveryItemInOrder) {
     EXPECT_EQ(Str(Janela->windowTitle()), "Quiral (QRL)");
     EXPECT_TRUE(Janela->Off1->isChecked());
     EXPECT_FALSE(Janela->On1->isChecked());
+}
+
+TEST_F(JanelaTest, FimEndsWithoutAskingAndLeavesTheFilesAlone) {
+    Pressionar("0 4 7 MD FN");
+    Janela->MostrarSaida();
+    Janela->show();
+    Janela->Fim1->trigger();
+    EXPECT_FALSE(Janela->isVisible());
+    EXPECT_TRUE(Dialogos.Erros.empty());
+    EXPECT_EQ(Dialogos.Perguntas, 0) << "nothing is asked";
+    EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files).isEmpty()) << "the log is not saved";
 }
 
 TEST_F(JanelaTest, AboutBoxIsOneWindowShownAndHidden) {
