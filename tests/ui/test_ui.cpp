@@ -23,6 +23,9 @@
 #include <string>
 #include <vector>
 
+#ifdef QUIRAL_COM_MIDI
+#include "midi/Midi.h"
+#endif
 #include "operations/Operacoes.h"
 #include "ui/Ajuda.h"
 #include "ui/ArquivoLog.h"
@@ -812,6 +815,27 @@ TEST_F(JanelaTest, MidiMenuPlayButtonsAndActivationReachTheService) {
     emit Janela->findChild<QMenu*>(QStringLiteral("Midi1"))->aboutToShow();
     EXPECT_TRUE(Janela->On1->isChecked());
 }
+
+#ifdef QUIRAL_COM_MIDI
+// The real MIDI layer plugged in as the program does it: on a machine with or
+// without devices the menu works, and "On" without a chosen output leaves
+// the output off.
+TEST_F(JanelaTest, RealMidiServicePlugsIn) {
+    qputenv("QUIRAL_CONFIG_DIR", Dir.path().toLocal8Bit());  // not the user's own settings
+    Janela->DefinirMidi(CriarServicoMidi(Janela->Calculadora(), Janela.get()));
+    EXPECT_TRUE(QFile::exists(Dir.filePath(QStringLiteral("qrl2k1.ini"))));
+    EXPECT_TRUE(Janela->On1->isEnabled());
+    EXPECT_TRUE(Janela->Off1->isChecked());
+    Janela->On1->trigger();
+    EXPECT_TRUE(Janela->Off1->isChecked());
+    Janela->EstadoDaAplicacao(Qt::ApplicationActive);
+    Pressionar("0 4 7 FP");
+    EXPECT_EQ(Str(Visor(3)), " 0 3 7 (3-11)");
+    Janela->EstadoDaAplicacao(Qt::ApplicationInactive);
+    Janela.reset();
+    qunsetenv("QUIRAL_CONFIG_DIR");
+}
+#endif
 
 }  // namespace
 
