@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #ifdef QUIRAL_COM_MIDI
 #include "midi/Midi.h"
 #endif
+#include "calculator/VisorMemoria.h"
 #include "operations/Operacoes.h"
 #include "ui/Ajuda.h"
 #include "ui/ArquivoLog.h"
@@ -771,6 +773,48 @@ TEST_F(JanelaTest, HelpOpensAtTheContentsAndFindsTopics) {
     EXPECT_LT(ajuda->Lista->count(), static_cast<int>(ajuda->Topicos().size()));
     Janela->Conteudo1->trigger();
     EXPECT_TRUE(ajuda->Busca->text().isEmpty()) << "back at the contents";
+}
+
+// Every example of the help is what the calculator answers today: the keys
+// are run on a calculator of their own and its log (or display) compared.
+TEST(AjudaTest, ExamplesAreTheCalculatorsOwnAnswers) {
+    QFile arquivo(QStringLiteral(":/quiral/ajuda.html"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(arquivo.readAll());
+    static const QRegularExpression exemplo(
+        QStringLiteral("<!--cli (--display )?-e '([^']*)'--><pre class=\"exemplo\">(.*?)</pre>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    int vistos = 0;
+    TSaida* anterior = SaidaAtual();
+    for (auto it = exemplo.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ++vistos;
+        const QString teclas = m.captured(2);
+        SCOPED_TRACE(Str(teclas));
+        QString esperado = m.captured(3);
+        esperado.replace(QLatin1String("&lt;"), QLatin1String("<"));
+        esperado.replace(QLatin1String("&gt;"), QLatin1String(">"));
+        esperado.replace(QLatin1String("&amp;"), QLatin1String("&"));
+
+        TVisorMemoria visor;
+        TEcoMudo eco;
+        TSaidaTexto log;
+        DefinirSaida(&log);
+        OriginalPendente = true;
+        TCalculadora calc(visor, eco);
+        for (const QString& t : teclas.split(QLatin1Char(' '), Qt::SkipEmptyParts)) ASSERT_TRUE(calc.Pressionar(Str(t)));
+        QString obtido;
+        if (m.captured(1).isEmpty()) {
+            obtido = QString::fromStdString(log.Texto);
+            obtido.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        } else {
+            for (const std::string& l : calc.LinhasVisiveis()) obtido += QStringLiteral("[%1]\n").arg(QString::fromStdString(l));
+        }
+        while (obtido.endsWith(QLatin1Char('\n'))) obtido.chop(1);
+        EXPECT_EQ(Str(obtido), Str(esperado));
+    }
+    DefinirSaida(anterior);
+    EXPECT_GT(vistos, 30);
 }
 
 TEST_F(JanelaTest, WithoutMidiTheMenuAndPlayButtonsAreOff) {

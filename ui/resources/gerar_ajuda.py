@@ -21,7 +21,9 @@ modelo = (aqui / "ajuda.modelo.html").read_text(encoding="utf-8")
 def exemplo(m):
     args = shlex.split(m.group(1))
     saida = subprocess.run([cli, *args], check=True, capture_output=True, text=True).stdout
-    return '<pre class="exemplo">' + html.escape(saida.rstrip("\n")) + "</pre>"
+    # The comment stays, so the window tests can check every example against
+    # the calculator as it is now.
+    return m.group(0) + '<pre class="exemplo">' + html.escape(saida.rstrip("\n"), quote=False) + "</pre>"
 
 
 texto = re.sub(r"<!--cli (.*?)-->", exemplo, modelo)
