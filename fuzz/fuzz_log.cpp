@@ -27,7 +27,7 @@ QString CaminhoTemporario() {
     return QDir::temp().filePath(QStringLiteral("quiral-fuzz-log-%1.txt").arg(QCoreApplication::applicationPid()));
 }
 
-std::string Mostrar(const QString& s) { return Mostrar(s.toStdString()); }
+std::string Mostrar(const QString& s) { return ::Mostrar(s.toStdString()); }
 
 TJSaida* Janela = nullptr;
 
