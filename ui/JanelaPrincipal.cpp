@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -454,7 +455,19 @@ void TForm1::keyPressEvent(QKeyEvent* evento) {
 // The view.
 
 void TForm1::DefinirLinha(int linha, const std::string& texto) {
-    if (linha >= 1 && linha <= 3) Linhas[static_cast<std::size_t>(linha - 1)]->setText(QString::fromStdString(texto));
+    if (linha < 1 || linha > 3) return;
+    QLabel* l = Linhas[static_cast<std::size_t>(linha - 1)];
+    const QString t = QString::fromStdString(texto);
+    // 58 characters of a 20-pixel serif font run past the line when most of
+    // them are digits or capitals; the font then shrinks so that every
+    // character of the window stays readable.
+    QFont fonte = l->font();
+    const int espaco = l->contentsRect().width() - 2 * l->margin() - 4;
+    int tamanho = 20;
+    fonte.setPixelSize(tamanho);
+    while (tamanho > 10 && QFontMetrics(fonte).horizontalAdvance(t) > espaco) fonte.setPixelSize(--tamanho);
+    l->setFont(fonte);
+    l->setText(t);
 }
 
 void TForm1::AtivarTocar(int linha, bool ativo) {

@@ -324,6 +324,21 @@ TEST_F(JanelaTest, DisplayShowsTheLastCharactersOfLongLines) {
     EXPECT_EQ(Visor(1), tudo.left(75).right(58));
     Clicar(QStringLiteral("bt_Esquerda"));
     EXPECT_EQ(Visor(1), tudo.right(58));
+    // All 58 characters fit in the line, however wide they are; short texts
+    // keep the full size.
+    Janela->bt_LimparTudoClick();
+    Pressionar("10 11 10 11 10 11 10 11 10 11 10 11 10 11 10 11 10 11 10 11 Ti 10 R Rp - 11");
+    int reduzidas = 0;
+    for (int i = 1; i <= 3; ++i) {
+        auto* l = Janela->findChild<QLabel*>(i == 1 ? QStringLiteral("VisorSuperior") : i == 2 ? QStringLiteral("VisorMeio")
+                                                                                                 : QStringLiteral("VisorInferior"));
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width()) << i << Str(l->text());
+        if (l->font().pixelSize() < 20) ++reduzidas;
+    }
+    EXPECT_GT(reduzidas, 0) << "the case needs a line too wide at full size";
+    Janela->bt_LimparTudoClick();
+    Pressionar("0 4 7");
+    EXPECT_EQ(Janela->findChild<QLabel*>(QStringLiteral("VisorSuperior"))->font().pixelSize(), 20);
 }
 
 // ---------------------------------------------------------------------------
