@@ -217,15 +217,15 @@ void TForm1::MontarMenu() {
     connect(Saida1, &QAction::triggered, this, &TForm1::LimparSaida);
     connect(Tudo1, &QAction::triggered, this, &TForm1::bt_LimparTudoClick);
     connect(On1, &QAction::triggered, this, [this] {
-        if (ServicoMidi) ServicoMidi->Ligar();
+        if (ServicoMidi) Protegido("MIDI", [&] { ServicoMidi->Ligar(); });
         AtualizarMenuMidi();
     });
     connect(Off1, &QAction::triggered, this, [this] {
-        if (ServicoMidi) ServicoMidi->Desligar();
+        if (ServicoMidi) Protegido("MIDI", [&] { ServicoMidi->Desligar(); });
         AtualizarMenuMidi();
     });
     connect(ConfiguraoMidi1, &QAction::triggered, this, [this] {
-        if (ServicoMidi) ServicoMidi->Configurar();
+        if (ServicoMidi) Protegido("MIDI", [&] { ServicoMidi->Configurar(); });
     });
     connect(Conteudo1, &QAction::triggered, this, &TForm1::bt_AjudaClick);
     connect(Creditos1, &QAction::triggered, this, &TForm1::Creditos1Click);
@@ -303,7 +303,7 @@ void TForm1::MontarVisor(QWidget* centro) {
         QToolButton* t = BotaoPlano(painel, tocar[i], QString::fromUtf8(dicas[i]), Icone(TIcone::Tocar), 486, 10 + 27 * i, 26, 26);
         t->setEnabled(false);
         connect(t, &QToolButton::clicked, this, [this, i] {
-            if (ServicoMidi) ServicoMidi->TocarLinha(i + 1);
+            if (ServicoMidi) Protegido("MIDI", [&] { ServicoMidi->TocarLinha(i + 1); });
         });
         BotoesTocar[static_cast<std::size_t>(i)] = t;
     }
@@ -411,9 +411,17 @@ void TForm1::MontarTeclado(QWidget* centro) {
 // ---------------------------------------------------------------------------
 // Keys.
 
+template <class F> void TForm1::Protegido(const char* titulo, F&& passo) {
+    try {
+        passo();
+    } catch (const std::exception& e) {
+        Dialogos->Erro(this, QString::fromUtf8(titulo), QString::fromStdString(e.what()));
+    }
+}
+
 void TForm1::Teclar(CodigoTecla tecla) {
     if (Escuta) Escuta(tecla);
-    Calc->TeclaProc(tecla);
+    Protegido("Quiral (QRL)", [&] { Calc->TeclaProc(tecla); });
 }
 
 void TForm1::Pressionar(const TBotao& botao) {
@@ -499,8 +507,10 @@ void TForm1::EstadoDaAplicacao(Qt::ApplicationState estado) {
     if (ativa == Ativa) return;  // inactive, then hidden: close the devices once
     Ativa = ativa;
     if (!ServicoMidi) return;
-    if (ativa) ServicoMidi->Ativar();
-    else ServicoMidi->Desativar();
+    Protegido("MIDI", [&] {
+        if (ativa) ServicoMidi->Ativar();
+        else ServicoMidi->Desativar();
+    });
     AtualizarMenuMidi();
 }
 

@@ -108,6 +108,9 @@ private:
     void MontarBotoes(QWidget* centro);
     void MontarTeclado(QWidget* centro);
     void Teclar(CodigoTecla tecla);
+    // Runs one step of an event; an error that escapes it is shown to the
+    // user instead of ending the program in the middle of the event loop.
+    template <class F> void Protegido(const char* titulo, F&& passo);
     void Pressionar(const TBotao& botao);
     void AtualizarMenuMidi();
     bool GravarEm(const QString& nome);

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <deque>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,11 @@ public:
     void Ligar() override { Ligado = true; Chamadas.push_back("Ligar"); }
     void Desligar() override { Ligado = false; Chamadas.push_back("Desligar"); }
     void Configurar() override { Chamadas.push_back("Configurar"); }
-    void TocarLinha(int l) override { Chamadas.push_back("TocarLinha " + std::to_string(l)); }
+    bool Falhar = false;
+    void TocarLinha(int l) override {
+        Chamadas.push_back("TocarLinha " + std::to_string(l));
+        if (Falhar) throw std::runtime_error("a saída MIDI fechou");
+    }
     void Ativar() override { Chamadas.push_back("Ativar"); }
     void Desativar() override { Chamadas.push_back("Desativar"); }
 };
@@ -856,6 +861,12 @@ TEST_F(JanelaTest, MidiMenuPlayButtonsAndActivationReachTheService) {
     m->Chamadas.clear();
     Clicar(QStringLiteral("t_Visor1"));
     EXPECT_EQ(m->Chamadas, std::vector<std::string>{"TocarLinha 1"});
+    // An error that escapes the service is shown, and the program goes on.
+    m->Falhar = true;
+    Clicar(QStringLiteral("t_Visor1"));
+    ASSERT_EQ(Dialogos.Erros.size(), 1u);
+    EXPECT_EQ(Str(Dialogos.Erros[0]), "a saída MIDI fechou");
+    m->Falhar = false;
 
     m->Chamadas.clear();
     Janela->EstadoDaAplicacao(Qt::ApplicationActive);
