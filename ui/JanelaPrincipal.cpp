@@ -239,29 +239,22 @@ void TForm1::MontarBarra(QWidget* centro) {
         const char* dica;
         TIcone icone;
         int x;
+        void (TForm1::*acao)();
+        bool precisaDaSaida;  // enabled only while the output window is in use
     };
     const B botoes[] = {
-        {"bt_Abrir", "abrir arquivo", TIcone::Abrir, 4},
-        {"bt_Salvar", "salvar arquivo", TIcone::Salvar, 36},
-        {"bt_Imprimir", "imprimir arquivo", TIcone::Imprimir, 68},
-        {"bt_LimparVisor", "limpar visor", TIcone::LimparVisor, 116},
-        {"bt_LimparSaida", "limpar saída", TIcone::LimparSaida, 148},
-        {"bt_LimparTudo", "limpar tudo", TIcone::LimparTudo, 180},
-        {"bt_Ajuda", "ajuda", TIcone::Ajuda, LarguraJanela - 36},
+        {"bt_Abrir", "abrir arquivo", TIcone::Abrir, 4, &TForm1::bt_AbrirClick, false},
+        {"bt_Salvar", "salvar arquivo", TIcone::Salvar, 36, &TForm1::bt_SalvarClick, true},
+        {"bt_Imprimir", "imprimir arquivo", TIcone::Imprimir, 68, &TForm1::bt_ImprimirClick, true},
+        {"bt_LimparVisor", "limpar visor", TIcone::LimparVisor, 116, &TForm1::bt_LimparVisorClick, false},
+        {"bt_LimparSaida", "limpar saída", TIcone::LimparSaida, 148, &TForm1::LimparSaida, true},
+        {"bt_LimparTudo", "limpar tudo", TIcone::LimparTudo, 180, &TForm1::bt_LimparTudoClick, true},
+        {"bt_Ajuda", "ajuda", TIcone::Ajuda, LarguraJanela - 36, &TForm1::bt_AjudaClick, false},
     };
     for (const B& b : botoes) {
         QToolButton* t = BotaoPlano(barra, b.nome, QString::fromUtf8(b.dica), Icone(b.icone), b.x, 4, 32, 32);
-        const QString nome = QString::fromLatin1(b.nome);
-        if (nome == QLatin1String("bt_Abrir")) connect(t, &QToolButton::clicked, this, &TForm1::bt_AbrirClick);
-        if (nome == QLatin1String("bt_Salvar")) connect(t, &QToolButton::clicked, this, &TForm1::bt_SalvarClick);
-        if (nome == QLatin1String("bt_Imprimir")) connect(t, &QToolButton::clicked, this, &TForm1::bt_ImprimirClick);
-        if (nome == QLatin1String("bt_LimparVisor")) connect(t, &QToolButton::clicked, this, &TForm1::bt_LimparVisorClick);
-        if (nome == QLatin1String("bt_LimparSaida")) connect(t, &QToolButton::clicked, this, &TForm1::LimparSaida);
-        if (nome == QLatin1String("bt_LimparTudo")) connect(t, &QToolButton::clicked, this, &TForm1::bt_LimparTudoClick);
-        if (nome == QLatin1String("bt_Ajuda")) connect(t, &QToolButton::clicked, this, &TForm1::bt_AjudaClick);
-        if (nome == QLatin1String("bt_Salvar") || nome == QLatin1String("bt_Imprimir") || nome == QLatin1String("bt_LimparSaida") ||
-            nome == QLatin1String("bt_LimparTudo"))
-            BotoesDeSaida.push_back(t);
+        connect(t, &QToolButton::clicked, this, b.acao);
+        if (b.precisaDaSaida) BotoesDeSaida.push_back(t);
     }
     // The two groups of the left are set apart by a line.
     for (int x : {106, 222}) {

@@ -382,6 +382,39 @@ TEST_F(JanelaTest, FileCommandsNeedTheOutputWindow) {
     EXPECT_EQ(Str(Janela->JSaida->windowTitle()), "Saida");
 }
 
+TEST_F(JanelaTest, ToolbarButtonsRunTheirCommands) {
+    struct Caso {
+        const char* Botao;
+        const char* Dica;
+        int Perguntas;      // dialogs asked (open, save, print)
+        bool VisorLimpo;
+        bool SaidaVazia;
+    };
+    const Caso casos[] = {
+        {"bt_Abrir", "abrir arquivo", 1, false, false},
+        {"bt_Salvar", "salvar arquivo", 1, false, false},  // no file yet: asks for a name
+        {"bt_Imprimir", "imprimir arquivo", 1, false, false},
+        {"bt_LimparVisor", "limpar visor", 0, true, false},
+        {"bt_LimparSaida", "limpar saída", 0, false, false},  // keeps the header of the set
+        {"bt_LimparTudo", "limpar tudo", 0, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Botao);
+        Janela->bt_LimparTudoClick();
+        Pressionar("0 4 7 FN");
+        Janela->MostrarSaida();
+        Dialogos.Perguntas = 0;
+        QAbstractButton* b = Botao(QString::fromLatin1(c.Botao));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(Str(b->toolTip()), c.Dica);
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(Dialogos.Perguntas, c.Perguntas);
+        EXPECT_EQ(Visor(1).isEmpty(), c.VisorLimpo);
+        EXPECT_EQ(Log().isEmpty(), c.SaidaVazia);
+    }
+    EXPECT_EQ(Str(Botao(QStringLiteral("bt_Ajuda"))->toolTip()), "ajuda");
+}
+
 TEST_F(JanelaTest, ClearOutputKeepsTheHeaderOfTheSetUnderWay) {
     Janela->NomeArquivo = Caminho("atual.txt");
     Pressionar("0 4 7 FN");
