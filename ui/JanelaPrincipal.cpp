@@ -157,6 +157,7 @@ QToolButton* TForm1::BotaoPlano(QWidget* pai, const char* nome, const QString& d
     auto* b = new QToolButton(pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setToolTip(dica);
+    b->setAccessibleName(dica);  // a picture button says what it does to a screen reader
     b->setIcon(icone);
     b->setIconSize(QSize(std::min(24, l - 6), std::min(24, a - 6)));
     b->setAutoRaise(true);
@@ -326,6 +327,7 @@ void TForm1::MontarBotoes(QWidget* centro) {
             auto* p = new QPushButton(QString::fromUtf8(b.Rotulo), pai);
             p->setObjectName(nome);
             p->setToolTip(QString::fromUtf8(b.Dica));
+            p->setAccessibleName(QString::fromUtf8(b.Dica));
             p->setFont(grande);
             p->setFocusPolicy(Qt::NoFocus);
             p->setAutoDefault(false);
@@ -371,6 +373,7 @@ void TForm1::MontarTeclado(QWidget* centro) {
             auto* t = new TTeclaPiano(preta[n], painel);
             t->setObjectName(QString::fromLatin1(nomes[n]));
             t->setToolTip(QString::number(n));
+            t->setAccessibleName(QString::number(n));
             t->move(xs[static_cast<std::size_t>(n)], y0);
             connect(t, &TTeclaPiano::clicked, this, [this, n] { Teclar(Teclas::Nota(n)); });
             Teclas[static_cast<std::size_t>(n)] = t;
