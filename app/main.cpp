@@ -2,6 +2,7 @@
 // it is there, and runs the event loop.
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
 
 #include "ui/Icones.h"
@@ -9,6 +10,20 @@
 #ifdef QUIRAL_COM_MIDI
 #include "midi/Midi.h"
 #endif
+
+namespace {
+
+// A start-up message goes to standard error always, and to a dialog only where
+// someone can answer it: on the offscreen platform a modal box would wait
+// forever.
+void Avisar(QMessageBox::Icon tipo, const QString& texto) {
+    std::fprintf(stderr, "quiral: %s\n", texto.toLocal8Bit().constData());
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    QMessageBox caixa(tipo, QStringLiteral("Quiral (QRL)"), texto);
+    caixa.exec();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -27,12 +42,12 @@ int main(int argc, char* argv[]) {
     } catch (const TErroConfiguracao& e) {
         // A damaged settings file is the user's to mend; starting anyway
         // would overwrite it with defaults.
-        QMessageBox::critical(nullptr, QStringLiteral("Quiral (QRL)"), QString::fromStdString(e.what()));
+        Avisar(QMessageBox::Critical, QString::fromStdString(e.what()));
         return 1;
     } catch (const std::exception& e) {
-        QMessageBox::warning(nullptr, QStringLiteral("Quiral (QRL)"),
-                             QStringLiteral("O MIDI não pôde ser iniciado: %1\nA calculadora funciona sem MIDI.")
-                                 .arg(QString::fromStdString(e.what())));
+        Avisar(QMessageBox::Warning,
+               QStringLiteral("O MIDI não pôde ser iniciado: %1\nA calculadora funciona sem MIDI.")
+                   .arg(QString::fromStdString(e.what())));
     }
     // The devices are opened only while the program is the active one.
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &janela, &TForm1::EstadoDaAplicacao);
