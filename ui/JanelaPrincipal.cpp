@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 
 #include "Ajuda.h"
 #include "ArquivoLog.h"
@@ -526,7 +528,18 @@ void TForm1::AtualizarMenuMidi() {
 // The output window and its files.
 
 void TForm1::MostrarSaida() {
-    if (!JSaida->isVisible()) JSaida->show();
+    if (!JSaida->isVisible()) {
+        // The first time, put the log beside the calculator rather than over
+        // it, where the screen has room; later the user's placement stays.
+        if (!JSaida->testAttribute(Qt::WA_Moved)) {
+            const QRect tela = screen() ? screen()->availableGeometry() : QRect();
+            QPoint canto = frameGeometry().topRight() + QPoint(8, 0);
+            if (tela.isValid() && canto.x() + JSaida->width() > tela.right())
+                canto.setX(std::max(tela.left(), tela.right() - JSaida->width()));
+            JSaida->move(canto);
+        }
+        JSaida->show();
+    }
     for (QWidget* w : BotoesDeSaida) w->setEnabled(true);
     for (QAction* a : ItensDeSaida) a->setEnabled(true);
 }
