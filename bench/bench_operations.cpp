@@ -9,16 +9,6 @@
 
 namespace {
 
-std::string TextoDe(unsigned mascara) {
-    std::string texto;
-    for (int p = 0; p < 12; ++p)
-        if (mascara & (1u << p)) {
-            texto += ' ';
-            texto += std::to_string(p);
-        }
-    return texto;
-}
-
 void Listagem(benchmark::State& estado, OperacaoDeLista rotina, const std::string& operando, const std::string& parametro) {
     TSaidaTexto saida;
     DefinirSaida(&saida);
@@ -66,7 +56,7 @@ void BM_ClasseDeConjuntosDeTodos(benchmark::State& estado) {
     TLinhas linhas{};
     for (auto _ : estado) {
         for (unsigned mascara = 0; mascara < 4096; ++mascara) {
-            linhas[Operando] = TextoDe(mascara);
+            linhas[Operando] = TextoDaMascara(static_cast<TMascara>(mascara));
             saida.Texto.clear();
             EscreverClasseDeConjuntos(linhas);
         }
@@ -78,7 +68,7 @@ void BM_ClasseDeConjuntosDeTodos(benchmark::State& estado) {
 // FP (and FN, for comparison) on every one of the 4096 sets.
 void TodasAsAnalises(benchmark::State& estado, OperacaoSimples rotina) {
     for (auto _ : estado) {
-        for (unsigned mascara = 0; mascara < 4096; ++mascara) benchmark::DoNotOptimize(rotina(TextoDe(mascara)));
+        for (unsigned mascara = 0; mascara < 4096; ++mascara) benchmark::DoNotOptimize(rotina(TextoDaMascara(static_cast<TMascara>(mascara))));
     }
 }
 void BM_FormaPrimaDeTodos(benchmark::State& estado) { TodasAsAnalises(estado, CalcularFormaPrima); }
