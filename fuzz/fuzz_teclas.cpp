@@ -74,14 +74,23 @@ void VerificarEstado(const TCalculadora& calc, const TVisorMemoria& visor, const
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-    // Long inputs only repeat what short ones reach; keep each run quick.
-    if (tamanho > 4096) return 0;
+namespace {
+
+// Everything a run leaves behind, to compare two runs of the same keys.
+struct TRetrato {
+    TLinhas Linhas;
+    std::string Estado, Historico, Log;
+    std::vector<int> Notas;
+    bool operator==(const TRetrato&) const = default;
+};
+
+TRetrato Executar(const std::uint8_t* dados, std::size_t tamanho, bool verificar) {
     TSaidaTexto log;
     DefinirSaida(&log);
     OriginalPendente = true;
     TVisorMemoria visor;
     TEcoGravado eco;
+    TRetrato r;
     {
         TCalculadora calc(visor, eco);
         for (std::size_t i = 0; i < tamanho; ++i) {
@@ -99,10 +108,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
                 calc.TeclaProc(CodigoTecla{dados[i], false});
                 tecla = std::to_string(dados[i]);
             }
-            VerificarEstado(calc, visor, tecla);
+            if (verificar) VerificarEstado(calc, visor, tecla);
         }
-        VerificarLog(log.Texto);
+        if (verificar) VerificarLog(log.Texto);
+        r = TRetrato{calc.Linhas, calc.Estado, calc.Historico.Texto, log.Texto, eco.Notas};
     }
     DefinirSaida(nullptr);
+    return r;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+    // Long inputs only repeat what short ones reach; keep each run quick.
+    if (tamanho > 4096) return 0;
+    const TRetrato primeira = Executar(dados, tamanho, true);
+    // Nothing may carry over from one calculator to the next (the shared
+    // collection, the header flag, caches of the operations): the same keys
+    // again give the same everything.
+    const TRetrato segunda = Executar(dados, tamanho, false);
+    Verificar(primeira.Log == segunda.Log, "o mesmo teclado deu outro log: [" + Mostrar(primeira.Log) + "] e [" +
+                                               Mostrar(segunda.Log) + "]");
+    Verificar(primeira == segunda, "o mesmo teclado deu outro estado: Estado [" + primeira.Estado + "] e [" +
+                                       segunda.Estado + "], Resultado [" + Mostrar(primeira.Linhas[Resultado]) +
+                                       "] e [" + Mostrar(segunda.Linhas[Resultado]) + "]");
     return 0;
 }
