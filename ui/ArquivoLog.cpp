@@ -33,6 +33,22 @@ TResultadoArquivo GravarLog(const QString& nome, const QString& texto) {
                            .arg(cod.Linha)
                            .arg(cod.Coluna)};
     }
+    // A name that is a device or a pipe gets the bytes themselves: renaming a
+    // new file over it would replace the device and report a success.
+    const QFileInfo info(nome);
+    if (info.exists() && !info.isFile()) {
+        QFile destino(nome);
+        if (!destino.open(QIODevice::WriteOnly)) {
+            return {false, QStringLiteral("Não foi possível abrir o arquivo %1: %2.").arg(Nome(nome), destino.errorString())};
+        }
+        const bool escrito = destino.write(cod.Bytes) == cod.Bytes.size() && destino.flush();
+        const QString erro = destino.errorString();
+        destino.close();
+        if (!escrito || destino.error() != QFileDevice::NoError) {
+            return {false, QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(Nome(nome), erro)};
+        }
+        return {};
+    }
     // Written beside the old file and renamed over it, so a full disk or a
     // cut write never leaves the user with half a log where a whole one was.
     QSaveFile arquivo(nome);
