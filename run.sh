@@ -15,11 +15,11 @@ if [ "${1:-}" = "--cli" ]; then
 fi
 
 if [ ! -x build/app/quiral ]; then
-  echo "O programa de janelas ainda não foi construído; use ./run.sh --cli" >&2
+  echo "O programa de janelas não foi compilado (falta o Qt 6?); use ./run.sh --cli" >&2
   exit 1
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
-  echo "Não há ecrã gráfico (DISPLAY não definido): a calculadora de janelas não pode abrir." >&2
+  echo "Não há tela gráfica (DISPLAY não definido): a calculadora de janelas não pode abrir." >&2
   echo "Use a versão de terminal:  ./run.sh --cli -e '0 4 7 FP'" >&2
   exit 1
 fi

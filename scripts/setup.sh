@@ -27,7 +27,7 @@ quiral_install() {
     echo "  sudo apt-get install -y ${missing[*]}" >&2
     exit 1
   fi
-  echo "A instalar / installing: ${missing[*]}"
+  echo "Instalando / installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -230,6 +231,13 @@ void TForm1::MontarMenu() {
     connect(ConfiguraoMidi1, &QAction::triggered, this, [this] {
         if (ServicoMidi) Protegido("MIDI", [&] { ServicoMidi->Configurar(); });
     });
+    // The usual desktop shortcuts; letters alone stay the piano's.
+    Abrir1->setShortcut(QKeySequence::Open);
+    Salvar1->setShortcut(QKeySequence::Save);
+    Salvarcomo1->setShortcut(QKeySequence::SaveAs);
+    Imprimir1->setShortcut(QKeySequence::Print);
+    Fim1->setShortcut(QKeySequence::Quit);
+    Conteudo1->setShortcut(QKeySequence::HelpContents);
     connect(Conteudo1, &QAction::triggered, this, &TForm1::bt_AjudaClick);
     connect(Creditos1, &QAction::triggered, this, &TForm1::Creditos1Click);
     ItensDeSaida = {Salvar1, Salvarcomo1, Imprimir1, Saida1, Tudo1};
