@@ -25,6 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
                   std::string("a mensagem de erro nao diz qual arquivo: ") + e.what());
         return 0;
     }
+    // Only characters 7 and 8 of the second line say whether MIDI is on.
+    {
+        const std::size_t fim1 = texto.find('\n');
+        std::string_view l2 = fim1 == std::string_view::npos ? std::string_view() : texto.substr(fim1 + 1);
+        l2 = l2.substr(0, l2.find('\n'));
+        if (!l2.empty() && l2.back() == '\r') l2.remove_suffix(1);
+        const bool on = l2.size() >= 8 && l2.substr(6, 2) == "on";
+        Verificar(c.Ligado == on, "state lido errado da linha [" + Mostrar(l2) + "]");
+    }
     const std::string escrito = TextoDoIni(c);
     TConfiguracaoMidi relida;
     try {
