@@ -69,6 +69,20 @@ TResultadoArquivo GravarLog(const QString& nome, const QString& texto) {
 
 TResultadoArquivo LerLog(const QString& nome, QStringList& linhas) {
     linhas.clear();
+    // Only a plain file can be a saved log: a device such as /dev/zero would
+    // be read without end and a pipe with no writer would freeze the window.
+    // The whole file goes into the output window, hence the size bound.
+    const QFileInfo info(nome);
+    if (info.exists() && !info.isFile()) {
+        return {false, QStringLiteral("Não foi possível abrir o arquivo %1: não é um arquivo de texto comum.").arg(Nome(nome))};
+    }
+    constexpr qint64 TamanhoMaximo = 64 * 1024 * 1024;
+    if (info.size() > TamanhoMaximo) {
+        return {false, QStringLiteral("Não foi possível abrir o arquivo %1: tem %2 MB, mais do que os %3 MB que a janela Saída aceita.")
+                           .arg(Nome(nome))
+                           .arg(info.size() / (1024 * 1024))
+                           .arg(TamanhoMaximo / (1024 * 1024))};
+    }
     QFile arquivo(nome);
     if (!arquivo.open(QIODevice::ReadOnly)) {
         return {false, QStringLiteral("Não foi possível abrir o arquivo %1: %2.").arg(Nome(nome), arquivo.errorString())};
