@@ -34,8 +34,6 @@ fi
 [ "$alvo" = all ] && lista=("${alvos[@]}") || lista=("$alvo")
 mkdir -p "$dir/logs"
 export QT_QPA_PLATFORM=offscreen
-# Leaks of the long-lived Qt objects made at start-up are not findings.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 estado=0
@@ -51,10 +49,17 @@ for a in "${lista[@]}"; do
     operacoes) max=8192 ;;
     *) max=4096 ;;
   esac
+  # The window targets keep long-lived Qt objects from their start-up, which
+  # the leak checker would report after every run: leaks are checked in the
+  # other targets only.
+  case "$a" in
+    midi|log|saida) vazamentos=0 ;;
+    *) vazamentos=1 ;;
+  esac
   registro="$dir/logs/$a-$(date -u +%Y%m%dT%H%M%S).log"
   echo "fuzz_$a: $segundos s, registro em $registro"
   set +e
-  "$dir/fuzz/fuzz_$a" "$dir/corpus/$a" "fuzz/corpus/$a" \
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=$vazamentos} "$dir/fuzz/fuzz_$a" "$dir/corpus/$a" "fuzz/corpus/$a" \
     -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -max_len="$max" \
     -print_final_stats=1 -artifact_prefix="fuzz/corpus/$a/" >"$registro" 2>&1
   rc=$?
