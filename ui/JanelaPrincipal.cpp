@@ -170,7 +170,7 @@ QToolButton* TForm1::BotaoPlano(QWidget* pai, const char* nome, const QString& d
 }
 
 void TForm1::MontarMenu() {
-    auto item = [this](QMenu* menu, const char* nome, const QString& rotulo) {
+    auto item = [](QMenu* menu, const char* nome, const QString& rotulo) {
         QAction* a = menu->addAction(rotulo);
         a->setObjectName(QString::fromLatin1(nome));
         return a;
