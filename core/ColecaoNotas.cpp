@@ -9,15 +9,22 @@ using namespace quiral_core_interno;
 // ---------------------------------------------------------------------------
 // Readers
 
+namespace {
+
+// Both readers start alike: leading blanks, then an optional sign.  Leaves i
+// on the first character after them; true for a minus.
+bool PularSinal(const std::string& t, std::size_t& i) {
+    while (i < t.size() && t[i] == ' ') ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) return t[i++] == '-';
+    return false;
+}
+
+}  // namespace
+
 std::int32_t ValorInteiro(const std::string& token) {
     const std::string t = Cortar(token);
     std::size_t i = 0;
-    while (i < t.size() && t[i] == ' ') ++i;
-    bool negativo = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        negativo = t[i] == '-';
-        ++i;
-    }
+    const bool negativo = PularSinal(t, i);
     std::int32_t valor = 0;  // at most 6 digits: never overflows
     while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
         valor = valor * 10 + (t[i] - '0');
@@ -34,12 +41,7 @@ double ValorReal(const std::string& token) {
     // decimal point into a comma.
     const std::string t = Cortar(token);
     std::size_t i = 0;
-    while (i < t.size() && t[i] == ' ') ++i;
-    bool negativo = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        negativo = t[i] == '-';
-        ++i;
-    }
+    const bool negativo = PularSinal(t, i);
     std::int64_t mantissa = 0;
     std::int64_t divisor = 1;
     while (i < t.size() && t[i] >= '0' && t[i] <= '9') mantissa = mantissa * 10 + (t[i++] - '0');

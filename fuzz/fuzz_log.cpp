@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "JanelaOffscreen.h"
 #include "Verificar.h"
 #include "ui/ArquivoLog.h"
 #include "ui/Cp1252.h"
@@ -34,13 +35,7 @@ TJSaida* Janela = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static int argc = 1;
-    static char nome[] = "fuzz_log";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication aplicacao(argc, argv);
-    static TJSaida janela;
-    Janela = &janela;
+    Janela = &JanelaDeSaidaOffscreen("fuzz_log");
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "JanelaOffscreen.h"
 #include "Verificar.h"
 #include "ui/JanelaSaida.h"
 
@@ -25,13 +26,7 @@ std::string Mostrar(const QString& s) { return ::Mostrar(s.toStdString()); }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static int argc = 1;
-    static char nome[] = "fuzz_saida";
-    static char* argv[] = {nome, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication aplicacao(argc, argv);
-    static TJSaida janela;
-    Janela = &janela;
+    Janela = &JanelaDeSaidaOffscreen("fuzz_saida");
     return 0;
 }
 
