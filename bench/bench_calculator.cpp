@@ -123,4 +123,32 @@ void BM_SnUPorTeclas(benchmark::State& state) {
 }
 BENCHMARK(BM_SnUPorTeclas)->Unit(benchmark::kMillisecond);
 
+// Every non-empty set through the calculator as a user would type it: the
+// notes, then each analysis and table key in turn (FP FN Vi VI XS ST SI iO
+// Ci CC MI), 4,095 sets of 11 results each per iteration.
+void BM_LoteDeAnalises(benchmark::State& state) {
+    TVisorMemoria visor;
+    TEcoMudo eco;
+    TSaidaTexto log;
+    DefinirSaida(&log);
+    TCalculadora calc(visor, eco);
+    std::vector<const TDefinicaoTecla*> analises;
+    for (const char* nome : {"FP", "FN", "Vi", "VI", "XS", "ST", "SI", "iO", "Ci", "CC", "MI"})
+        analises.push_back(ProcurarTecla(nome));
+    std::int64_t conjuntos = 0;
+    for (auto _ : state) {
+        for (unsigned mascara = 1; mascara < 4096; ++mascara) {
+            calc.LimparTudo();
+            for (int v = 0; v < 12; ++v)
+                if (mascara & (1u << v)) calc.TeclaProc(Teclas::Nota(v));
+            for (const auto* t : analises) calc.PressionarBotao(*t);
+        }
+        benchmark::DoNotOptimize(log.Texto.data());
+        conjuntos += 4095;
+    }
+    state.SetItemsProcessed(conjuntos);
+    DefinirSaida(nullptr);
+}
+BENCHMARK(BM_LoteDeAnalises)->Unit(benchmark::kMillisecond);
+
 }  // namespace
