@@ -70,6 +70,9 @@ std::string SemCR(const std::string& texto) {
     return r;
 }
 
+// Only reads the calculator: showing its display must not move its scroll
+// offsets (a refresh would give back the offsets of lines that a clear has
+// emptied), or the state printed would differ from what the keys left.
 void MostrarFinal(TModo modo, const TCalculadora& calc, const TSaidaTexto& log, std::ostream& saida) {
     switch (modo) {
         case TModo::Saida: saida << SemCR(log.Texto); break;
@@ -93,7 +96,8 @@ void MostrarFinal(TModo modo, const TCalculadora& calc, const TSaidaTexto& log, 
     saida.flush();
 }
 
-// The display as the window shows it: right-aligned in a 58-character frame.
+// The display as the window shows it (the lines as last shown, without a
+// refresh of its own): right-aligned in a 58-character frame.
 void DesenharVisor(const TCalculadora& calc, std::ostream& saida) {
     const std::string borda(LarguraDoVisor + 2, '-');
     saida << borda << '\n';
@@ -178,7 +182,6 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
     } else if (terminal) {
         // Interactive: one line of keys at a time, the display after each.
         saida << "Quiral (QRL) no terminal.  Digite teclas separadas por espaços; 'sair' termina.\n";
-        calc.AtualizarVisor();
         DesenharVisor(calc, saida);
         std::string linha;
         bool sair = false;
@@ -210,8 +213,6 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
             return 2;
         }
     for (const auto& p : palavras) calc.Pressionar(p.Nome);
-    // The display as it stands even when no key was given.
-    calc.AtualizarVisor();
     MostrarFinal(modo, calc, log, saida);
     return 0;
 }

@@ -112,6 +112,14 @@ TEST(Cli, EstadoEVisor) {
     r = Rodar({"--state", "-e", notas + "> > <"});
     EXPECT_NE(r.saida.find("Deslocamentos=[1 0 0]\n"), std::string::npos) << r.saida;
 
+    // Clearing the display leaves the scroll offsets where the keys put
+    // them; printing the state or the display does not refresh it first.
+    const std::string doze = "0 1 2 3 4 5 6 7 8 9 A B ";
+    r = Rodar({"--state", "-e", "CLR " + doze + doze + doze + "> > CLR"});
+    EXPECT_NE(r.saida.find("Deslocamentos=[2 0 0]\n"), std::string::npos) << r.saida;
+    r = Rodar({"--display", "-e", "CLR " + doze + doze + doze + "> > CLR"});
+    EXPECT_EQ(r.saida, "[]\n[]\n[]\n");
+
     // Nothing typed: the start-up state.
     r = Rodar({"--state"}, "");
     EXPECT_EQ(r.saida,
@@ -186,4 +194,32 @@ TEST(Cli, ModoInterativo) {
     std::ostringstream saida2, erro2;
     EXPECT_EQ(ExecutarCli({"--state"}, fim, saida2, erro2, true), 0);
     EXPECT_NE(saida2.str().find("Estado=[Q]\n"), std::string::npos);
+}
+
+// Drawing the display after every line leaves the calculator as it was: an
+// interactive run ends in the state the same keys give through -e.
+TEST(Cli, ModoInterativoDaOMesmoEstadoQueMenosE) {
+    const std::string doze = "0 1 2 3 4 5 6 7 8 9 A B ";
+    const std::string linhas[] = {doze + doze + doze, "> >", "<", "CLR", "0 4 7 Ti 5", "R", "BS XY ="};
+    std::string interativo, teclas;
+    for (const auto& l : linhas) {
+        interativo += l + "\n";
+        teclas += l + " ";
+    }
+    std::istringstream entrada(interativo);
+    std::ostringstream saida, erro;
+    ASSERT_EQ(ExecutarCli({"--state"}, entrada, saida, erro, true), 0);
+    const std::string estado = saida.str().substr(saida.str().find("Estado=["));
+
+    const Execucao r = Rodar({"--state", "-e", teclas});
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(estado, r.saida);
+
+    // Stopped right after the clear, both still hold the offsets the clear kept.
+    std::istringstream ate(doze + doze + doze + "\n> >\nCLR\n");
+    std::ostringstream saida2, erro2;
+    ASSERT_EQ(ExecutarCli({"--state"}, ate, saida2, erro2, true), 0);
+    EXPECT_NE(saida2.str().find("Deslocamentos=[2 0 0]\n"), std::string::npos) << saida2.str();
+    EXPECT_EQ(saida2.str().substr(saida2.str().find("Estado=[")),
+              Rodar({"--state", "-e", doze + doze + doze + "> > CLR"}).saida);
 }
