@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
+source scripts/web.sh
 
 dir=build
 opts=()
@@ -23,5 +24,14 @@ quiral_build "$dir" "${opts[@]}"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-cd "$dir"
-ctest --output-on-failure -j "$(nproc)"
+(cd "$dir" && ctest --output-on-failure -j "$(nproc)")
+
+# The web page: the WebAssembly build against the native one, then the page
+# in Chromium.  Skipped (with a word) where emscripten is not installed.
+if [ "$dir" = build ]; then
+  if quiral_web_tools; then
+    quiral_web_test "$dir"
+  else
+    echo "Sem emscripten/node: a versão web não foi testada." >&2
+  fi
+fi

@@ -6,6 +6,7 @@ QUIRAL_PACKAGES=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev librtmidi-dev
   fonts-liberation xvfb xauth
+  emscripten node-acorn nodejs npm chromium
 )
 
 quiral_missing_packages() {

@@ -1,0 +1,80 @@
+#pragma once
+// The calculator as the web page drives it: one object that is the display,
+// the note echo and the output log of a TCalculadora, and keeps what the page
+// must show after each key.  Plain C++, so the same class runs natively (the
+// comparison with the desktop build) and in WebAssembly (the page).
+//
+// The page owns the log text (an editable text area); the calculator only
+// appends to it.  So the session hands over what was written since the last
+// look (TomarSaida) and is told before each key whether the page's log is
+// empty (DefinirLogVazio), which decides the "Original: " header.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculator/Interfaces.h"
+#include "calculator/Processador.h"
+#include "operations/Saida.h"
+
+class TSessao : private TVisor, private TEcoNotas, private TSaida {
+public:
+    TSessao();
+    ~TSessao() override;
+    TSessao(const TSessao&) = delete;
+    TSessao& operator=(const TSessao&) = delete;
+
+    // A key or command by its quiral-cli name ("Ti", "0", "=", "CLR", ...),
+    // with the button's follow-up (number labels).  False if the name is unknown.
+    bool Pressionar(const std::string& nome);
+    // A raw key code, as a MIDI keyboard or a recorded key sequence gives it.
+    void Tecla(int codigo, bool estendida);
+    // Clear display (0), clear output (1), clear all (2).
+    void Comando(int comando);
+
+    // The log.
+    void DefinirLogVazio(bool vazio) { LogVazioFora = vazio; }
+    std::string TomarSaida();          // text written since the last call (CR LF line ends)
+    bool TomarLimpeza();               // the log was cleared since the last call
+    // The echo: the page sounds the notes (Web Audio or a MIDI port).
+    void DefinirSom(bool ligado, int volume) { SomLigado = ligado; VolumeAtual = volume; }
+    std::vector<int> TomarNotas();     // note, velocity, note, velocity, ...
+
+    // The view.
+    const std::string& Linha(int linha) const { return Linhas[static_cast<std::size_t>(linha - 1)]; }  // 1..3
+    bool Tocavel(int linha) const { return Tocaveis[static_cast<std::size_t>(linha - 1)]; }             // 1..3
+    bool Numeros() const { return NumerosMostrados; }
+    const TCalculadora& Calculadora() const { return *Calc; }
+
+    // Everything a run leaves, as text: the state and display blocks in
+    // quiral-cli's --state and --display forms, then the log as written
+    // (CR LF kept) and every note echoed.  Used to compare builds.
+    std::string Retrato(const std::string& log) const;
+
+private:
+    // TVisor
+    void DefinirLinha(int linha, const std::string& texto) override;
+    void AtivarTocar(int linha, bool ativo) override;
+    void MostrarNumeros(bool mostrar) override { NumerosMostrados = mostrar; }
+    bool NumerosVisiveis() const override { return NumerosMostrados; }
+    // TEcoNotas
+    void Tocar(int nota, int velocidade) override;
+    int Volume() const override { return VolumeAtual; }
+    bool MidiLigado() const override { return SomLigado; }
+    // TSaida
+    void Inserir(const std::string& texto) override { Novo += texto; }
+    bool Vazia() const override { return LogVazioFora && Novo.empty(); }
+    void Limpar() override;
+
+    std::array<std::string, 3> Linhas;
+    std::array<bool, 3> Tocaveis{};
+    bool NumerosMostrados = false;
+    bool SomLigado = false;
+    int VolumeAtual = 64;
+    std::vector<int> Notas;
+    std::string Ecos;  // every note echoed, "nota/velocidade " each, for Retrato
+    bool LogVazioFora = true;
+    bool Limpou = false;
+    std::string Novo;
+    std::unique_ptr<TCalculadora> Calc;
+};
