@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
+#include <cmath>
 
 namespace {
 
@@ -152,6 +154,28 @@ QIcon Icone(TIcone qual) {
             p.drawEllipse(QPointF(12, 5), 2.6, 2.6);
             p.drawEllipse(QPointF(18.06, 15.5), 2.6, 2.6);
             p.drawEllipse(QPointF(5.94, 15.5), 2.6, 2.6);
+            break;
+        }
+        case TIcone::Classe: {
+            // The class window: the major triad 0 4 7 drawn on the twelve points.
+            auto ponto = [](int n) {
+                const double a = n * 3.14159265358979 / 6;
+                return QPointF(12 + 9.5 * std::sin(a), 12 - 9.5 * std::cos(a));
+            };
+            p.setPen(QPen(QColor(90, 90, 90), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+            QPolygonF triade;
+            for (int n : {0, 4, 7}) triade << ponto(n);
+            p.setPen(QPen(QColor(29, 78, 216), 1.6));
+            p.setBrush(QColor(29, 78, 216, 70));
+            p.drawPolygon(triade);
+            p.setPen(Qt::NoPen);
+            for (int n = 0; n < 12; ++n) {
+                const bool membro = n == 0 || n == 4 || n == 7;
+                p.setBrush(membro ? QColor(29, 78, 216) : QColor(120, 120, 120));
+                p.drawEllipse(ponto(n), membro ? 2.4 : 1.2, membro ? 2.4 : 1.2);
+            }
             break;
         }
     }

@@ -5,6 +5,6 @@
 
 enum class TIcone {
     Abrir, Salvar, Imprimir, LimparVisor, LimparSaida, LimparTudo, Ajuda,
-    Esquerda, Retrocesso, Direita, Tocar, Completar, CompletarSaida, Programa,
+    Esquerda, Retrocesso, Direita, Tocar, Completar, CompletarSaida, Programa, Classe,
 };
 QIcon Icone(TIcone qual);
