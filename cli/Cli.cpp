@@ -9,11 +9,13 @@
 
 #include "calculator/Processador.h"
 #include "calculator/VisorMemoria.h"
+#include "Tocar.h"
 
 namespace {
 
 const char* const Ajuda =
     "Uso: quiral-cli [--state | --display] [-e 'TECLAS']... [ARQUIVO]\n"
+    "     quiral-cli --tocar 'TEXTO' [--wav ARQUIVO] [--volume N]\n"
     "\n"
     "Calculadora de conjuntos de classes de notas no terminal.  As teclas são\n"
     "nomes separados por espaços, lidos de cada -e, senão de ARQUIVO, senão da\n"
@@ -25,6 +27,7 @@ const char* const Ajuda =
     "               Resultado, Trilha, Deslocamentos, Historico e Contagem\n"
     "  --display    no fim, mostra as três linhas do visor (58 caracteres)\n"
     "  -h, --help   mostra esta ajuda\n"
+    "%TOCAR%"
     "Sem --state nem --display, mostra o texto da saída.\n"
     "\n"
     "Nomes das teclas:\n"
@@ -40,7 +43,7 @@ const char* const Ajuda =
     "linha mostra o visor; 'sair' ou o fim da entrada termina e mostra a saída.\n"
     "\n"
     "Exemplo:  quiral-cli -e '0 4 7 Ti 5 R ='\n"
-    "Saída de estado 2: tecla ou opção desconhecida.\n";
+    "Saída de estado 2: tecla ou opção desconhecida; 1: arquivo ou som indisponível.\n";
 
 enum class TModo { Saida, Estado, Visor };
 
@@ -115,6 +118,7 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
     std::vector<std::string> expressoes;
     std::vector<std::string> arquivos;
     bool soArquivos = false;
+    TOpcoesTocar tocar;
 
     auto usoErrado = [&](const std::string& mensagem) {
         erro << "quiral-cli: " << mensagem << "\nUse 'quiral-cli --help' para ver as opções.\n";
@@ -128,7 +132,9 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
         } else if (a == "--") {
             soArquivos = true;
         } else if (a == "-h" || a == "--help") {
-            saida << Ajuda;
+            std::string ajuda = Ajuda;
+            ajuda.replace(ajuda.find("%TOCAR%"), 7, AjudaTocar);
+            saida << ajuda;
             return 0;
         } else if (a == "--state" || a == "--display") {
             const TModo novo = a == "--state" ? TModo::Estado : TModo::Visor;
@@ -140,10 +146,13 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
             expressoes.push_back(argumentos[++i]);
         } else if (a.rfind("-e", 0) == 0) {
             expressoes.push_back(a.substr(2));
+        } else if (std::string e; LerOpcaoTocar(argumentos, i, tocar, e)) {
+            if (!e.empty()) return usoErrado(e);
         } else {
             return usoErrado("opção desconhecida \"" + a + "\"");
         }
     }
+    if (tocar.Dadas()) return ExecutarTocar(tocar, modoDado || !expressoes.empty() || !arquivos.empty(), erro);
     if (arquivos.size() > 1) return usoErrado("só pode ser dado um ARQUIVO");
 
     TVisorMemoria visor;

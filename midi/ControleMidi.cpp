@@ -4,12 +4,9 @@
 #include <QTimer>
 #include <algorithm>
 
-namespace {
+#include "som/Melodia.h"
 
-// Notes and velocities leave within the MIDI data range: a hand-edited volume
-// or an unusual display text must not turn into another status byte or wrap
-// to a far-away note.
-std::uint8_t DadoMidi(long long v) { return static_cast<std::uint8_t>(std::clamp<long long>(v, 0, 127)); }
+namespace {
 
 // The pause between played notes: the window keeps repainting and timers run,
 // while clicks and keys wait until the line has been played.
@@ -17,19 +14,6 @@ void EsperarSemEntrada(int ms) {
     QEventLoop laco;
     QTimer::singleShot(ms, &laco, &QEventLoop::quit);
     laco.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-// A whole decimal number with an optional sign.
-bool Inteiro(const std::string& t, int& v) {
-    std::size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
-    if (i == t.size()) return false;
-    int r = 0;
-    for (std::size_t k = i; k < t.size(); ++k) {
-        if (t[k] < '0' || t[k] > '9') return false;
-        r = r * 10 + (t[k] - '0');  // at most 3 characters: no overflow
-    }
-    v = t[0] == '-' ? -r : r;
-    return true;
 }
 
 }  // namespace
@@ -105,18 +89,11 @@ void TMidi::Tocar(int nota, int velocidade) {
 }
 
 void TMidi::TocarConjunto(std::string texto) {
+    const TMelodia m = LerMelodia(texto);
     FTocando = true;
     try {
-        while (!texto.empty()) {
-            const std::size_t branco = texto.find(' ');
-            std::string token = texto.substr(0, branco);
-            texto.erase(0, branco == std::string::npos ? texto.size() : branco + 1);
-            if (token.empty()) continue;  // a doubled blank separates nothing
-            token.resize(std::min<std::size_t>(token.size(), 3));
-            int v = 0;
-            if (!Inteiro(token, v))
-                throw TErroMidi("\"" + token + "\" não é um número inteiro: a execução da linha parou.");
-            SoarNota(60 + v, FVolume);
+        for (int nota : m.Notas) {
+            SoarNota(nota, FVolume);
             FOpcoes.Esperar(PausaEntreNotas);
         }
     } catch (...) {
@@ -124,6 +101,7 @@ void TMidi::TocarConjunto(std::string texto) {
         throw;
     }
     FTocando = false;
+    if (!m.Erro.empty()) throw TErroMidi(m.Erro + ": a execução da linha parou.");
 }
 
 void TMidi::TocarLinha(int linha) {
@@ -146,26 +124,16 @@ void TMidi::TocarLinha(int linha) {
 }
 
 void TMidi::t_Visor1Click() {
-    if (!FMidiLigado) return;
-    const std::string e = FCalc.Linha(Entrada) + " ";
-    TocarConjunto(e.substr(1));
+    if (FMidiLigado) TocarConjunto(TextoParaTocar(1, FCalc.Linha(Entrada)));
 }
 
 void TMidi::t_Visor2Click() {
-    if (!FMidiLigado) return;
-    std::string t = FCalc.Linha(Expressao);
-    const std::size_t d = t.find_first_of("0123456789");
-    if (d == std::string::npos) return;  // nothing to play; the button is off for such a line anyway
-    t.erase(0, d);
-    t.back() = ' ';  // the closing bracket
-    TocarConjunto(t);
+    // A line with nothing to play plays nothing; its button is off anyway.
+    if (FMidiLigado) TocarConjunto(TextoParaTocar(2, FCalc.Linha(Expressao)));
 }
 
 void TMidi::t_Visor3Click() {
-    if (!FMidiLigado) return;
-    std::string t = (FCalc.Linha(Resultado) + " ").substr(1);
-    if (const std::size_t p = t.find('('); p != std::string::npos) t.erase(p);
-    TocarConjunto(t);
+    if (FMidiLigado) TocarConjunto(TextoParaTocar(3, FCalc.Linha(Resultado)));
 }
 
 // ---------------------------------------------------------------------------

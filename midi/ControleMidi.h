@@ -15,8 +15,9 @@
 
 #include "calculator/Interfaces.h"
 #include "midi/Configuracao.h"
-#include "midi/Dispositivos.h"
+#include "som/Dispositivos.h"
 #include "midi/MidiConf.h"
+#include "som/Melodia.h"
 #include "operations/Saida.h"  // TIndiceLinha: Entrada, Expressao, Resultado
 
 // What the MIDI side needs of the calculator.  The program plugs in
@@ -42,7 +43,7 @@ struct TOpcoesMidi {
 class TMidi : public TServicoMidi {
 public:
     static constexpr std::uint8_t NotaLigada = 0x90;  // note-on, channel 1
-    static constexpr int PausaEntreNotas = 500;       // ms
+    static constexpr int PausaEntreNotas = ::PausaEntreNotas;  // ms
 
     TMidi(TLadoCalculadora& calc, std::unique_ptr<TEntradaMidi> entrada,
           std::unique_ptr<TSaidaMidi> saida, TOpcoesMidi opcoes);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "midi/Dispositivos.h"
+#include "som/Dispositivos.h"
 
 namespace falso {
 

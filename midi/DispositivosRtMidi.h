@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "midi/Dispositivos.h"
+#include "som/Dispositivos.h"
 
 struct TDispositivosMidi {
     std::unique_ptr<TEntradaMidi> Entrada;

@@ -1,10 +1,12 @@
 #pragma once
 // The two MIDI components of the main window, behind interfaces of our own
-// so that the logic above them runs against a recording fake in the tests
-// and against RtMidi in the program.  They offer exactly what the calculator
-// uses: the device count, selecting a device by index or by product name, its
-// product name, open, start (input), close, the queue of incoming messages
-// (input) and sending one short message (output).
+// so that the logic above them runs against a recording fake in the tests,
+// and against the built-in synthesizer and the RtMidi ports in the program.
+// They offer exactly what the calculator uses: the device count, selecting a
+// device by index or by product name, its product name, open, start (input),
+// close, the queue of incoming messages (input) and sending one short
+// message (output).  No window and no Qt here: quiral-cli plays through the
+// same interface.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,6 +47,10 @@ public:
     // Closes the device if it is open.
     virtual void Fechar() = 0;
     virtual bool Aberto() const = 0;
+    // Why a device of this component cannot sound or be heard ("" when all
+    // is well), for the configuration dialog.  It may only be known after
+    // Abrir; asking never waits for a device being opened.
+    virtual std::string Aviso() const { return {}; }
 };
 
 class TEntradaMidi : public TDispositivoMidi {
@@ -65,4 +71,8 @@ public:
     // Sends one three-byte message; throws TErroMidi when it cannot
     // (the device is closed, the driver refuses it).
     virtual void EnviarCurta(std::uint8_t status, std::uint8_t dado1, std::uint8_t dado2) = 0;
+    // How many devices at the head of the list the program brings itself
+    // (the built-in synthesizer) ahead of the system's ports.  Settings
+    // written before there were any count the system's ports from 0.
+    virtual int Internos() const { return 0; }
 };

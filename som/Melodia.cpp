@@ -1,0 +1,57 @@
+#include "som/Melodia.h"
+
+namespace {
+
+// A whole decimal number with an optional sign.
+bool Inteiro(std::string_view t, int& v) {
+    std::size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    if (i == t.size()) return false;
+    int r = 0;
+    for (std::size_t k = i; k < t.size(); ++k) {
+        if (t[k] < '0' || t[k] > '9') return false;
+        r = r * 10 + (t[k] - '0');  // at most 3 characters: no overflow
+    }
+    v = t[0] == '-' ? -r : r;
+    return true;
+}
+
+}  // namespace
+
+std::string TextoParaTocar(int linha, const std::string& textoDaLinha) {
+    switch (linha) {
+    case 1:
+        return (textoDaLinha + " ").substr(1);
+    case 2: {
+        const std::size_t d = textoDaLinha.find_first_of("0123456789");
+        if (d == std::string::npos) return {};
+        std::string t = textoDaLinha.substr(d);
+        t.back() = ' ';  // the closing bracket
+        return t;
+    }
+    case 3: {
+        std::string t = (textoDaLinha + " ").substr(1);
+        if (const std::size_t p = t.find('('); p != std::string::npos) t.erase(p);
+        return t;
+    }
+    default:
+        return {};
+    }
+}
+
+TMelodia LerMelodia(std::string_view texto) {
+    TMelodia m;
+    while (!texto.empty()) {
+        const std::size_t branco = texto.find(' ');
+        std::string_view token = texto.substr(0, branco);
+        texto.remove_prefix(branco == std::string_view::npos ? texto.size() : branco + 1);
+        if (token.empty()) continue;  // a doubled blank separates nothing
+        token = token.substr(0, 3);
+        int v = 0;
+        if (!Inteiro(token, v)) {
+            m.Erro = "\"" + std::string(token) + "\" não é um número inteiro";
+            break;
+        }
+        m.Notas.push_back(NotaBase + v);
+    }
+    return m;
+}

@@ -1,0 +1,305 @@
+// The built-in synthesizer, heard through its renderings: the pitches and
+// timing of a played line in a WAV file, the volume, the play-button rules,
+// a missing SoundFont and a machine without an audio device.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+#include "som/Melodia.h"
+#include "som/SaidaSintetizador.h"
+#include "som/Sintetizador.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Power of one frequency in a stretch of mono samples (Goertzel filter).
+double Goertzel(const std::vector<double>& x, std::size_t inicio, std::size_t n, double hz) {
+    const double w = 2.0 * std::numbers::pi * hz / TaxaDeAmostragem;
+    const double c = 2.0 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (std::size_t i = inicio; i < inicio + n && i < x.size(); ++i) {
+        const double s0 = x[i] + c * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - c * s1 * s2;
+}
+
+double Frequencia(int nota) { return 440.0 * std::pow(2.0, (nota - 69) / 12.0); }
+
+// The note within a tritone of `perto` whose fundamental is strongest in the
+// stretch (a piano's octave partial may outdo its fundamental, so the octaves
+// above and below are not candidates).
+int NotaMaisForte(const std::vector<double>& x, std::size_t inicio, std::size_t n, int perto) {
+    int melhor = -1;
+    double maior = -1;
+    for (int nota = perto - 6; nota <= perto + 6; ++nota)
+        if (const double p = Goertzel(x, inicio, n, Frequencia(nota)); p > maior) {
+            maior = p;
+            melhor = nota;
+        }
+    return melhor;
+}
+
+// A WAV file as the program writes it: 44-byte header, 16-bit stereo.
+struct TWav {
+    std::string Cabecalho;
+    std::vector<double> Mono;
+    std::size_t Quadros = 0;
+};
+
+TWav LerWav(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    const std::string b = s.str();
+    TWav w;
+    if (b.size() < 44) return w;
+    w.Cabecalho = b.substr(0, 44);
+    for (std::size_t i = 44; i + 3 < b.size(); i += 4) {
+        auto amostra = [&](std::size_t k) {
+            return static_cast<std::int16_t>(static_cast<unsigned char>(b[k]) | (static_cast<unsigned char>(b[k + 1]) << 8));
+        };
+        w.Mono.push_back((amostra(i) + amostra(i + 2)) / 2.0);
+    }
+    w.Quadros = w.Mono.size();
+    return w;
+}
+
+double Rms(const TAmostras& a) {
+    double s = 0;
+    for (auto v : a) s += double(v) * v;
+    return a.empty() ? 0 : std::sqrt(s / a.size());
+}
+
+struct TSaidaCli {
+    int Estado;
+    std::string Saida, Erro;
+};
+
+TSaidaCli Cli(const std::vector<std::string>& argumentos) {
+    std::istringstream entrada;
+    std::ostringstream saida, erro;
+    const int e = ExecutarCli(argumentos, entrada, saida, erro, false);
+    return {e, saida.str(), erro.str()};
+}
+
+struct TPasta {
+    fs::path Caminho = fs::temp_directory_path() / ("quiral-som-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TPasta() { fs::create_directories(Caminho); }
+    ~TPasta() { fs::remove_all(Caminho); }
+};
+
+constexpr std::size_t QuadrosPorNota = TaxaDeAmostragem / 2;
+
+// ---------------------------------------------------------------------------
+
+TEST(Wav, TocarUmAcordeDeDoMaiorDaAsTresNotasNaOrdemEDepoisSilencio) {
+    TPasta pasta;
+    const fs::path arquivo = pasta.Caminho / "do maior.wav";
+    const TSaidaCli r = Cli({"--tocar", " 0 4 7", "--wav", arquivo.string()});
+    ASSERT_EQ(r.Estado, 0) << r.Erro;
+    EXPECT_EQ(r.Saida, "");
+    const TWav w = LerWav(arquivo);
+    ASSERT_EQ(w.Cabecalho.substr(0, 4), "RIFF");
+    EXPECT_EQ(w.Cabecalho.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(w.Cabecalho, TextoWav(TAmostras(w.Quadros * 2)).substr(0, 44));  // 16-bit stereo 44.1 kHz, sizes right
+
+    // Three notes of 500 ms, then the release, then silence.
+    ASSERT_GT(w.Quadros, 3 * QuadrosPorNota);
+    const int esperadas[] = {60, 64, 67};  // 261.6, 329.6 and 392.0 Hz
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("nota " + std::to_string(i + 1));
+        // Past the attack and before the next note.
+        EXPECT_EQ(NotaMaisForte(w.Mono, i * QuadrosPorNota + 2205, QuadrosPorNota - 4410, esperadas[i]), esperadas[i]);
+    }
+    // The note sounds from the start, not later and not before.
+    std::size_t primeiro = 0;
+    while (primeiro < w.Quadros && w.Mono[primeiro] == 0) ++primeiro;
+    EXPECT_LT(primeiro, TaxaDeAmostragem / 100u) << "primeira amostra não nula no quadro " << primeiro;
+    // The file ends in silence, a few seconds at most after the last note.
+    EXPECT_LT(w.Quadros, 3 * QuadrosPorNota + 5u * TaxaDeAmostragem);
+    for (std::size_t i = w.Quadros - TaxaDeAmostragem / 20; i < w.Quadros; ++i) ASSERT_EQ(w.Mono[i], 0) << i;
+}
+
+TEST(Wav, AMesmaLinhaDaSempreOMesmoArquivo) {
+    TPasta pasta;
+    ASSERT_EQ(Cli({"--tocar", "0 11", "--wav", (pasta.Caminho / "a.wav").string()}).Estado, 0);
+    ASSERT_EQ(Cli({"--tocar=0 11", "--volume=64", "--wav=" + (pasta.Caminho / "b.wav").string()}).Estado, 0);
+    EXPECT_EQ(LerWav(pasta.Caminho / "a.wav").Mono, LerWav(pasta.Caminho / "b.wav").Mono);
+}
+
+TEST(Volume, VelocidadeMaiorSoaClaramenteMaisForte) {
+    TSintetizador s;
+    const TAmostras mudo = RenderizarMelodia(s, {60}, 0);
+    const TAmostras fraco = RenderizarMelodia(s, {60}, 32);
+    const TAmostras forte = RenderizarMelodia(s, {60}, 127);
+    EXPECT_GT(Rms(forte), 4 * Rms(fraco)) << Rms(fraco) << " " << Rms(forte);
+    EXPECT_GT(Rms(fraco), 0);
+    EXPECT_EQ(Rms(mudo), 0);  // velocity 0 ends a note instead of starting one
+}
+
+TEST(Volume, ForaDaFaixaOuNaoNumericoEErroDeUso) {
+    for (const char* v : {"128", "-1", "64x", "", "1e2"}) {
+        SCOPED_TRACE(v);
+        const TSaidaCli r = Cli({"--tocar", "0", "--volume", v, "--wav", "/nunca/criado.wav"});
+        EXPECT_EQ(r.Estado, 2);
+        EXPECT_NE(r.Erro.find("volume"), std::string::npos) << r.Erro;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(Melodia, RegrasDosBotoesDeTocar) {
+    struct Caso {
+        int linha;
+        std::string textoDaLinha, tocado;
+    };
+    const Caso casos[] = {
+        {1, " 0 4 7", "0 4 7 "},
+        {1, "", ""},
+        {2, " S{0 1 4}", "0 1 4 "},
+        {2, " T(5)", "5 "},
+        {2, " FP", ""},
+        {3, " 0 3 7 (3-11)", "0 3 7 "},
+        {3, " 0 10 11", "0 10 11 "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.linha) + " <" + c.textoDaLinha + ">");
+        EXPECT_EQ(TextoParaTocar(c.linha, c.textoDaLinha), c.tocado);
+    }
+}
+
+TEST(Melodia, NotasAPartirDoDoCentralEParadaNoPrimeiroTokenQueNaoENumero) {
+    struct Caso {
+        std::string texto;
+        std::vector<int> notas;
+        std::string erro;
+    };
+    const Caso casos[] = {
+        {"0 4 7 ", {60, 64, 67}, ""},
+        {"0  11 ", {60, 71}, ""},
+        {"1234 ", {183}, ""},  // only 3 characters count
+        {"-5 ", {55}, ""},
+        {"0 x 7 ", {60}, "\"x\""},
+        {"", {}, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE("<" + c.texto + ">");
+        const TMelodia m = LerMelodia(c.texto);
+        EXPECT_EQ(m.Notas, c.notas);
+        EXPECT_EQ(m.Erro.empty(), c.erro.empty()) << m.Erro;
+        if (!c.erro.empty()) {
+            EXPECT_NE(m.Erro.find(c.erro), std::string::npos) << m.Erro;
+        }
+    }
+}
+
+TEST(Cli, TextoSemNotasOuComTokenInvalidoEErroDeUso) {
+    for (const char* t : {"", "   ", "(3-11)", "0 x 4", "A B"}) {
+        SCOPED_TRACE(t);
+        const TSaidaCli r = Cli({"--tocar", t, "--wav", "/nunca/criado.wav"});
+        EXPECT_EQ(r.Estado, 2);
+        EXPECT_NE(r.Erro.find("--tocar"), std::string::npos) << r.Erro;
+        EXPECT_FALSE(fs::exists("/nunca/criado.wav"));
+    }
+    EXPECT_EQ(Cli({"--wav", "x.wav"}).Estado, 2);
+    EXPECT_EQ(Cli({"--tocar", "0", "-e", "0 4"}).Estado, 2);
+    EXPECT_EQ(Cli({"--tocar"}).Estado, 2);
+    EXPECT_EQ(Cli({"--tocr", "0"}).Estado, 2);
+}
+
+TEST(Cli, ArquivoQueNaoPodeSerGravadoSaiComEstado1) {
+    const TSaidaCli r = Cli({"--tocar", "0", "--wav", "/proc/nao/pode.wav"});
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_NE(r.Erro.find("/proc/nao/pode.wav"), std::string::npos) << r.Erro;
+}
+
+// ---------------------------------------------------------------------------
+
+struct SemSoundFont : ::testing::Test {
+    void SetUp() override { setenv("QUIRAL_SOUNDFONT", "/nao/existe/gm.sf2", 1); }
+    void TearDown() override { unsetenv("QUIRAL_SOUNDFONT"); }
+};
+
+TEST_F(SemSoundFont, ACliDizQualArquivoProcurouESaiComEstado1) {
+    const TSaidaCli r = Cli({"--tocar", "0 4 7", "--wav", "/tmp/nunca-criado.wav"});
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_NE(r.Erro.find("/nao/existe/gm.sf2"), std::string::npos) << r.Erro;
+    EXPECT_FALSE(fs::exists("/tmp/nunca-criado.wav"));
+}
+
+TEST_F(SemSoundFont, ODispositivoSeDizIndisponivelEAceitaNotasEmSilencio) {
+    std::vector<std::string> avisos;
+    TSaidaSintetizador s(SoundFontPadrao(), [&](const std::string& a) { avisos.push_back(a); }, false);
+    // Known before the device is ever opened: the dialog lists it so.
+    EXPECT_NE(s.Aviso().find("/nao/existe/gm.sf2"), std::string::npos) << s.Aviso();
+    s.SelecionarNome(NomeSintetizadorInterno);
+    s.Abrir();
+    EXPECT_TRUE(s.Aberto());
+    EXPECT_NO_THROW(s.EnviarCurta(0x90, 60, 64));
+    s.Aguardar();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("/nao/existe/gm.sf2"), std::string::npos) << avisos[0];
+    s.Fechar();
+    s.Abrir();
+    s.Aguardar();
+    EXPECT_EQ(avisos.size(), 1u);  // told once, not at every opening
+}
+
+// ---------------------------------------------------------------------------
+// This machine's tests never reach a sound card (QUIRAL_AUDIO_DRIVER=nenhum).
+
+TEST(SemAudio, TocarSemWavSaiComEstado1EUmaMensagemClara) {
+    const TSaidaCli r = Cli({"--tocar", "0 4 7"});
+    EXPECT_EQ(r.Estado, 1);
+    EXPECT_NE(r.Erro.find("dispositivo de áudio"), std::string::npos) << r.Erro;
+    EXPECT_NE(r.Erro.find("--wav"), std::string::npos) << r.Erro;
+    EXPECT_EQ(std::count(r.Erro.begin(), r.Erro.end(), '\n'), 1) << r.Erro;
+}
+
+TEST(SemAudio, ODispositivoAbreAvisaUmaVezENaoTrava) {
+    std::vector<std::string> avisos;
+    TSaidaSintetizador s(SoundFontPadrao(), [&](const std::string& a) { avisos.push_back(a); });
+    EXPECT_EQ(s.Aviso(), "");
+    s.SelecionarIndice(0);
+    EXPECT_EQ(s.ProdutoNome(), NomeSintetizadorInterno);
+    s.Abrir();
+    EXPECT_NO_THROW(s.EnviarCurta(0x90, 60, 64));  // waits for the loading, then goes nowhere
+    EXPECT_FALSE(s.Soando());
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("dispositivo de áudio"), std::string::npos) << avisos[0];
+    EXPECT_NE(s.Aviso().find("dispositivo de áudio"), std::string::npos) << s.Aviso();
+    s.Fechar();
+    EXPECT_THROW(s.EnviarCurta(0x90, 60, 0), TErroMidi);  // a closed device, as any port
+    s.Abrir();
+    s.Aguardar();
+    EXPECT_EQ(avisos.size(), 1u);
+}
+
+TEST(Dispositivo, SoConheceOProprioNome) {
+    TSaidaSintetizador s(SoundFontPadrao(), {}, false);
+    EXPECT_EQ(s.Quantidade(), 1);
+    EXPECT_EQ(s.ProdutoNome(), "");
+    EXPECT_THROW(s.SelecionarNome("Midi Through"), TErroMidi);
+    s.Abrir();  // nothing selected: stays closed
+    EXPECT_FALSE(s.Aberto());
+    s.SelecionarIndice(0);
+    s.Abrir();
+    EXPECT_TRUE(s.Aberto());
+}
+
+}  // namespace
