@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "ComandosDeClasse.h"
 #include "calculator/Processador.h"
 #include "calculator/VisorMemoria.h"
 #include "Tocar.h"
@@ -16,6 +17,10 @@ namespace {
 const char* const Ajuda =
     "Uso: quiral-cli [--state | --display] [-e 'TECLAS']... [ARQUIVO]\n"
     "     quiral-cli --tocar 'TEXTO' [--wav ARQUIVO] [--volume N]\n"
+    "     quiral-cli --classe CONJUNTO [--json]\n"
+    "     quiral-cli --comparar CONJUNTO CONJUNTO [--json]\n"
+    "     quiral-cli --catalogo [--tamanho N] [--json]\n"
+    "     quiral-cli --passos CONJUNTO [--json]\n"
     "\n"
     "Calculadora de conjuntos de classes de notas no terminal.  As teclas são\n"
     "nomes separados por espaços, lidos de cada -e, senão de ARQUIVO, senão da\n"
@@ -30,6 +35,19 @@ const char* const Ajuda =
     "%TOCAR%"
     "Sem --state nem --display, mostra o texto da saída.\n"
     "\n"
+    "Classes de conjuntos:\n"
+    "  --classe CONJUNTO      a ficha da classe do conjunto: nome, tipo A/B, formas\n"
+    "                         normal e prima (Quiral, Forte, Rahn), vetores, parceiro Z,\n"
+    "                         complemento, simetrias, DFT e nomes comuns\n"
+    "  --comparar X Y         medidas de semelhança e relações entre dois conjuntos\n"
+    "  --catalogo             as fichas das 224 classes, por tamanho e número\n"
+    "  --tamanho N            com --catalogo, só as classes de N notas (0 a 12)\n"
+    "  --passos CONJUNTO      a forma prima calculada passo a passo\n"
+    "  --json                 a resposta em JSON\n"
+    "  CONJUNTO: notas de 0 a 11 separadas por espaços ou vírgulas (A e B valem 10\n"
+    "  e 11), o nome de uma classe ('4-Z15', '3-11B') ou um nome comum ('tríade\n"
+    "  maior', 'escala octatônica'; sem distinguir acentos nem maiúsculas).\n"
+    "\n"
     "Nomes das teclas:\n"
     "  0 ... 9, A, B (também 10, 11)                  notas\n"
     "  ER C M5 M7 Rp R In Ix Tn Ti                    transformações\n"
@@ -42,8 +60,10 @@ const char* const Ajuda =
     "Com a entrada padrão num terminal, o programa é interativo: depois de cada\n"
     "linha mostra o visor; 'sair' ou o fim da entrada termina e mostra a saída.\n"
     "\n"
-    "Exemplo:  quiral-cli -e '0 4 7 Ti 5 R ='\n"
-    "Saída de estado 2: tecla ou opção desconhecida; 1: arquivo ou som indisponível.\n";
+    "Exemplos: quiral-cli -e '0 4 7 Ti 5 R ='\n"
+    "          quiral-cli --classe 'tríade maior'\n"
+    "          quiral-cli --comparar '0 4 7' '0 3 7 10'\n"
+    "Saída de estado 2: tecla, opção ou conjunto inválido; 1: arquivo ou som indisponível.\n";
 
 enum class TModo { Saida, Estado, Visor };
 
@@ -113,6 +133,7 @@ void DesenharVisor(const TCalculadora& calc, std::ostream& saida) {
 
 int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrada, std::ostream& saida,
                 std::ostream& erro, bool terminal) {
+    if (PedeComandoDeClasse(argumentos)) return ExecutarComandoDeClasse(argumentos, saida, erro);
     TModo modo = TModo::Saida;
     bool modoDado = false;
     std::vector<std::string> expressoes;

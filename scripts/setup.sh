@@ -3,7 +3,7 @@
 
 QUIRAL_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev libgl-dev librtmidi-dev
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
   fonts-liberation xvfb xauth

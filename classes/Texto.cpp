@@ -1,0 +1,114 @@
+// The card and the comparison as Portuguese text: a label, padded so that the
+// values line up, and the value.
+#include "classes/Texto.h"
+
+#include <cstdio>
+
+#include "classes/Internos.h"
+
+namespace {
+
+constexpr std::size_t kLarguraDoRotulo = 28;
+
+// Characters, not bytes: the labels carry accents.
+std::size_t Largura(const std::string& t) {
+    std::size_t n = 0;
+    for (const char c : t) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+std::string Campo(const std::string& rotulo, const std::string& valor) {
+    std::string linha = rotulo + ":";
+    const std::size_t largura = Largura(linha);
+    linha.append(largura < kLarguraDoRotulo ? kLarguraDoRotulo - largura : 1, ' ');
+    return linha + valor;
+}
+
+std::string Decimal(double v, int casas) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.*f", casas, Arredondar(v, casas));
+    return texto;
+}
+
+std::string Lista(const std::vector<std::string>& itens, const std::string& vazia) {
+    if (itens.empty()) return vazia;
+    std::string t;
+    for (const auto& i : itens) t += (t.empty() ? "" : ", ") + i;
+    return t;
+}
+
+template <std::size_t N>
+std::string Numeros(const std::array<int, N>& v) {
+    return EscreverNotas(std::vector<int>(v.begin(), v.end()));
+}
+
+std::string SimNao(bool v) { return v ? "sim" : "não"; }
+
+std::string Inclusao(const std::optional<std::string>& v, bool abstrata) {
+    if (!v) return "nenhuma";
+    if (*v == "iguais") return abstrata ? "X e Y são da mesma classe" : "X e Y são iguais";
+    const std::string menor = *v == "x_em_y" ? "X" : "Y", maior = *v == "x_em_y" ? "Y" : "X";
+    return abstrata ? "uma transposição ou inversão de " + menor + " está contida em " + maior
+                    : menor + " está contido em " + maior;
+}
+
+std::string Descrever(TMascara m, const std::string& nome) {
+    std::string t = EscreverNotas(NotasDaMascara(m));
+    if (t.empty()) t = "(vazio)";
+    t += "  (" + nome;
+    for (const auto& n : NomesComunsDe(m)) t += ", " + n;
+    return t + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> TextoDoCartao(const TCartaoDeClasse& c) {
+    std::vector<std::string> l;
+    const std::string vazio = "(vazio)";
+    auto notas = [&](const std::vector<int>& v) { return v.empty() ? vazio : EscreverNotas(v); };
+    l.push_back(Campo("Conjunto", notas(c.Notas)));
+    l.push_back(Campo("Classe", c.Nome));
+    l.push_back(Campo("Tipo", c.Tipo == "A"   ? "A (transposição da forma prima de Forte)"
+                              : c.Tipo == "B" ? "B (transposição da inversão da forma prima de Forte)"
+                                              : "nenhum (simétrica por inversão)"));
+    l.push_back(Campo("Nomes comuns", Lista(c.NomesComuns, "nenhum")));
+    l.push_back(Campo("Forma normal", notas(c.FormaNormal)));
+    l.push_back(Campo("Forma prima (Quiral)", notas(c.FormaPrima)));
+    l.push_back(Campo("Forma prima (Forte)", notas(c.FormaPrimaForte)));
+    l.push_back(Campo("Forma prima (Rahn)", notas(c.FormaPrimaRahn)));
+    l.push_back(Campo("Vetor intervalar", Numeros(c.VetorIntervalar)));
+    l.push_back(Campo("Parceiro Z", c.ParceiroZ.value_or("nenhum")));
+    l.push_back(Campo("Complemento", c.Complemento));
+    l.push_back(Campo("Membros da classe", std::to_string(c.Membros)));
+    l.push_back(Campo("Simetria", "transposicional " + std::to_string(c.Simetria.Transposicional) +
+                                      ", inversional " + std::to_string(c.Simetria.Inversional)));
+    l.push_back(Campo("Vetor de invariância", Numeros(c.VetorDeInvariancia)));
+    std::string dft;
+    for (const double f : c.Dft) dft += (dft.empty() ? "" : " ") + Decimal(f, 3);
+    l.push_back(Campo("DFT (|f1| a |f6|)", dft));
+    return l;
+}
+
+std::vector<std::string> TextoDaComparacao(const TComparacao& c) {
+    std::vector<std::string> l;
+    const std::string indefinido = "indefinido";
+    l.push_back(Campo("X", Descrever(c.ConjuntoX, c.X)));
+    l.push_back(Campo("Y", Descrever(c.ConjuntoY, c.Y)));
+    l.push_back(Campo("sim (Morris)", std::to_string(c.Sim)));
+    l.push_back(Campo("asim (Morris)", c.Asim ? Decimal(*c.Asim, 3) : indefinido + " (nenhum intervalo)"));
+    l.push_back(Campo("icvsim (Isaacson)", Decimal(c.Icvsim, 3)));
+    l.push_back(Campo("ângulo (Scott e Isaacson)",
+                      c.Angulo ? Decimal(*c.Angulo, 2) + "°" : indefinido + " (vetor intervalar nulo)"));
+    l.push_back(Campo("rel (Lewin)", c.Rel ? Decimal(*c.Rel, 3) : indefinido + " (sem subconjuntos de 2 notas)"));
+    l.push_back(Campo("atmemb (Rahn)", c.Atmemb ? Decimal(*c.Atmemb, 3) : indefinido + " (sem subconjuntos de 2 notas)"));
+    l.push_back(Campo("Relação Z", SimNao(c.RelacaoZ)));
+    l.push_back(Campo("R (Forte)", c.R ? *c.R : "nenhuma"));
+    l.push_back(Campo("Rp (Forte)", SimNao(c.Rp)));
+    const std::string soDiferentes = "não se aplica (mesmo tamanho)";
+    l.push_back(Campo("K (Forte)", c.K ? SimNao(*c.K) : soDiferentes));
+    l.push_back(Campo("Kh (Forte)", c.Kh ? SimNao(*c.Kh) : soDiferentes));
+    l.push_back(Campo("Complementares", SimNao(c.Complementares)));
+    l.push_back(Campo("Inclusão literal", Inclusao(c.InclusaoLiteral, false)));
+    l.push_back(Campo("Inclusão abstrata", Inclusao(c.InclusaoAbstrata, true)));
+    return l;
+}
