@@ -104,6 +104,8 @@ std::span<const TClasse> Catalogo() { return Tabela().Classes; }
 
 int IndiceDaClasse(TMascara m) { return Tabela().Indice[m & kMascaraCheia]; }
 
+const std::array<std::int16_t, 4096>& IndicesDasClasses() { return Tabela().Indice; }
+
 const TClasse& ClasseDe(TMascara m) { return Tabela().Classes[static_cast<std::size_t>(IndiceDaClasse(m))]; }
 
 int ProcurarClasse(std::string_view nome) {

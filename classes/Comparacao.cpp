@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "classes/Classes.h"
+#include "classes/Internos.h"
 
 namespace {
 
@@ -39,9 +40,11 @@ std::optional<std::string> RelacaoR(const std::array<int, 6>& x, const std::arra
 
 std::array<std::uint16_t, 224> ContarSubconjuntosPorClasse(TMascara m) {
     std::array<std::uint16_t, 224> contagem{};
+    const auto& indices = IndicesDasClasses();
     m &= kMascaraCheia;
-    for (TMascara s = m; s != 0; s = static_cast<TMascara>((s - 1) & m))
-        if (ContarNotas(s) >= 2) ++contagem[static_cast<std::size_t>(IndiceDaClasse(s))];
+    // Every subset with at least two bits set: s & (s - 1) drops the lowest one.
+    for (unsigned s = m; s != 0; s = (s - 1) & m)
+        if ((s & (s - 1)) != 0) ++contagem[static_cast<std::size_t>(indices[s])];
     return contagem;
 }
 

@@ -31,13 +31,22 @@ TMascara TransporMascara(TMascara m, int n) {
     return static_cast<TMascara>(((v << n) | (v >> (12 - n))) & kMascaraCheia);
 }
 
-TMascara InverterMascara(TMascara m, int n) {
-    // x -> -x first (0 stays, p goes to 12 - p), then the transposition.
-    TMascara r = m & 1u;
-    for (int p = 1; p < 12; ++p)
-        if (m & (1u << p)) r |= static_cast<TMascara>(1u << (12 - p));
-    return TransporMascara(r, n);
-}
+namespace {
+// x -> -x for every set (0 stays, p goes to 12 - p), worked out at compile
+// time: the comparisons invert sets millions of times.
+constexpr std::array<TMascara, 4096> kEspelhos = [] {
+    std::array<TMascara, 4096> t{};
+    for (unsigned m = 0; m < 4096; ++m) {
+        unsigned r = m & 1u;
+        for (unsigned p = 1; p < 12; ++p)
+            if (m & (1u << p)) r |= 1u << (12 - p);
+        t[m] = static_cast<TMascara>(r);
+    }
+    return t;
+}();
+}  // namespace
+
+TMascara InverterMascara(TMascara m, int n) { return TransporMascara(kEspelhos[m & kMascaraCheia], n); }
 
 TMascara MultiplicarMascara(TMascara m, int fator) {
     fator = ((fator % 12) + 12) % 12;

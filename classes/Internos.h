@@ -1,5 +1,7 @@
 #pragma once
 // Shared between the engine's own files; not part of its interface.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@ std::vector<TRotacao> Rotacoes(TMascara m);
 std::vector<int> ChaveDeEmpacotamento(const std::vector<int>& distancias, TConvencao convencao);
 // An ordering moved to begin on 0.
 std::vector<int> TranspostaParaZero(const std::vector<int>& ordem);
+
+// The class index of every mask (IndiceDaClasse as a table), for loops
+// that look up thousands of sets.
+const std::array<std::int16_t, 4096>& IndicesDasClasses();
 
 // Pitch classes separated by single blanks: "0 4 7".
 std::string EscreverNotas(const std::vector<int>& notas);
