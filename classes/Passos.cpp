@@ -68,7 +68,9 @@ std::vector<int> TrabalharOrdemNormal(TMascara m, std::vector<std::string>& linh
     const std::vector<int>& escolhida = escolhaDoNucleo ? *escolhaDoNucleo : vencedoras.front()->Notas;
     linhas.push_back("   Empate completo: as " + std::to_string(vencedoras.size()) +
                      " rotações têm os mesmos intervalos (o conjunto é simétrico por transposição);");
-    linhas.push_back("   qualquer uma serve, e o programa fica com " + EscreverNotas(escolhida) + ".");
+    linhas.push_back("   qualquer uma serve" +
+                     std::string(escolhaDoNucleo ? ", e o programa fica com " : "; tomamos ") + EscreverNotas(escolhida) +
+                     ".");
     return escolhida;
 }
 
@@ -114,7 +116,7 @@ std::vector<std::string> PassosDaFormaPrima(std::span<const int> notasDadas) {
     const TMascara inversao = InverterMascara(m, 0);
     std::vector<int> invertidas;
     for (const int n : notas) invertidas.push_back((12 - n) % 12);
-    linhas.push_back("3. Inversão (cada nota x vira 12 − x): " + EscreverNotas(invertidas) +
+    linhas.push_back("3. Inversão (cada nota x vira 12 − x, com 12 = 0): " + EscreverNotas(invertidas) +
                      "; em ordem crescente: " + EscreverNotas(NotasDaMascara(inversao)));
     const std::vector<int> normalInv = TrabalharOrdemNormal(inversao, linhas, nullptr);
     const std::vector<int> inversa = TranspostaParaZero(normalInv);

@@ -17,11 +17,17 @@ std::size_t Largura(const std::string& t) {
     return n;
 }
 
-std::string Campo(const std::string& rotulo, const std::string& valor) {
-    std::string linha = rotulo + ":";
-    const std::size_t largura = Largura(linha);
-    linha.append(largura < kLarguraDoRotulo ? kLarguraDoRotulo - largura : 1, ' ');
-    return linha + valor;
+TCampo Campo(std::string rotulo, std::string valor) { return {std::move(rotulo), std::move(valor)}; }
+
+std::vector<std::string> Alinhar(const std::vector<TCampo>& campos) {
+    std::vector<std::string> linhas;
+    for (const TCampo& c : campos) {
+        std::string linha = c.Rotulo + ":";
+        const std::size_t largura = Largura(linha);
+        linha.append(largura < kLarguraDoRotulo ? kLarguraDoRotulo - largura : 1, ' ');
+        linhas.push_back(linha + c.Valor);
+    }
+    return linhas;
 }
 
 std::string Decimal(double v, int casas) {
@@ -62,8 +68,8 @@ std::string Descrever(TMascara m, const std::string& nome) {
 
 }  // namespace
 
-std::vector<std::string> TextoDoCartao(const TCartaoDeClasse& c) {
-    std::vector<std::string> l;
+std::vector<TCampo> CamposDoCartao(const TCartaoDeClasse& c) {
+    std::vector<TCampo> l;
     const std::string vazio = "(vazio)";
     auto notas = [&](const std::vector<int>& v) { return v.empty() ? vazio : EscreverNotas(v); };
     l.push_back(Campo("Conjunto", notas(c.Notas)));
@@ -89,8 +95,8 @@ std::vector<std::string> TextoDoCartao(const TCartaoDeClasse& c) {
     return l;
 }
 
-std::vector<std::string> TextoDaComparacao(const TComparacao& c) {
-    std::vector<std::string> l;
+std::vector<TCampo> CamposDaComparacao(const TComparacao& c) {
+    std::vector<TCampo> l;
     const std::string indefinido = "indefinido";
     l.push_back(Campo("X", Descrever(c.ConjuntoX, c.X)));
     l.push_back(Campo("Y", Descrever(c.ConjuntoY, c.Y)));
@@ -111,4 +117,10 @@ std::vector<std::string> TextoDaComparacao(const TComparacao& c) {
     l.push_back(Campo("Inclusão literal", Inclusao(c.InclusaoLiteral, false)));
     l.push_back(Campo("Inclusão abstrata", Inclusao(c.InclusaoAbstrata, true)));
     return l;
+}
+
+std::vector<std::string> TextoDoCartao(const TCartaoDeClasse& cartao) { return Alinhar(CamposDoCartao(cartao)); }
+
+std::vector<std::string> TextoDaComparacao(const TComparacao& comparacao) {
+    return Alinhar(CamposDaComparacao(comparacao));
 }
