@@ -1,12 +1,13 @@
 #include "midi/Configuracao.h"
 
+#include "arquivos/GravacaoSegura.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -161,66 +162,7 @@ TConfiguracaoMidi LerIni(const fs::path& arquivo) {
     return LerTextoDoIni(texto, arquivo.string());
 }
 
-// Writes the whole text; gives the errno of the failure, or 0.
-static int EscreverTudo(int fd, const std::string& texto) {
-    std::size_t feito = 0;
-    while (feito < texto.size()) {
-        const ssize_t n = ::write(fd, texto.data() + feito, texto.size() - feito);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        feito += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
 void EscreverIni(const fs::path& arquivo, const TConfiguracaoMidi& c) {
-    auto falha = [&](int erro) {
-        return TErroGravacao("Não foi possível gravar as configurações MIDI em \"" +
-                             arquivo.string() + "\": " + Motivo(erro) +
-                             ".\nAs configurações anteriores continuam no arquivo.");
-    };
-    // Dotfile managers keep the settings behind a symbolic link: write
-    // through it rather than replacing the link with a plain file.
-    fs::path destino = arquivo;
-    std::error_code ec;
-    if (fs::is_symlink(arquivo, ec)) {
-        fs::path alvo = fs::canonical(arquivo, ec);
-        if (!ec) destino = alvo;
-    }
-    mode_t modo = 0644;
-    struct stat st {};
-    if (::stat(destino.c_str(), &st) == 0) {
-        // A file the user made read-only stays as it is.
-        if (::access(destino.c_str(), W_OK) != 0) throw falha(errno);
-        modo = st.st_mode & 07777;
-        if (!S_ISREG(st.st_mode)) {
-            // A device or pipe (a link to /dev/null keeps no settings) takes
-            // the text itself; renaming a file over it would replace it.
-            // Non-blocking, so a pipe nobody reads fails instead of hanging.
-            const int fd = ::open(destino.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0) throw falha(errno);
-            const std::string texto = TextoDoIni(c);
-            int erro = EscreverTudo(fd, texto);
-            if (::close(fd) != 0 && !erro) erro = errno;
-            if (erro) throw falha(erro);
-            return;
-        }
-    }
-
-    std::string modelo = (destino.parent_path() / (destino.filename().string() + ".XXXXXX")).string();
-    if (destino.parent_path().empty()) modelo = destino.filename().string() + ".XXXXXX";
-    const int fd = ::mkostemp(modelo.data(), O_CLOEXEC);
-    if (fd < 0) throw falha(errno);
-    const std::string texto = TextoDoIni(c);
-    int erro = EscreverTudo(fd, texto);
-    if (!erro && ::fchmod(fd, modo) != 0) erro = errno;
-    if (!erro && ::fsync(fd) != 0) erro = errno;
-    if (::close(fd) != 0 && !erro) erro = errno;
-    if (!erro && ::rename(modelo.c_str(), destino.c_str()) != 0) erro = errno;
-    if (erro) {
-        ::unlink(modelo.c_str());
-        throw falha(erro);
-    }
+    if (const TErroArquivo erro = GravarComSeguranca(arquivo, TextoDoIni(c)))
+        throw TErroGravacao(erro.Mensagem() + "\nAs configurações anteriores continuam no arquivo.");
 }

@@ -64,8 +64,7 @@ bool CriarIniSeFaltar(const std::filesystem::path& arquivo);
 // read in its form).
 TConfiguracaoMidi LerIni(const std::filesystem::path& arquivo);
 
-// Writes the file safely: a temporary file in the same folder, flushed to
-// disk, then renamed over the old one, so a failure never leaves a half
-// file.  A file that the user made read-only is not replaced.  Throws
+// Writes the file with GravarComSeguranca (a failure never leaves a half
+// file; a read-only file, a link, a device are respected).  Throws
 // TErroGravacao, naming the file and the reason.
 void EscreverIni(const std::filesystem::path& arquivo, const TConfiguracaoMidi& c);

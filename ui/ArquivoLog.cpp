@@ -1,13 +1,13 @@
-#include "ArquivoLog.h"
+#include "ui/ArquivoLog.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include "Cp1252.h"
+#include "arquivos/GravacaoSegura.h"
+#include "ui/Cp1252.h"
 
 namespace {
-QString Nome(const QString& nome) { return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(nome).absoluteFilePath()); }
+QString Nome(const QString& nome) { return QString::fromStdString(NomeParaMensagem(QFile::encodeName(nome).toStdString())); }
 }  // namespace
 
 QString TextoParaArquivo(const QString& textoDaJanela) {
@@ -33,37 +33,9 @@ TResultadoArquivo GravarLog(const QString& nome, const QString& texto) {
                            .arg(cod.Linha)
                            .arg(cod.Coluna)};
     }
-    // A name that is a device or a pipe gets the bytes themselves: renaming a
-    // new file over it would replace the device and report a success.
-    const QFileInfo info(nome);
-    if (info.exists() && !info.isFile()) {
-        QFile destino(nome);
-        if (!destino.open(QIODevice::WriteOnly)) {
-            return {false, QStringLiteral("Não foi possível abrir o arquivo %1: %2.").arg(Nome(nome), destino.errorString())};
-        }
-        const bool escrito = destino.write(cod.Bytes) == cod.Bytes.size() && destino.flush();
-        const QString erro = destino.errorString();
-        destino.close();
-        if (!escrito || destino.error() != QFileDevice::NoError) {
-            return {false, QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(Nome(nome), erro)};
-        }
-        return {};
-    }
-    // Written beside the old file and renamed over it, so a full disk or a
-    // cut write never leaves the user with half a log where a whole one was.
-    QSaveFile arquivo(nome);
-    arquivo.setDirectWriteFallback(true);
-    if (!arquivo.open(QIODevice::WriteOnly)) {
-        return {false, QStringLiteral("Não foi possível criar o arquivo %1: %2.").arg(Nome(nome), arquivo.errorString())};
-    }
-    if (arquivo.write(cod.Bytes) != cod.Bytes.size()) {
-        const QString erro = arquivo.errorString();
-        arquivo.cancelWriting();
-        return {false, QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(Nome(nome), erro)};
-    }
-    if (!arquivo.commit()) {
-        return {false, QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(Nome(nome), arquivo.errorString())};
-    }
+    const TErroArquivo erro = GravarComSeguranca(QFile::encodeName(nome).toStdString(),
+                                                 std::string_view(cod.Bytes.constData(), static_cast<std::size_t>(cod.Bytes.size())));
+    if (erro) return {false, QString::fromStdString(erro.Mensagem())};
     return {};
 }
 

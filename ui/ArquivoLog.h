@@ -18,9 +18,9 @@ struct TResultadoArquivo {
     QString Erro;  // a sentence naming the file and what failed
 };
 
-// Writes the text (already in file form, see TextoParaArquivo) to the file,
-// replacing it.  The old file stays whole when the new one cannot be written
-// completely.  Fails, writing nothing, when the text holds a character that
+// Writes the text (already in file form, see TextoParaArquivo) to the file
+// with GravarComSeguranca: the old file stays whole when the new one cannot
+// be written completely, a device or pipe gets the bytes themselves.  Fails, writing nothing, when the text holds a character that
 // Windows-1252 lacks.
 TResultadoArquivo GravarLog(const QString& nome, const QString& texto);
 

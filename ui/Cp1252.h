@@ -1,19 +1,19 @@
 #pragma once
-// Saved logs are 8-bit Windows-1252 text with CR LF line ends, as users of the
-// older program expect; inside the program every text is UTF-8 / QString.
-// The conversion happens here and nowhere else.
+// The Windows-1252 codec of saved logs (arquivos/Cp1252.h) for the windows'
+// own string types.  Only the types are converted here; the rules are there.
 #include <QByteArray>
 #include <QString>
 
-// Bytes of a Windows-1252 file to text.  Every byte maps to one character; the
-// five bytes the code page leaves undefined (0x81 0x8D 0x8F 0x90 0x9D) map to
-// the control characters of the same number, so a file read and saved again
-// keeps every byte.
-QString DecodificarCp1252(const QByteArray& bytes);
+#include "arquivos/Cp1252.h"
 
-// Text to Windows-1252.  A character the code page lacks is not replaced:
-// the conversion fails and tells which character and where, so nothing is
-// written with a "?" in place of what the user had.
+// Bytes of a Windows-1252 file to text: one character per byte.
+inline QString DecodificarCp1252(const QByteArray& bytes) {
+    const std::string texto = Cp1252ParaUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+// Text to Windows-1252; fails on the first character the code page lacks,
+// telling which one and where.
 struct TResultadoCp1252 {
     QByteArray Bytes;
     bool Ok = true;
@@ -21,4 +21,9 @@ struct TResultadoCp1252 {
     int Linha = 0;      // its line, from 1
     int Coluna = 0;     // its column, from 1
 };
-TResultadoCp1252 CodificarCp1252(const QString& texto);
+inline TResultadoCp1252 CodificarCp1252(const QString& texto) {
+    const QByteArray utf8 = texto.toUtf8();
+    const TCodificacaoCp1252 c = Utf8ParaCp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    return {QByteArray(c.Bytes.data(), static_cast<qsizetype>(c.Bytes.size())), c.Ok,
+            QString::fromUtf8(c.Caractere.data(), static_cast<qsizetype>(c.Caractere.size())), c.Linha, c.Coluna};
+}
