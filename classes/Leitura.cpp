@@ -46,7 +46,7 @@ TLeituraDeConjunto LerNomeDeClasse(std::string_view t) {
     const char ultimo = static_cast<char>(std::toupper(static_cast<unsigned char>(t.back())));
     if (ultimo == 'A' || ultimo == 'B') {
         tipo = ultimo;
-        nome.remove_suffix(1);
+        nome = Aparar(nome.substr(0, nome.size() - 1));  // "3-11 B" too
     }
     const int indice = ProcurarClasse(nome);
     if (indice < 0) return Erro("classe desconhecida: " + Citar(t));
