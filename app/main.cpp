@@ -7,6 +7,7 @@
 
 #include "ui/Icones.h"
 #include "ui/JanelaPrincipal.h"
+#include "ui/Traducao.h"
 #ifdef QUIRAL_COM_MIDI
 #include "midi/Midi.h"
 #endif
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Quiral"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quiral"));
     QApplication::setWindowIcon(Icone(TIcone::Programa));
+    // Without Qt's translations the program still runs, its dialogs in English.
+    if (!CarregarTraducoesDoQt(app)) std::fprintf(stderr, "quiral: traduções do Qt para o português não encontradas\n");
 
     // The main window creates the About box and the output window after
     // itself, disables the file commands and hides the number labels.

@@ -19,6 +19,10 @@ public:
     virtual void AtivarTocar(int linha, bool ativo) = 0;                  // play button 1..3
     virtual void MostrarNumeros(bool mostrar) = 0;                        // the twelve note-number labels
     virtual bool NumerosVisiveis() const = 0;
+    // What the calculator waits for, in words ("número?", "notas b?"), or ""
+    // when it waits for nothing in particular: a user who misses the number
+    // labels still knows what the piano keys mean now.
+    virtual void MostrarEspera(const std::string& texto) { (void)texto; }
 };
 
 // The note echo: each accepted note key sounds on the MIDI output.

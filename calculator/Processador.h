@@ -106,6 +106,10 @@ public:
     void DesativarBotoes();
     void EsconderNumeros();
     void MostrarNumeros();
+    // What the state waits for, in words: "número?" after Ti, Rp, sn, Sn and
+    // dn, "notas b?" after Sb, sb and db, "nota n?" after Tn and In, "eixo x?"
+    // after Ix; "" otherwise.  Shown by every refresh of the display.
+    std::string Espera() const;
 
     // Clearing the output log (TSaida::Limpar of the current log).  The
     // cleared log starts at once with the "Original: " header of the set

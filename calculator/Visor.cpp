@@ -28,6 +28,21 @@ void TCalculadora::AtualizarVisor() {
     // With MIDI off the buttons stay as they are: they were disabled when it went off.
     if (Eco.MidiLigado())
         for (int i = 0; i < 3; ++i) AtivarBotoes(Visiveis[i], i + 1);
+    Visor.MostrarEspera(Espera());
+}
+
+std::string TCalculadora::Espera() const {
+    switch (EstadoAtual()) {
+        case 'C': return "nota n?";
+        case 'D':
+        case 'G':
+        case 'M': return "número?";
+        case 'E': return "eixo x?";
+        case 'H': return EixoFechado() ? "" : "2ª nota do eixo?";
+        case 'N': return "notas b?";
+        case 'P': return "notas b? (= conclui)";
+        default: return "";
+    }
 }
 
 void TCalculadora::AtivarBotoes(const std::string& texto, int botao) {
@@ -60,6 +75,7 @@ void TCalculadora::LimparVisor() {
     OriginalPendente = true;
     EsconderNumeros();
     DesativarBotoes();
+    Visor.MostrarEspera("");
 }
 
 void TCalculadora::LimparSaida() {

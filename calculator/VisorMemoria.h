@@ -12,6 +12,7 @@ public:
     std::array<std::string, 3> Linhas;      // lines 1..3 at [0..2]
     std::array<bool, 3> Tocar{};            // play buttons 1..3 enabled
     bool Numeros = false;                   // number labels shown
+    std::string Espera;                     // what the calculator waits for
 
     void DefinirLinha(int linha, const std::string& texto) override {
         if (linha >= 1 && linha <= 3) Linhas[linha - 1] = texto;
@@ -21,4 +22,5 @@ public:
     }
     void MostrarNumeros(bool mostrar) override { Numeros = mostrar; }
     bool NumerosVisiveis() const override { return Numeros; }
+    void MostrarEspera(const std::string& texto) override { Espera = texto; }
 };

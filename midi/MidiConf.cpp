@@ -43,6 +43,16 @@ TMidiConf::TMidiConf(QWidget* pai) : QDialog(pai) {
     grade->addWidget(BitBtn1, 3, 1, Qt::AlignRight);
     EntradaMidi->setMinimumContentsLength(24);
     SaidaMidi->setMinimumContentsLength(24);
+    // An empty list says why it is empty instead of showing nothing.
+    for (QComboBox* lista : {EntradaMidi, SaidaMidi}) {
+        auto dizer = [lista] {
+            lista->setPlaceholderText(lista->count() == 0 ? QStringLiteral("Nenhum dispositivo MIDI encontrado") : QString());
+        };
+        connect(lista->model(), &QAbstractItemModel::rowsInserted, lista, dizer);
+        connect(lista->model(), &QAbstractItemModel::rowsRemoved, lista, dizer);
+        connect(lista->model(), &QAbstractItemModel::modelReset, lista, dizer);
+        dizer();
+    }
 
     // Only a choice the user makes counts as a change, not the lists being
     // refilled on activation.

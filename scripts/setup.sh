@@ -6,7 +6,9 @@ QUIRAL_PACKAGES=(
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev libgl-dev librtmidi-dev
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
+  qt6-translations-l10n   # Qt's own dialogs and menus in Portuguese
   fonts-liberation xvfb xauth
+  poppler-utils           # pdftotext: the print test reads the pages back
   emscripten node-acorn nodejs npm chromium
 )
 

@@ -1,5 +1,7 @@
 #include "Ajuda.h"
 
+#include "Geometria.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +72,14 @@ TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
     Busca->setClearButtonEnabled(true);
     Lista = new QListWidget(this);
     Lista->setObjectName(QStringLiteral("Conteudo"));
+    // Long titles ("Sn, sn e dn – superconjuntos, ...") wrap instead of
+    // being cut.
+    Lista->setWordWrap(true);
+    Lista->setTextElideMode(Qt::ElideNone);
+    Lista->setResizeMode(QListView::Adjust);
+    Lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Lista->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    Lista->setSpacing(1);
     Pagina = new QTextBrowser(this);
     Pagina->setObjectName(QStringLiteral("Pagina"));
     Pagina->setOpenLinks(false);
@@ -86,12 +96,13 @@ TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
     divisor->addWidget(esquerda);
     divisor->addWidget(Pagina);
     divisor->setStretchFactor(1, 1);
-    divisor->setSizes({300, 520});
+    divisor->setSizes({340, 560});
 
     auto* leiaute = new QVBoxLayout(this);
     leiaute->addWidget(Busca);
     leiaute->addWidget(divisor);
-    resize(860, 580);
+    resize(940, 620);
+    LembrarGeometria(this, QStringLiteral("Ajuda"));
 
     connect(Busca, &QLineEdit::textChanged, this, &TJanelaAjuda::Filtrar);
     connect(Lista, &QListWidget::currentRowChanged, this, [this](int linha) {

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 std::optional<QString> TDialogosQt::ArquivoParaAbrir(QWidget* pai) {
     const QString nome = QFileDialog::getOpenFileName(pai, QStringLiteral("Abrir"), QString(), QString::fromUtf8(FiltroArquivos));
@@ -31,4 +32,18 @@ void TDialogosQt::Erro(QWidget* pai, const QString& titulo, const QString& texto
 
 void TDialogosQt::Aviso(QWidget* pai, const QString& titulo, const QString& texto) {
     QMessageBox::warning(pai, titulo, texto);
+}
+
+TResposta TDialogosQt::SalvarAlteracoes(QWidget* pai, const QString& texto) {
+    QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Quiral (QRL)"), texto, QMessageBox::NoButton, pai);
+    caixa.setInformativeText(QStringLiteral("Salvar antes?"));
+    QPushButton* salvar = caixa.addButton(QStringLiteral("Salvar"), QMessageBox::AcceptRole);
+    QPushButton* descartar = caixa.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
+    QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    caixa.setDefaultButton(salvar);
+    caixa.setEscapeButton(cancelar);
+    caixa.exec();
+    if (caixa.clickedButton() == salvar) return TResposta::Salvar;
+    if (caixa.clickedButton() == descartar) return TResposta::Descartar;
+    return TResposta::Cancelar;
 }

@@ -7,6 +7,9 @@
 class QPrinter;
 class QWidget;
 
+// The answer to "save the changes first?".
+enum class TResposta { Salvar, Descartar, Cancelar };
+
 class TDialogos {
 public:
     virtual ~TDialogos() = default;
@@ -19,6 +22,9 @@ public:
     virtual void Erro(QWidget* pai, const QString& titulo, const QString& texto) = 0;
     // A warning that does not stop the program (start-up problems).
     virtual void Aviso(QWidget* pai, const QString& titulo, const QString& texto) = 0;
+    // Unsaved changes are about to be lost: "Salvar", "Descartar" or
+    // "Cancelar" (also the answer when the user just closes the question).
+    virtual TResposta SalvarAlteracoes(QWidget* pai, const QString& texto) = 0;
 };
 
 // The desktop's own dialogs.
@@ -29,6 +35,7 @@ public:
     bool PrepararImpressora(QWidget* pai, QPrinter& impressora) override;
     void Erro(QWidget* pai, const QString& titulo, const QString& texto) override;
     void Aviso(QWidget* pai, const QString& titulo, const QString& texto) override;
+    TResposta SalvarAlteracoes(QWidget* pai, const QString& texto) override;
 };
 
 // The one filter of the open and save dialogs.

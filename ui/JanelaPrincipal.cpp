@@ -19,6 +19,7 @@
 #include "Ajuda.h"
 #include "ArquivoLog.h"
 #include "Dialogos.h"
+#include "Geometria.h"
 #include "Icones.h"
 #include "Impressao.h"
 #include "JanelaSaida.h"
@@ -136,6 +137,9 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     AtualizarMenuMidi();
     adjustSize();
     setFixedSize(sizeHint());
+    // Each window comes back where the user left it.
+    LembrarGeometria(this, QStringLiteral("Principal"));
+    LembrarGeometria(JSaida, QStringLiteral("Saida"));
 }
 
 TForm1::~TForm1() {
@@ -221,8 +225,12 @@ void TForm1::MontarMenu() {
     connect(Saida1, &QAction::triggered, this, &TForm1::LimparSaida);
     connect(Tudo1, &QAction::triggered, this, &TForm1::bt_LimparTudoClick);
     connect(On1, &QAction::triggered, this, [this] {
-        if (ServicoMidi) Protegido("MIDI", [&] { ServicoMidi->Ligar(); });
+        if (!ServicoMidi) return;
+        Protegido("MIDI", [&] { ServicoMidi->Ligar(); });
         AtualizarMenuMidi();
+        // "On" needs an output device; without one it must not pass in silence.
+        if (!ServicoMidi->MidiLigado())
+            Avisar(QStringLiteral("MIDI desligado: nenhum dispositivo de saída (Midi ▸ Configuração)"));
     });
     connect(Off1, &QAction::triggered, this, [this] {
         if (ServicoMidi) Protegido("MIDI", [&] { ServicoMidi->Desligar(); });
@@ -236,8 +244,12 @@ void TForm1::MontarMenu() {
     Salvar1->setShortcut(QKeySequence::Save);
     Salvarcomo1->setShortcut(QKeySequence::SaveAs);
     Imprimir1->setShortcut(QKeySequence::Print);
-    Fim1->setShortcut(QKeySequence::Quit);
+    // Ctrl+Q whatever the desktop's key scheme says about quitting.
+    Fim1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     Conteudo1->setShortcut(QKeySequence::HelpContents);
+    // From every window of the program, the output window (where the log is
+    // edited) and the help included, not only from this one.
+    for (QAction* a : {Abrir1, Salvar1, Salvarcomo1, Imprimir1, Fim1, Conteudo1}) a->setShortcutContext(Qt::ApplicationShortcut);
     connect(Conteudo1, &QAction::triggered, this, &TForm1::bt_AjudaClick);
     connect(Creditos1, &QAction::triggered, this, &TForm1::Creditos1Click);
     ItensDeSaida = {Salvar1, Salvarcomo1, Imprimir1, Saida1, Tudo1};
@@ -302,6 +314,8 @@ void TForm1::MontarVisor(QWidget* centro) {
         pal.setColor(QPalette::WindowText, Qt::black);
         l->setPalette(pal);
         l->setGeometry(5, 4 + 27 * i, 460, 26);
+        // The last character must not touch the frame.
+        l->setContentsMargins(4, 0, 6, 0);
         Linhas[static_cast<std::size_t>(i)] = l;
 
         QToolButton* t = BotaoPlano(painel, tocar[i], QString::fromUtf8(dicas[i]), Icone(TIcone::Tocar), 486, 10 + 27 * i, 26, 26);
@@ -311,6 +325,48 @@ void TForm1::MontarVisor(QWidget* centro) {
         });
         BotoesTocar[static_cast<std::size_t>(i)] = t;
     }
+    // A faint word at the left of the middle line, where the expression
+    // (right-aligned) seldom reaches.
+    Espera = new QLabel(moldura);
+    Espera->setObjectName(QStringLiteral("txt_Espera"));
+    Espera->setTextFormat(Qt::PlainText);
+    Espera->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont fraca = font();
+    fraca.setItalic(true);
+    fraca.setPixelSize(13);
+    Espera->setFont(fraca);
+    Espera->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Espera->hide();
+}
+
+void TForm1::MostrarEspera(const std::string& texto) {
+    EsperaEhAviso = false;
+    Espera->setText(QString::fromStdString(texto));
+    PosicionarEspera();
+}
+
+void TForm1::Avisar(const QString& texto) {
+    EsperaEhAviso = true;
+    Espera->setText(texto);
+    PosicionarEspera();
+}
+
+void TForm1::PosicionarEspera() {
+    QLabel* meio = Linhas[1];
+    QPalette pal = Espera->palette();
+    pal.setColor(QPalette::WindowText, EsperaEhAviso ? QColor(0x9a, 0x30, 0x00) : QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::Window, Qt::white);
+    Espera->setPalette(pal);
+    Espera->setAutoFillBackground(EsperaEhAviso);
+    const int largura = Espera->fontMetrics().horizontalAdvance(Espera->text()) + 4;
+    const QRect linha = meio->geometry();
+    Espera->setGeometry(linha.x() + 6, linha.y(), std::min(largura, linha.width() - 12), linha.height());
+    // A hint gives way to the expression when they would meet; a message
+    // (one key long) goes over it.
+    const int texto = QFontMetrics(meio->font()).horizontalAdvance(meio->text());
+    const bool cabe = largura + 12 + texto <= meio->contentsRect().width();
+    Espera->setVisible(!Espera->text().isEmpty() && (EsperaEhAviso || cabe));
+    Espera->raise();
 }
 
 void TForm1::MontarBotoes(QWidget* centro) {
@@ -458,7 +514,31 @@ void TForm1::FormKeyPress(QChar tecla) {
     }
 }
 
+bool TForm1::TeclaDeBotao(const QKeyEvent& evento) {
+    if (evento.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)) return false;
+    // The keys a user reaches for, each as the button it stands for: a key
+    // name of the calculator's table, or the command "CLR".
+    struct TAtalho {
+        int Tecla;
+        const char* Nome;
+        bool Repete;  // held down, it acts again
+    };
+    static constexpr TAtalho atalhos[] = {
+        {Qt::Key_Return, "=", false},  {Qt::Key_Enter, "=", false}, {Qt::Key_Backspace, "BS", true},
+        {Qt::Key_Escape, "CLR", false}, {Qt::Key_Left, "<", true},   {Qt::Key_Right, ">", true},
+    };
+    for (const TAtalho& a : atalhos) {
+        if (a.Tecla != evento.key()) continue;
+        if (evento.isAutoRepeat() && !a.Repete) return true;
+        if (const TDefinicaoTecla* def = ProcurarTecla(a.Nome)) Teclar(def->Tecla);
+        else if (const auto comando = ProcurarComando(a.Nome)) Protegido("Quiral (QRL)", [&] { Calc->Executar(*comando); });
+        return true;
+    }
+    return false;
+}
+
 void TForm1::keyPressEvent(QKeyEvent* evento) {
+    if (TeclaDeBotao(*evento)) return;
     // A held key enters its note once, as a piano key would sound once.
     if (!evento->isAutoRepeat() && evento->text().size() == 1 && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         FormKeyPress(evento->text().at(0));
@@ -482,6 +562,7 @@ void TForm1::DefinirLinha(int linha, const std::string& texto) {
     while (tamanho > 10 && QFontMetrics(fonte).horizontalAdvance(t) > espaco) fonte.setPixelSize(--tamanho);
     l->setFont(fonte);
     l->setText(t);
+    if (linha == 2 && Espera) PosicionarEspera();
 }
 
 void TForm1::AtivarTocar(int linha, bool ativo) {
@@ -541,6 +622,7 @@ void TForm1::MostrarSaida() {
         // it, where the screen has room; later the user's placement stays.
         if (!JSaida->testAttribute(Qt::WA_Moved)) {
             const QRect tela = screen() ? screen()->availableGeometry() : QRect();
+            if (tela.isValid() && JSaida->width() > tela.width()) JSaida->resize(tela.width(), JSaida->height());
             QPoint canto = frameGeometry().topRight() + QPoint(8, 0);
             if (tela.isValid() && canto.x() + JSaida->width() > tela.right())
                 canto.setX(std::max(tela.left(), tela.right() - JSaida->width()));
@@ -561,8 +643,9 @@ void TForm1::LimparSaida() {
     JSaida->setWindowTitle(QStringLiteral("Saida"));
     FecharSaida();
     JSaida->hide();
-    // Empties the log and starts it again with the header of the set under way.
-    Calc->LimparSaida();
+    // Empties the log and starts it again with the header of the set under
+    // way; Ctrl+Z in the output window brings the old log back.
+    JSaida->LimparDesfazivel([this] { Calc->LimparSaida(); });
 }
 
 void TForm1::bt_LimparVisorClick() { Calc->LimparVisor(); }
@@ -572,8 +655,8 @@ void TForm1::bt_LimparTudoClick() {
     FecharSaida();
     JSaida->hide();
     // The display is cleared first, so the log is left empty and the next set
-    // entered writes its own "Original: " line.
-    Calc->LimparTudo();
+    // entered writes its own "Original: " line.  Undone like "Limpar saída".
+    JSaida->LimparDesfazivel([this] { Calc->LimparTudo(); });
     NomeArquivo.clear();
 }
 
@@ -591,6 +674,7 @@ void TForm1::bt_AbrirClick() {
     }
     NomeArquivo = *nome;
     JSaida->setWindowTitle(QStringLiteral("Saida [%1]").arg(NomeArquivo));
+    JSaida->MarcarSalva();
     Calc->LimparVisor();
     MostrarSaida();
     OriginalPendente = true;
@@ -603,20 +687,27 @@ bool TForm1::GravarEm(const QString& nome) {
         return false;
     }
     JSaida->setWindowTitle(QStringLiteral("Saida [%1]").arg(nome));
+    JSaida->MarcarSalva();
     return true;
 }
 
 bool TForm1::SalvarSaida() {
     const std::optional<QString> nome = Dialogos->ArquivoParaSalvar(this);
     if (!nome) return false;
-    NomeArquivo = NomeComExtensao(*nome);
+    // The log stays tied to the file it was last written to: a name that
+    // could not be written is not the one the next "Salvar" uses.
+    const QString novo = NomeComExtensao(*nome);
+    if (!GravarEm(novo)) return false;
+    NomeArquivo = novo;
+    return true;
+}
+
+bool TForm1::SalvarLog() {
+    if (NomeArquivo.isEmpty()) return SalvarSaida();
     return GravarEm(NomeArquivo);
 }
 
-void TForm1::bt_SalvarClick() {
-    if (NomeArquivo.isEmpty()) SalvarSaida();
-    else GravarEm(NomeArquivo);
-}
+void TForm1::bt_SalvarClick() { SalvarLog(); }
 
 void TForm1::Salvarcomo1Click() { SalvarSaida(); }
 
@@ -648,9 +739,23 @@ void TForm1::Creditos1Click() { Cred->Mostrar(); }
 
 void TForm1::Fim1Click() { close(); }
 
+bool TForm1::PodeFechar() {
+    if (!JSaida->Alterada()) return true;
+    switch (Dialogos->SalvarAlteracoes(this, QStringLiteral("A saída tem linhas ou alterações que ainda não foram salvas."))) {
+        case TResposta::Salvar: return SalvarLog();
+        case TResposta::Descartar: return true;
+        case TResposta::Cancelar: break;
+    }
+    return false;
+}
+
 void TForm1::closeEvent(QCloseEvent* evento) {
-    // The log is not saved and nothing is asked: closing the main window ends
-    // the program, whatever other windows are open.
+    // Closing the main window ends the program, whatever other windows are
+    // open; a log with unsaved changes is not lost without asking.
+    if (!PodeFechar()) {
+        evento->ignore();
+        return;
+    }
     evento->accept();
     QCoreApplication::quit();
 }

@@ -15,6 +15,7 @@
 
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPrinter;
 class QToolButton;
@@ -64,6 +65,7 @@ public:
     void AtivarTocar(int linha, bool ativo) override;
     void MostrarNumeros(bool mostrar) override;
     bool NumerosVisiveis() const override;
+    void MostrarEspera(const std::string& texto) override;
     // TEcoNotas: the note echo goes to the MIDI service when there is one.
     void Tocar(int nota, int velocidade) override;
     int Volume() const override;
@@ -78,6 +80,11 @@ public:
     void Salvarcomo1Click();
     void bt_ImprimirClick();
     bool SalvarSaida();
+    // "Salvar": true when the log was written.
+    bool SalvarLog();
+    // Closing with a log that has unsaved changes asks first; true when the
+    // program may end.
+    bool PodeFechar();
     void bt_LimparVisorClick();
     void bt_LimparTudoClick();
     void bt_AjudaClick();
@@ -85,6 +92,11 @@ public:
     void Fim1Click();
     // The computer keyboard as a one-octave piano.
     void FormKeyPress(QChar tecla);
+    // The keys that press a button of the window (Enter, Backspace, Esc, the
+    // arrows); false for any other key.
+    bool TeclaDeBotao(const QKeyEvent& evento);
+    // A short message in the display area, gone at the next key.
+    void Avisar(const QString& texto);
 
     QString NomeArquivo;  // the current log file, with its path; empty when none
     // The output and help windows stand on their own on the desktop (not
@@ -123,6 +135,9 @@ private:
     std::unique_ptr<TServicoMidi> ServicoMidi;
 
     std::array<QLabel*, 3> Linhas{};
+    QLabel* Espera = nullptr;  // what the calculator waits for, or a short message
+    bool EsperaEhAviso = false;
+    void PosicionarEspera();
     std::array<QToolButton*, 3> BotoesTocar{};
     std::array<QLabel*, 12> Numeros{};
     bool NumerosMostrados = false;

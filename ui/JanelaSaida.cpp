@@ -2,10 +2,13 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 TJSaida::TJSaida(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("TJSaida"));
@@ -23,13 +26,68 @@ TJSaida::TJSaida(QWidget* pai) : QWidget(pai, Qt::Window) {
     auto* leiaute = new QVBoxLayout(this);
     leiaute->setContentsMargins(0, 0, 0, 0);
     leiaute->addWidget(Memo1);
-    resize(660, 420);
+    resize(LarguraParaColunas(78), 420);
+}
+
+int TJSaida::LarguraParaColunas(int colunas) const {
+    const QFontMetrics medida(Memo1->font());
+    const int texto = medida.horizontalAdvance(QString(colunas, QLatin1Char('M')));
+    const int margens = 2 * static_cast<int>(std::ceil(Memo1->document()->documentMargin()));
+    // The caret at the end of a full line must not push it to a second one.
+    const int cursor = Memo1->cursorWidth() + 2;
+    return texto + margens + cursor + 2 * Memo1->frameWidth() + Memo1->verticalScrollBar()->sizeHint().width();
 }
 
 void TJSaida::closeEvent(QCloseEvent* evento) {
     evento->accept();
     emit Fechada();
 }
+
+void TJSaida::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    // Lines written while the window was hidden are the ones to see.
+    if (TrechoInicio >= 0) Rolar();
+}
+
+void TJSaida::MostrarTrecho(int inicio, int fim) {
+    if (TrechoInicio < 0) {
+        TrechoInicio = inicio;
+        TrechoFim = fim;
+    } else {
+        TrechoInicio = std::min(TrechoInicio, inicio);
+        TrechoFim = std::max(TrechoFim, fim);
+    }
+    if (!isVisible() || RolagemMarcada) return;
+    RolagemMarcada = true;
+    QMetaObject::invokeMethod(this, &TJSaida::Rolar, Qt::QueuedConnection);
+}
+
+void TJSaida::Rolar() {
+    RolagemMarcada = false;
+    if (TrechoInicio < 0 || !isVisible()) return;
+    const int ultima = Memo1->document()->characterCount() - 1;
+    const int inicio = std::clamp(TrechoInicio, 0, ultima);
+    const int fim = std::clamp(TrechoFim, 0, ultima);
+    TrechoInicio = TrechoFim = -1;
+    // The widget scrolls to its cursor: move it to the end of the text, then
+    // to its start, and give the user's cursor back without scrolling again.
+    const QTextCursor doUsuario = Memo1->textCursor();
+    QTextCursor c(Memo1->document());
+    c.setPosition(fim);
+    Memo1->setTextCursor(c);
+    c.setPosition(inicio);
+    Memo1->setTextCursor(c);
+    QScrollBar* v = Memo1->verticalScrollBar();
+    QScrollBar* h = Memo1->horizontalScrollBar();
+    const int valorV = v->value(), valorH = h->value();
+    Memo1->setTextCursor(doUsuario);
+    v->setValue(valorV);
+    h->setValue(valorH);
+}
+
+bool TJSaida::Alterada() const { return Memo1->document()->isModified(); }
+
+void TJSaida::MarcarSalva() { Memo1->document()->setModified(false); }
 
 bool TJSaida::Vazia() const { return Memo1->document()->isEmpty(); }
 
@@ -41,9 +99,23 @@ QString TJSaida::Texto() const {
 }
 
 void TJSaida::Limpar() {
-    Memo1->clear();
+    // Not QPlainTextEdit::clear(), which forgets the undo history.
+    QTextCursor tudo(Memo1->document());
+    tudo.select(QTextCursor::Document);
+    tudo.removeSelectedText();
     PontoSeguinte = QTextCursor();
     AncoraGuardada = PosicaoGuardada = -1;
+    TrechoInicio = TrechoFim = -1;
+}
+
+void TJSaida::LimparDesfazivel(const std::function<void()>& limpeza) {
+    // Every change between the two ends of the block, from whatever cursor,
+    // is one step of the document's undo.
+    QTextCursor bloco(Memo1->document());
+    bloco.beginEditBlock();
+    limpeza();
+    bloco.endEditBlock();
+    MarcarSalva();
 }
 
 void TJSaida::Inserir(const std::string& texto) {
@@ -58,6 +130,13 @@ void TJSaida::Inserir(const std::string& texto) {
     if (selecao && !PontoSeguinte.isNull() && visivel.anchor() == AncoraGuardada && visivel.position() == PosicaoGuardada)
         ponto = PontoSeguinte.position();
 
+    // A line written after a last line that has no line end (a file opened
+    // without one, or text the user typed) starts a line of its own.
+    QTextDocument* doc = Memo1->document();
+    if (ponto > 0 && ponto == doc->characterCount() - 1 && doc->characterAt(ponto - 1) != QChar::ParagraphSeparator &&
+        doc->characterAt(ponto - 1) != QChar::LineSeparator)
+        t.prepend(QLatin1Char('\n'));
+
     const int ancora = visivel.anchor();
     const int posicao = visivel.position();
     QTextCursor c(Memo1->document());
@@ -70,6 +149,7 @@ void TJSaida::Inserir(const std::string& texto) {
         Memo1->setTextCursor(c);
         PontoSeguinte = QTextCursor();
         AncoraGuardada = PosicaoGuardada = -1;
+        MostrarTrecho(ponto, ponto + tamanho);
         return;
     }
     // Keep the same characters selected: an end after the new text, or the
@@ -88,14 +168,17 @@ void TJSaida::Inserir(const std::string& texto) {
     PontoSeguinte.setPosition(ponto + tamanho);
     AncoraGuardada = s.anchor();
     PosicaoGuardada = s.position();
+    MostrarTrecho(ponto, ponto + tamanho);
 }
 
 void TJSaida::AcrescentarLinhas(const QStringList& linhas) {
     if (linhas.isEmpty()) return;
     QTextCursor c(Memo1->document());
     c.movePosition(QTextCursor::End);
+    const int inicio = c.position();
     QString t;
     if (!Vazia() && !Texto().endsWith(QLatin1Char('\n'))) t += QLatin1Char('\n');
-    for (const QString& l : linhas) t += l + QLatin1Char('\n');
+    t += linhas.join(QLatin1Char('\n'));
     c.insertText(t);
+    MostrarTrecho(inicio, c.position());
 }

@@ -133,3 +133,53 @@ TEST(Visor, LimparVisor) {
     EXPECT_EQ(b.Calc.Deslocamentos, (std::array<std::uint8_t, 3>{1, 2, 3}));
     EXPECT_EQ(b.Calc.Historico.Contagem, 2);
 }
+
+// What each state waits for, said in words to the view after every key.
+TEST(Visor, EsperaDizOQueACalculadoraEspera) {
+    struct Caso {
+        const char* Teclas;
+        const char* Espera;
+    };
+    const Caso casos[] = {
+        {"", ""},
+        {"0 4 7", ""},
+        {"0 4 7 Ti", "número?"},
+        {"0 4 7 Ti -", "número?"},
+        {"0 4 7 Ti 5", ""},
+        {"0 4 7 Rp", "número?"},
+        {"0 4 7 sn", "número?"},
+        {"0 4 7 Sn", "número?"},
+        {"0 4 7 dn", "número?"},
+        {"0 4 7 dn 3", ""},
+        {"0 4 7 Sb", "notas b?"},
+        {"0 4 7 sb", "notas b?"},
+        {"0 4 7 db", "notas b?"},
+        {"0 4 7 sb 0", "notas b? (= conclui)"},
+        {"0 4 7 sb 0 4 =", ""},
+        {"0 4 7 Tn", "nota n?"},
+        {"0 4 7 In", "nota n?"},
+        {"0 4 7 In 2", ""},
+        {"0 4 7 Ix", "eixo x?"},
+        {"0 4 7 Ix 0", "2ª nota do eixo?"},
+        {"0 4 7 Ix 0 1", ""},
+        {"0 4 7 Ix 0 =", ""},
+        {"0 4 7 Ti BS", ""},
+        {"0 4 7 Ti 5 BS", "número?"},
+        {"0 4 7 FN", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Teclas);
+        Bancada b;
+        b.Visor.Espera = "?";
+        b.Teclas(c.Teclas);
+        if (*c.Teclas) {
+            EXPECT_EQ(b.Visor.Espera, c.Espera);
+        }
+        EXPECT_EQ(b.Calc.Espera(), c.Espera);
+    }
+    // Clearing the display clears the hint.
+    Bancada b;
+    b.Teclas("0 4 7 Ti");
+    b.Calc.LimparVisor();
+    EXPECT_EQ(b.Visor.Espera, "");
+}

@@ -48,6 +48,7 @@ public:
     bool PrepararImpressora(QWidget*, QPrinter&) override { return false; }
     void Erro(QWidget*, const QString&, const QString& t) override { Erros.push_back(t); }
     void Aviso(QWidget*, const QString&, const QString& t) override { Erros.push_back(t); }
+    TResposta SalvarAlteracoes(QWidget*, const QString&) override { return TResposta::Descartar; }
 
 private:
     static std::optional<QString> Proximo(std::deque<QString>& fila) {

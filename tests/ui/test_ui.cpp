@@ -14,12 +14,17 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -34,11 +39,13 @@
 #include "ui/ArquivoLog.h"
 #include "ui/Cp1252.h"
 #include "ui/Dialogos.h"
+#include "ui/Geometria.h"
 #include "ui/Impressao.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/JanelaSaida.h"
 #include "ui/Sobre.h"
 #include "ui/TeclaPiano.h"
+#include "ui/Traducao.h"
 
 namespace {
 
@@ -69,6 +76,16 @@ public:
     }
     void Erro(QWidget*, const QString&, const QString& t) override { Erros.push_back(t); }
     void Aviso(QWidget*, const QString&, const QString& t) override { Avisos.push_back(t); }
+    // "Salvar antes?": answered from the queue, "Descartar" when it is empty.
+    std::deque<TResposta> Respostas;
+    std::vector<QString> Alteracoes;  // the questions asked
+    TResposta SalvarAlteracoes(QWidget*, const QString& t) override {
+        Alteracoes.push_back(t);
+        if (Respostas.empty()) return TResposta::Descartar;
+        const TResposta r = Respostas.front();
+        Respostas.pop_front();
+        return r;
+    }
 
 private:
     static std::optional<QString> Proximo(std::deque<std::optional<QString>>& fila) {
@@ -461,7 +478,7 @@ TEST_F(JanelaTest, OpenAppendsTheFileAndNamesTheWindow) {
     const QString antes = Log();
     Dialogos.Abrir.push_back(Caminho("velho.txt"));
     Janela->Abrir1->trigger();
-    EXPECT_EQ(Log(), antes + QStringLiteral("primeira\n\nterceira \u2014 fim\nsem fim de linha\n"));
+    EXPECT_EQ(Log(), antes + QStringLiteral("primeira\n\nterceira \u2014 fim\nsem fim de linha"));
     EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(Caminho("velho.txt")));
     EXPECT_EQ(Janela->NomeArquivo, Caminho("velho.txt"));
     EXPECT_TRUE(Janela->JSaida->isVisible());
@@ -475,18 +492,22 @@ TEST_F(JanelaTest, OpenAppendsTheFileAndNamesTheWindow) {
     EXPECT_TRUE(Dialogos.Erros.empty());
     EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(Caminho("velho.txt")));
     EXPECT_EQ(LerBytes(Caminho("velho.txt")),
-              QByteArray("Original:  0 4 7\r\n  FN:  0 4 7\r\nprimeira\r\n\r\nterceira \x97 fim\r\nsem fim de linha\r\n\r\n"));
+              QByteArray("Original:  0 4 7\r\n  FN:  0 4 7\r\nprimeira\r\n\r\nterceira \x97 fim\r\nsem fim de linha\r\n"));
+    // The next line written starts a line of its own after the file's last
+    // line, which had no line end.
+    Pressionar("2 FN");
+    EXPECT_TRUE(Log().endsWith(QStringLiteral("sem fim de linha\nOriginal:  2\n  FN:  2\n"))) << Str(Log());
 
     // Lines ended by LF alone, or by a lone CR, are lines too.
     Janela->bt_LimparTudoClick();
     GravarBytes(Caminho("unix.txt"), QByteArray("a\nb\rc\n"));
     Dialogos.Abrir.push_back(Caminho("unix.txt"));
     Janela->bt_AbrirClick();
-    EXPECT_EQ(Str(Log()), "a\nb\nc\n");
+    EXPECT_EQ(Str(Log()), "a\nb\nc");
 
     // A cancelled dialog changes nothing.
     Janela->bt_AbrirClick();
-    EXPECT_EQ(Str(Log()), "a\nb\nc\n");
+    EXPECT_EQ(Str(Log()), "a\nb\nc");
 }
 
 TEST_F(JanelaTest, OpenReportsAFileThatCannotBeRead) {
@@ -523,15 +544,20 @@ TEST_F(JanelaTest, SaveAsRoundTripsTheMatrixDashesByteExactly) {
     EXPECT_EQ(gravado, esperado);
     EXPECT_TRUE(gravado.endsWith("\r\n\r\n"));
 
-    // Opened into an empty log and saved again: the same bytes plus the empty
-    // line that the final CR LF became.
-    Janela->bt_LimparTudoClick();
-    Dialogos.Abrir.push_back(Caminho("matriz.txt"));
-    Janela->bt_AbrirClick();
-    EXPECT_EQ(Log(), log + QLatin1Char('\n'));
-    Dialogos.Salvar.push_back(Caminho("de-novo.txt"));
-    Janela->Salvarcomo1Click();
-    EXPECT_EQ(LerBytes(Caminho("de-novo.txt")), esperado + "\r\n");
+    // Opened into an empty log and saved again, twice: the same bytes each
+    // time, no blank line gained on the way.
+    const char* anterior = "matriz.txt";
+    for (const char* nome : {"de-novo.txt", "outra-vez.txt"}) {
+        SCOPED_TRACE(nome);
+        Janela->bt_LimparTudoClick();
+        Dialogos.Abrir.push_back(Caminho(anterior));
+        Janela->bt_AbrirClick();
+        EXPECT_EQ(Log(), log);
+        Dialogos.Salvar.push_back(Caminho(nome));
+        Janela->Salvarcomo1Click();
+        EXPECT_EQ(LerBytes(Caminho(nome)), esperado);
+        anterior = nome;
+    }
 }
 
 TEST(Cp1252, EveryByteSurvivesReadingAndWriting) {
@@ -569,19 +595,32 @@ TEST_F(JanelaTest, WriteErrorsAreReportedAndLeaveTheCaption) {
     Janela->MostrarSaida();
     const QString titulo = Janela->JSaida->windowTitle();
 
-    // "Salvar como ..." into a folder that does not exist.
+    // "Salvar como ..." into a folder that does not exist, with no current file.
     const QString impossivel = Caminho("nao/existe/log");
     Dialogos.Salvar.push_back(impossivel);
     Janela->Salvarcomo1Click();
     ASSERT_EQ(Dialogos.Erros.size(), 1u);
     EXPECT_TRUE(Dialogos.Erros[0].contains(QStringLiteral("log.txt"))) << Str(Dialogos.Erros[0]);
     EXPECT_EQ(Janela->JSaida->windowTitle(), titulo);
-    EXPECT_EQ(Janela->NomeArquivo, impossivel + QStringLiteral(".txt"));
+    EXPECT_TRUE(Janela->NomeArquivo.isEmpty()) << "still no file: the next \"Salvar\" asks for a name";
 
-    // "Salvar" tries that name again and reports it again.
+    // With a current file, a failed "Salvar como ..." keeps the caption and
+    // the name on that file, and the next "Salvar" writes it.
+    Dialogos.Salvar.push_back(Caminho("atual.txt"));
+    Janela->Salvarcomo1Click();
+    ASSERT_EQ(Dialogos.Erros.size(), 1u);
+    const QString tituloAtual = QStringLiteral("Saida [%1]").arg(Caminho("atual.txt"));
+    ASSERT_EQ(Janela->JSaida->windowTitle(), tituloAtual);
+    Dialogos.Salvar.push_back(impossivel);
+    Janela->Salvarcomo1Click();
+    EXPECT_EQ(Dialogos.Erros.size(), 2u);
+    EXPECT_EQ(Janela->JSaida->windowTitle(), tituloAtual);
+    EXPECT_EQ(Janela->NomeArquivo, Caminho("atual.txt"));
+    Pressionar("Ti 5 =");
     Janela->bt_SalvarClick();
     EXPECT_EQ(Dialogos.Erros.size(), 2u);
-    EXPECT_EQ(Janela->JSaida->windowTitle(), titulo);
+    EXPECT_EQ(LerBytes(Caminho("atual.txt")), TextoParaArquivo(Log()).toLatin1());
+    Janela->JSaida->setWindowTitle(titulo);
 
     // A character Windows-1252 lacks: nothing is written, the old file stays.
     GravarBytes(Caminho("bom.txt"), "conteudo antigo\r\n");
@@ -775,15 +814,63 @@ TEST_F(JanelaTest, MenusHoldEveryItemInOrder) {
     EXPECT_FALSE(Janela->On1->isChecked());
 }
 
-TEST_F(JanelaTest, FimEndsWithoutAskingAndLeavesTheFilesAlone) {
-    Pressionar("0 4 7 MD FN");
-    Janela->MostrarSaida();
+// Closing the program ("Fim", the close button, Ctrl+Q) with unsaved lines
+// asks first; with nothing unsaved it just closes.
+TEST_F(JanelaTest, ClosingAsksOnlyWhenTheLogHasUnsavedChanges) {
+    struct Caso {
+        const char* Nome;
+        std::function<void()> Preparar;
+        std::optional<TResposta> Resposta;  // none: no question expected
+        bool Fecha;
+        const char* Arquivo;  // the file the answer writes, if any
+    };
+    auto teclas = [this](const char* t) { return [this, t] { Pressionar(t); }; };
+    const Caso casos[] = {
+        {"nothing written", [] {}, std::nullopt, true, nullptr},
+        {"notes only: nothing in the log", teclas("0 4 7"), std::nullopt, true, nullptr},
+        {"a line written, Cancelar", teclas("0 4 7 FN"), TResposta::Cancelar, false, nullptr},
+        {"a line written, Descartar", teclas("0 4 7 FN"), TResposta::Descartar, true, nullptr},
+        {"a line written, Salvar", [this] { Pressionar("0 4 7 FN"); Dialogos.Salvar.push_back(Caminho("fim")); },
+         TResposta::Salvar, true, "fim.txt"},
+        {"Salvar but the name dialog cancelled", teclas("0 4 7 FN"), TResposta::Salvar, false, nullptr},
+        {"saved", [this] { Pressionar("0 4 7 FN"); Dialogos.Salvar.push_back(Caminho("salvo")); Janela->bt_SalvarClick(); },
+         std::nullopt, true, nullptr},
+        {"saved, then a line more", [this] { Pressionar("0 4 7 FN"); Dialogos.Salvar.push_back(Caminho("salvo2"));
+                                             Janela->bt_SalvarClick(); Pressionar("Vi"); },
+         TResposta::Cancelar, false, nullptr},
+        {"saved, then edited by hand", [this] { Pressionar("0 4 7 FN"); Dialogos.Salvar.push_back(Caminho("salvo3"));
+                                                Janela->bt_SalvarClick(); Janela->JSaida->Memo1->insertPlainText(QStringLiteral("nota")); },
+         TResposta::Cancelar, false, nullptr},
+        {"just opened", [this] { GravarBytes(Caminho("aberto.txt"), "x\r\n"); Dialogos.Abrir.push_back(Caminho("aberto.txt"));
+                                 Janela->bt_AbrirClick(); },
+         std::nullopt, true, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Janela = std::make_unique<TForm1>(&Dialogos);
+        Dialogos.Alteracoes.clear();
+        Dialogos.Salvar.clear();
+        c.Preparar();
+        Janela->show();
+        if (c.Resposta) Dialogos.Respostas.push_back(*c.Resposta);
+        Janela->Fim1->trigger();
+        EXPECT_EQ(Dialogos.Alteracoes.size(), c.Resposta ? 1u : 0u);
+        EXPECT_EQ(Janela->isVisible(), !c.Fecha);
+        if (c.Arquivo) {
+            EXPECT_EQ(LerBytes(Caminho(c.Arquivo)), TextoParaArquivo(Log()).toLatin1());
+        }
+        Dialogos.Respostas.clear();
+    }
+    // The window's close button and Ctrl+Q ask the same way.
+    Janela = std::make_unique<TForm1>(&Dialogos);
+    Pressionar("0 4 7 FN");
     Janela->show();
-    Janela->Fim1->trigger();
-    EXPECT_FALSE(Janela->isVisible());
+    Dialogos.Alteracoes.clear();
+    Dialogos.Respostas = {TResposta::Cancelar};
+    EXPECT_FALSE(Janela->close());
+    EXPECT_EQ(Dialogos.Alteracoes.size(), 1u);
+    EXPECT_TRUE(Janela->isVisible());
     EXPECT_TRUE(Dialogos.Erros.empty());
-    EXPECT_EQ(Dialogos.Perguntas, 0) << "nothing is asked";
-    EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files).isEmpty()) << "the log is not saved";
 }
 
 TEST_F(JanelaTest, AboutBoxIsOneWindowShownAndHidden) {
@@ -924,7 +1011,8 @@ TEST_F(JanelaTest, MidiMenuPlayButtonsAndActivationReachTheService) {
 // without devices the menu works, and "On" without a chosen output leaves
 // the output off.
 TEST_F(JanelaTest, RealMidiServicePlugsIn) {
-    qputenv("QUIRAL_CONFIG_DIR", Dir.path().toLocal8Bit());  // not the user's own settings
+    const QByteArray antes = qgetenv("QUIRAL_CONFIG_DIR");
+    qputenv("QUIRAL_CONFIG_DIR", Dir.path().toLocal8Bit());  // a settings file of this test's own
     Janela->DefinirMidi(CriarServicoMidi(Janela->Calculadora(), Janela.get()));
     EXPECT_TRUE(QFile::exists(Dir.filePath(QStringLiteral("qrl2k1.ini"))));
     EXPECT_TRUE(Janela->On1->isEnabled());
@@ -936,14 +1024,319 @@ TEST_F(JanelaTest, RealMidiServicePlugsIn) {
     EXPECT_EQ(Str(Visor(3)), " 0 3 7 (3-11)");
     Janela->EstadoDaAplicacao(Qt::ApplicationInactive);
     Janela.reset();
-    qunsetenv("QUIRAL_CONFIG_DIR");
+    qputenv("QUIRAL_CONFIG_DIR", antes);
 }
 #endif
+
+// ---------------------------------------------------------------------------
+// Desktop habits: Portuguese dialogs, the output window's size and scrolling,
+// the keys and shortcuts a user reaches for, undoing a clear.
+
+TEST(Traducao, QtsOwnTextsArePortuguese) {
+    ASSERT_TRUE(CarregarTraducoesDoQt(*QCoreApplication::instance()))
+        << "Qt's translations (qt6-translations-l10n) are not installed";
+    // The text fields' context menu.
+    QPlainTextEdit texto;
+    texto.setPlainText(QStringLiteral("abc"));
+    std::unique_ptr<QMenu> menu(texto.createStandardContextMenu());
+    QStringList itens;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) itens << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    for (const char* palavra : {"Desfazer", "Refazer", "Recortar", "Copiar", "Colar", "Selecionar tudo"})
+        EXPECT_TRUE(itens.contains(QString::fromUtf8(palavra), Qt::CaseInsensitive)) << palavra << " in " << Str(itens.join(QLatin1Char('|')));
+    // The file and print dialogs.
+    for (const auto& [contexto, ingles] : {std::pair{"QFileDialog", "Look in:"}, std::pair{"QFileDialog", "File &name:"},
+                                           std::pair{"QPrintDialog", "Print to File (PDF)"}})
+        EXPECT_NE(Str(QCoreApplication::translate(contexto, ingles)), ingles) << contexto;
+    EXPECT_EQ(QLocale().language(), QLocale::Portuguese);
+}
+
+// The listings are laid out for 78 columns: at its first size the output
+// window shows each of their lines on one line of the screen.
+TEST_F(JanelaTest, OutputWindowOpensWideEnoughForTheListings) {
+    Pressionar("0 Sn 5 0 4 7 MD CC");
+    ASSERT_TRUE(Janela->JSaida->isVisible());
+    QCoreApplication::processEvents();
+    QPlainTextEdit* memo = Janela->JSaida->Memo1;
+    int largas = 0;
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+        ASSERT_LE(b.text().size(), 78) << Str(b.text());
+        if (b.text().size() >= 70) ++largas;
+        ASSERT_NE(b.layout(), nullptr);
+        EXPECT_EQ(b.layout()->lineCount(), 1) << "wrapped: " << Str(b.text());
+    }
+    EXPECT_GT(largas, 0) << "the log holds lines of a full listing width";
+    // A full 78-character line too.
+    TJSaida saida;
+    saida.show();
+    saida.Inserir(std::string(78, '0') + "\r\n");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(saida.Memo1->document()->begin().layout()->lineCount(), 1);
+}
+
+// Size and place of the output window come back at the next run; the MIDI
+// settings file keeps its own format and is not where they go.
+TEST_F(JanelaTest, OutputWindowRemembersItsSizeAndPlace) {
+    Pressionar("0 4 7 MD");
+    TJSaida* saida = Janela->JSaida;
+    ASSERT_TRUE(saida->isVisible());
+    const QRect escolhida(130, 140, 720, 480);
+    saida->setGeometry(escolhida);
+    saida->close();  // the user closes it
+    Janela = std::make_unique<TForm1>(&Dialogos);
+    Janela->MostrarSaida();
+    EXPECT_EQ(Janela->JSaida->geometry().size(), escolhida.size());
+    EXPECT_EQ(Janela->JSaida->geometry().topLeft(), escolhida.topLeft());
+    const QSettings arquivo(ArquivoDasPreferencias(), QSettings::IniFormat);
+    EXPECT_TRUE(arquivo.contains(QStringLiteral("janelas/Saida")));
+    EXPECT_EQ(QFileInfo(ArquivoDasPreferencias()).absolutePath(),
+              QFile::decodeName(qgetenv("QUIRAL_CONFIG_DIR")));
+    EXPECT_FALSE(QFile::exists(QFileInfo(ArquivoDasPreferencias()).absolutePath() + QStringLiteral("/qrl2k1.ini")));
+    // Still open when the program ends: stored too.
+    Janela->JSaida->resize(700, 460);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
+    Janela = std::make_unique<TForm1>(&Dialogos);
+    Janela->MostrarSaida();
+    EXPECT_EQ(Janela->JSaida->size(), QSize(700, 460));
+}
+
+// New lines that go in below the visible part come into view.
+TEST_F(JanelaTest, NewTextScrollsIntoView) {
+    QPlainTextEdit* memo = Janela->JSaida->Memo1;
+    auto visivel = [memo](const QString& trecho) {
+        QCoreApplication::processEvents();
+        const int pos = memo->document()->toPlainText().lastIndexOf(trecho);
+        if (pos < 0) return false;
+        QTextCursor c(memo->document());
+        c.setPosition(pos);
+        const QRect r = memo->cursorRect(c);
+        return r.top() >= 0 && r.bottom() <= memo->viewport()->height();
+    };
+    // One key at a time, each its own event, as a user presses them.
+    auto teclas = [this](const char* t) {
+        for (const QString& n : QString::fromLatin1(t).split(QLatin1Char(' '))) {
+            Pressionar(n.toLatin1().constData());
+            QCoreApplication::processEvents();
+        }
+    };
+    teclas("0 4 7 MD");
+    ASSERT_TRUE(Janela->JSaida->isVisible());
+    teclas("MI MI MI MI MI MI Vi");
+    EXPECT_TRUE(visivel(QStringLiteral("  Vi:"))) << "a result line";
+
+    // A listing taller than the window: its first lines are shown.
+    teclas("Sn 6");
+    EXPECT_TRUE(visivel(QStringLiteral("  S(6)\n"))) << "its first line";
+
+    // Written while the window is hidden, seen when it is shown.
+    Janela->JSaida->close();
+    teclas("MI FP");
+    Janela->MostrarSaida();
+    EXPECT_TRUE(visivel(QStringLiteral("  FP:")));
+
+    // The user's selection at the top stays selected, the new line is shown.
+    QTextCursor topo(memo->document());
+    topo.setPosition(0);
+    topo.setPosition(8, QTextCursor::KeepAnchor);
+    memo->setTextCursor(topo);
+    teclas("FN");
+    EXPECT_TRUE(visivel(QStringLiteral("  FN:")));
+    EXPECT_EQ(Str(memo->textCursor().selectedText()), "Original");
+
+    // A file opened: its first lines are shown.
+    GravarBytes(Caminho("aberto.txt"), QByteArray("primeira linha do arquivo\r\n") + QByteArray(200, '\n'));
+    Dialogos.Abrir.push_back(Caminho("aberto.txt"));
+    Janela->bt_AbrirClick();
+    EXPECT_TRUE(visivel(QStringLiteral("primeira linha do arquivo")));
+}
+
+// Ctrl+S, Ctrl+O, Ctrl+P, F1 and Ctrl+Q work from the output window, where
+// the log is edited, as from the main window.
+TEST_F(JanelaTest, ShortcutsWorkFromEveryWindow) {
+    Janela->show();
+    Pressionar("0 4 7 MD");
+    TJSaida* saida = Janela->JSaida;
+    saida->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(saida));
+    saida->Memo1->setFocus();
+
+    QTest::keyClick(saida->Memo1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Dialogos.Perguntas, 1) << "Ctrl+S asks for a name";
+    QTest::keyClick(saida->Memo1, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Dialogos.Perguntas, 2) << "Ctrl+O";
+    QTest::keyClick(saida->Memo1, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(Dialogos.Perguntas, 3) << "Ctrl+P";
+    QTest::keyClick(saida->Memo1, Qt::Key_F1);
+    ASSERT_NE(Janela->Ajuda, nullptr);
+    EXPECT_TRUE(Janela->Ajuda->isVisible()) << "F1";
+    // From the help window as well.
+    Janela->Ajuda->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela->Ajuda));
+    QTest::keyClick(Janela->Ajuda->Busca, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Dialogos.Perguntas, 4) << "Ctrl+S in the help window";
+    // The log's own editing keys stay the log's: Ctrl+Z undoes there.
+    saida->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(saida));
+    saida->Memo1->setFocus();
+    const QString antes = Log();
+    QTest::keyClicks(saida->Memo1, "zz");
+    EXPECT_NE(Log(), antes);
+    QTest::keyClick(saida->Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Log(), antes);
+    // Ctrl+Q asks about the unsaved log, then ends.
+    Dialogos.Respostas = {TResposta::Descartar};
+    QTest::keyClick(saida->Memo1, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(Dialogos.Alteracoes.size(), 1u);
+    EXPECT_FALSE(Janela->isVisible());
+}
+
+// "Limpar saída" and "Limpar tudo" are undone by Ctrl+Z in the output window.
+TEST_F(JanelaTest, ClearingTheLogCanBeUndone) {
+    for (const char* comando : {"Saida1", "Tudo1"}) {
+        SCOPED_TRACE(comando);
+        Janela = std::make_unique<TForm1>(&Dialogos);
+        Pressionar("0 4 7 MD FN");
+        const QString antes = Log();
+        ASSERT_TRUE(Janela->JSaida->Alterada());
+        Janela->findChild<QAction*>(QString::fromLatin1(comando))->trigger();
+        ASSERT_NE(Log(), antes);
+        EXPECT_FALSE(Janela->JSaida->Alterada()) << "a cleared log has nothing to lose";
+        Janela->MostrarSaida();
+        QTest::keyClick(Janela->JSaida->Memo1, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Log(), antes) << "one Ctrl+Z brings the whole log back";
+        EXPECT_TRUE(Janela->JSaida->Alterada()) << "and it is unsaved again";
+        QTest::keyClick(Janela->JSaida->Memo1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_NE(Log(), antes) << "redo clears it again";
+    }
+}
+
+// Enter, Backspace, Esc and the arrows, whenever the main window is active.
+TEST_F(JanelaTest, KeysAUserReachesFor) {
+    struct Caso {
+        Qt::Key Tecla;
+        Qt::KeyboardModifiers Modificadores;
+        int Codigo;  // -1: no key code
+        bool Estendida;
+    };
+    const Caso casos[] = {
+        {Qt::Key_Return, Qt::NoModifier, 13, false},  {Qt::Key_Enter, Qt::KeypadModifier, 13, false},
+        {Qt::Key_Backspace, Qt::NoModifier, 8, false}, {Qt::Key_Left, Qt::NoModifier, 75, true},
+        {Qt::Key_Right, Qt::NoModifier, 77, true},    {Qt::Key_Escape, Qt::NoModifier, -1, false},
+        {Qt::Key_Up, Qt::NoModifier, -1, false},      {Qt::Key_Return, Qt::ControlModifier, -1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QKeySequence(c.Tecla | c.Modificadores).toString().toStdString());
+        Codigos.clear();
+        QTest::keyClick(Janela.get(), c.Tecla, c.Modificadores);
+        if (c.Codigo < 0) {
+            EXPECT_TRUE(Codigos.empty());
+        } else {
+            ASSERT_EQ(Codigos.size(), 1u);
+            EXPECT_EQ(Codigos[0].Codigo, c.Codigo);
+            EXPECT_EQ(Codigos[0].Estendida, c.Estendida);
+        }
+    }
+    // What they do, typed as a user would.
+    Janela->bt_LimparTudoClick();
+    QTest::keyClicks(Janela.get(), "zcb");  // 0 4 7
+    Clicar(QStringLiteral("bt_Ti"));
+    QTest::keyClick(Janela.get(), 'v');  // 5
+    Clicar(QStringLiteral("bt_R"));
+    QTest::keyClick(Janela.get(), Qt::Key_Backspace);  // R taken back
+    QTest::keyClick(Janela.get(), Qt::Key_Return);
+    EXPECT_EQ(Str(Log()), "Original:  0 4 7\n  T(5):  5 9 0\n");
+    EXPECT_FALSE(Janela->JSaida->isVisible()) << "Enter is the plain completion";
+    QTest::keyClick(Janela.get(), Qt::Key_Escape);
+    EXPECT_TRUE(Visor(1).isEmpty());
+    EXPECT_EQ(Janela->Calculadora().Estado, "R");
+    for (int i = 0; i < 3; ++i) Pressionar("0 1 2 3 4 5 6 7 8 9 10 11");
+    const QString tudo = QString::fromStdString(Janela->Calculadora().Linhas[Entrada]);
+    QTest::keyClick(Janela.get(), Qt::Key_Right);
+    EXPECT_EQ(Visor(1), tudo.left(75).right(58));
+    QTest::keyClick(Janela.get(), Qt::Key_Left);
+    EXPECT_EQ(Visor(1), tudo.right(58));
+}
+
+// What the calculator waits for is said in words in the display.
+TEST_F(JanelaTest, TheDisplaySaysWhatTheCalculatorWaitsFor) {
+    QLabel* espera = Janela->findChild<QLabel*>(QStringLiteral("txt_Espera"));
+    ASSERT_NE(espera, nullptr);
+    struct Caso {
+        const char* Teclas;
+        const char* Texto;  // "" : no hint shown
+    };
+    const Caso casos[] = {
+        {"", ""},          {"0 4 7", ""},           {"0 4 7 Ti", "número?"}, {"0 4 7 Ti 5", ""},
+        {"0 4 7 sn", "número?"}, {"0 4 7 Sb", "notas b?"}, {"0 4 7 Tn", "nota n?"}, {"0 4 7 Ix", "eixo x?"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Teclas);
+        Janela->bt_LimparTudoClick();
+        Pressionar(c.Teclas);
+        EXPECT_EQ(espera->isVisibleTo(Janela.get()), *c.Texto != '\0');
+        if (*c.Texto) {
+            EXPECT_EQ(Str(espera->text()), c.Texto);
+        }
+    }
+    // The hint never covers the expression: a long one hides it.
+    Janela->bt_LimparTudoClick();
+    Pressionar("0 4 7 R R R R R R R R R R R R R R R R R R R R R R R R R R Ti");
+    EXPECT_FALSE(espera->isVisibleTo(Janela.get()));
+}
+
+TEST_F(JanelaTest, HelpTopicListWrapsLongTitles) {
+    Clicar(QStringLiteral("bt_Ajuda"));
+    TJanelaAjuda* ajuda = Janela->Ajuda;
+    ASSERT_NE(ajuda, nullptr);
+    QCoreApplication::processEvents();
+    const int linha = ajuda->Lista->fontMetrics().height();
+    for (int i = 0; i < ajuda->Lista->count(); ++i) {
+        QListWidgetItem* item = ajuda->Lista->item(i);
+        const QRect r = ajuda->Lista->visualItemRect(item);
+        SCOPED_TRACE(Str(item->text()));
+        EXPECT_LE(r.right(), ajuda->Lista->viewport()->width()) << "nothing cut at the right";
+        const int largura = ajuda->Lista->fontMetrics().horizontalAdvance(item->text());
+        if (largura > ajuda->Lista->viewport()->width()) {
+            EXPECT_GE(r.height(), 2 * linha) << "a long title takes two lines";
+        }
+    }
+}
+
+// "On" that cannot switch MIDI on says so.
+TEST_F(JanelaTest, MidiOnWithoutADeviceSaysSo) {
+    class TMidiSemSaida : public TMidiFalso {
+    public:
+        void Ligar() override { Chamadas.push_back("Ligar"); }
+    };
+    Janela->DefinirMidi(std::make_unique<TMidiSemSaida>());
+    QLabel* aviso = Janela->findChild<QLabel*>(QStringLiteral("txt_Espera"));
+    Janela->On1->trigger();
+    EXPECT_TRUE(Janela->Off1->isChecked());
+    EXPECT_TRUE(aviso->isVisibleTo(Janela.get()));
+    EXPECT_TRUE(aviso->text().contains(QStringLiteral("nenhum dispositivo"))) << Str(aviso->text());
+    Pressionar("0");
+    EXPECT_FALSE(aviso->isVisibleTo(Janela.get())) << "gone at the next key";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows keep their sizes in the settings folder: here one of the
+    // test's own, never the user's, and empty at the start of every run.
+    QTemporaryDir configuracao;
+    qputenv("QUIRAL_CONFIG_DIR", configuracao.path().toLocal8Bit());
+    // Offscreen, a desktop screen rather than the platform's 800 by 600, so
+    // that the windows open at the sizes a user sees.
+    const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    if (plataforma.isEmpty() || plataforma == "offscreen") {
+        const QString tela = configuracao.filePath(QStringLiteral("tela.json"));
+        QFile f(tela);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1600, "height": 1000,
+                                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(tela));
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
