@@ -5,7 +5,8 @@
 // Nothing may be lost on the way: every byte decodes to one character that
 // encodes back to the same byte, no line keeps a line-end character, and the
 // window then holds exactly the lines read, so saving it again writes the
-// file's bytes back (with normalised line ends).
+// file's bytes back (with normalised line ends; a file saved by the program
+// comes back byte for byte).
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -74,10 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     Janela->Limpar();
     Janela->AcrescentarLinhas(linhas);
     const QString naJanela = Janela->Texto();
-    const QString esperado = linhas.isEmpty() ? QString() : linhas.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const QString esperado = linhas.join(QLatin1Char('\n'));
     Verificar(naJanela == esperado, "a janela nao mostra o que foi lido: [" + Mostrar(naJanela) + "] em vez de [" +
                                         Mostrar(esperado) + "]");
     const TResultadoCp1252 gravado = CodificarCp1252(TextoParaArquivo(naJanela));
     Verificar(gravado.Ok, "o texto aberto nao pode ser salvo de novo: " + Mostrar(gravado.Caractere));
+    // A file as the program saves it (CR LF after every line) comes back
+    // byte for byte: opening and saving again gains no blank line.
+    const bool comoSalvo = !bytes.isEmpty() && bytes.endsWith("\r\n") &&
+                           bytes.count('\r') == bytes.count("\r\n") && bytes.count('\n') == bytes.count("\r\n");
+    if (comoSalvo) Verificar(gravado.Bytes == bytes, "abrir e salvar de novo mudou o arquivo");
     return 0;
 }
