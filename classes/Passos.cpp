@@ -67,7 +67,7 @@ std::vector<int> TrabalharOrdemNormal(TMascara m, std::vector<std::string>& linh
     // tied orderings are the same shape starting on different notes.
     const std::vector<int>& escolhida = escolhaDoNucleo ? *escolhaDoNucleo : vencedoras.front()->Notas;
     linhas.push_back("   Empate completo: as " + std::to_string(vencedoras.size()) +
-                     " rotações têm os mesmos intervalos (o conjunto é simétrico por transposição);");
+                     " rotações têm os mesmos intervalos (simetria por transposição);");
     linhas.push_back("   qualquer uma serve" +
                      std::string(escolhaDoNucleo ? ", e o programa fica com " : "; tomamos ") + EscreverNotas(escolhida) +
                      ".");
