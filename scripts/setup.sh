@@ -9,8 +9,14 @@ QUIRAL_PACKAGES=(
   qt6-translations-l10n   # Qt's own dialogs and menus in Portuguese
   fonts-liberation xvfb xauth
   poppler-utils           # pdftotext: the print test reads the pages back
-  emscripten node-acorn nodejs npm chromium
+  emscripten node-acorn chromium
 )
+# Node and npm: a machine may already have them from another source than
+# Debian (whose npm then conflicts), so ask for Debian's only when the
+# commands are missing.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  QUIRAL_PACKAGES+=(nodejs npm)
+fi
 
 quiral_missing_packages() {
   local p missing=()
