@@ -2,11 +2,32 @@
 # Installs what is missing, builds and starts the calculator.
 #   ./run.sh              the desktop program
 #   ./run.sh --cli ...    the terminal program quiral-cli with these arguments
+#   ./run.sh --web [PORT] the web page, built and served on 127.0.0.1 (PORT, or a free one)
+#   ./run.sh --web-site   only builds the web page; the last line is the site's folder
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
+source scripts/web.sh
 
 quiral_install "${QUIRAL_PACKAGES[@]}"
+
+case "${1:-}" in
+  --web-site)
+    quiral_web_site
+    realpath "$QUIRAL_WEB_BUILD/site"
+    exit 0
+    ;;
+  --web)
+    porta=${2:-0}
+    if ! [[ "$porta" =~ ^[0-9]+$ ]] || [ "$porta" -gt 65535 ]; then
+      echo "Porta inválida: \"$porta\" (um número de 0 a 65535; 0 escolhe uma livre)" >&2
+      exit 2
+    fi
+    quiral_web_site
+    exec node web/servir.mjs "$QUIRAL_WEB_BUILD/site" "$porta"
+    ;;
+esac
+
 quiral_build build >/dev/null
 
 if [ "${1:-}" = "--cli" ]; then

@@ -8,16 +8,23 @@
 
 #include "calculator/Processador.h"
 #include "web/Sessao.h"
+#if __has_include("arquivos/Cp1252.h")
+#include "arquivos/Cp1252.h"
+#define QUIRAL_COM_CP1252 1
+#endif
 
 using emscripten::val;
 
 namespace {
 
-val NotasTomadas(TSessao& s) {
+val ArrayJs(const std::vector<int>& v) {
     val r = val::array();
-    for (int n : s.TomarNotas()) r.call<void>("push", n);
+    for (int n : v) r.call<void>("push", n);
     return r;
 }
+
+val NotasTomadas(TSessao& s) { return ArrayJs(s.TomarNotas()); }
+val NotasDaLinha(const TSessao& s, int linha) { return ArrayJs(s.NotasDaLinha(linha)); }
 
 const char* NomeDoSeguimento(TPosTecla p) {
     switch (p) {
@@ -45,6 +52,28 @@ val TabelaDeTeclasJs() {
 
 std::string EstadoDe(const TSessao& s) { return s.Calculadora().Estado; }
 
+#ifdef QUIRAL_COM_CP1252
+// The log's text (UTF-8) as the bytes of a saved file, by the desktop's own
+// codec: {ok, bytes} or {ok: false, caractere, linha, coluna}.
+val CodificarCp1252(const std::string& texto) {
+    const TCodificacaoCp1252 r = Utf8ParaCp1252(texto);
+    val v = val::object();
+    v.set("ok", r.Ok);
+    if (r.Ok) {
+        v.set("bytes", val::global("Uint8Array").new_(emscripten::typed_memory_view(r.Bytes.size(),
+                                                                                 reinterpret_cast<const unsigned char*>(r.Bytes.data()))));
+    } else {
+        v.set("caractere", r.Caractere);
+        v.set("linha", r.Linha);
+        v.set("coluna", r.Coluna);
+    }
+    return v;
+}
+
+// A file's bytes (Windows-1252) as text.
+std::string DecodificarCp1252(const std::string& bytes) { return Cp1252ParaUtf8(bytes); }
+#endif
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quiral) {
@@ -61,7 +90,12 @@ EMSCRIPTEN_BINDINGS(quiral) {
         .function("linha", &TSessao::Linha)
         .function("tocavel", &TSessao::Tocavel)
         .function("numeros", &TSessao::Numeros)
+        .function("notasDaLinha", &NotasDaLinha)
         .function("estado", &EstadoDe)
         .function("retrato", &TSessao::Retrato);
     emscripten::function("tabelaDeTeclas", &TabelaDeTeclasJs);
+#ifdef QUIRAL_COM_CP1252
+    emscripten::function("codificarCp1252", &CodificarCp1252);
+    emscripten::function("decodificarCp1252", &DecodificarCp1252);
+#endif
 }

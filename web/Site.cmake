@@ -20,6 +20,8 @@ target_link_options(quiral_web PRIVATE
   "SHELL:--extern-post-js ${pagina_js}")
 
 set(arquivos_do_site
+  ${CMAKE_CURRENT_SOURCE_DIR}/pagina/index.html
+  ${CMAKE_CURRENT_SOURCE_DIR}/pagina/quiral.css
   ${PROJECT_SOURCE_DIR}/app/quiral.svg
   ${PROJECT_SOURCE_DIR}/ui/resources/ajuda.html)
 add_custom_target(site ALL

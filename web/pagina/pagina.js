@@ -1,7 +1,765 @@
 // The page's script, appended to the calculator module (one .js for the
-// site).  Under Node (the comparison tests) there is no page to start.
+// site).  A front end like the desktop window: every button is one key of
+// the calculator plus its follow-up; nothing here computes a result.
+// Under Node (the comparison tests) there is no page to start.
 if (typeof document !== 'undefined') {
-  CriarQuiral().then((quiral) => {
-    window.quiral = quiral;
+  const inicio = performance.now();
+  const comecar = () =>
+    CriarQuiral().then((quiral) => {
+      const pagina = new TPagina(quiral);
+      window.quiral = { modulo: quiral, pagina, prontoEm: performance.now() - inicio };
+      document.documentElement.dataset.pronto = '1';
+    });
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', comecar);
+  else comecar();
+}
+
+// ---------------------------------------------------------------------------
+// Storage between visits: the settings and the log.
+var ChavesGuardadas = { config: 'quiral.config', saida: 'quiral.saida', aberta: 'quiral.saidaAberta', nome: 'quiral.nomeArquivo' };
+
+function lerGuardado(chave, padrao) {
+  try {
+    const v = localStorage.getItem(chave);
+    return v === null ? padrao : JSON.parse(v);
+  } catch (e) {
+    return padrao;
+  }
+}
+
+function guardar(chave, valor) {
+  try {
+    localStorage.setItem(chave, JSON.stringify(valor));
+  } catch (e) {
+    // A full or forbidden storage loses only the memory between visits.
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Sound: a small synthesized piano-like tone (a few decaying partials), or a
+// MIDI output port when one is chosen.  One note sounds at a time, as the
+// desktop's echo ends the previous note before it starts the next.
+class TSom {
+  constructor() {
+    this.Contexto = null;
+    this.Atual = null;
+    this.Ultima = 60;
+    this.SaidaMidi = null;
+  }
+
+  contexto() {
+    if (!this.Contexto) {
+      const C = window.AudioContext || window.webkitAudioContext;
+      if (!C) return null;
+      this.Contexto = new C();
+    }
+    if (this.Contexto.state === 'suspended') this.Contexto.resume();
+    return this.Contexto;
+  }
+
+  tocar(nota, velocidade) {
+    if (this.SaidaMidi) {
+      try {
+        this.SaidaMidi.send([0x90, this.Ultima & 0x7f, 0]);
+        this.SaidaMidi.send([0x90, nota & 0x7f, velocidade & 0x7f]);
+      } catch (e) {
+        console.warn('Saída MIDI:', e.message);
+      }
+      this.Ultima = nota & 0xff;
+      return;
+    }
+    this.Ultima = nota & 0xff;
+    const c = this.contexto();
+    if (!c) return;
+    const agora = c.currentTime;
+    this.soltar(agora);
+    const freq = 440 * Math.pow(2, (nota - 69) / 12);
+    const volume = Math.max(0, Math.min(127, velocidade)) / 127;
+    const saida = c.createGain();
+    saida.gain.setValueAtTime(0.0001, agora);
+    saida.gain.exponentialRampToValueAtTime(0.35 * volume + 0.0001, agora + 0.006);
+    saida.gain.exponentialRampToValueAtTime(0.12 * volume + 0.0001, agora + 0.35);
+    saida.gain.exponentialRampToValueAtTime(0.0001, agora + 2.4);
+    // A gentle low-pass that closes as the note fades, like a struck string.
+    const filtro = c.createBiquadFilter();
+    filtro.type = 'lowpass';
+    filtro.frequency.setValueAtTime(Math.min(12000, freq * 14), agora);
+    filtro.frequency.exponentialRampToValueAtTime(Math.min(8000, freq * 4), agora + 1.2);
+    filtro.connect(saida);
+    saida.connect(c.destination);
+    const osciladores = [];
+    [[1, 1, 0], [2, 0.45, 2], [3, 0.22, -3], [4, 0.1, 4], [5, 0.05, 0]].forEach(([h, a, desafino]) => {
+      const o = c.createOscillator();
+      const g = c.createGain();
+      o.type = 'sine';
+      o.frequency.value = freq * h;
+      o.detune.value = desafino;
+      // Higher partials die away sooner.
+      g.gain.setValueAtTime(a, agora);
+      g.gain.exponentialRampToValueAtTime(a * 0.02 + 0.0001, agora + 2.4 / h);
+      o.connect(g);
+      g.connect(filtro);
+      o.start(agora);
+      o.stop(agora + 2.5);
+      osciladores.push(o);
+    });
+    this.Atual = { saida, osciladores };
+  }
+
+  soltar(quando) {
+    if (!this.Atual) return;
+    const { saida, osciladores } = this.Atual;
+    saida.gain.cancelScheduledValues(quando);
+    saida.gain.setValueAtTime(Math.max(saida.gain.value, 0.0001), quando);
+    saida.gain.exponentialRampToValueAtTime(0.0001, quando + 0.08);
+    osciladores.forEach((o) => {
+      try {
+        o.stop(quando + 0.1);
+      } catch (e) {
+        // already stopped
+      }
+    });
+    this.Atual = null;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Printing: the desktop's page layout on A4 at 600 dots per inch.  A line of
+// c or more characters is cut into pieces of c - 2; a page holds 59 lines and
+// a cut line stays together even when it runs past the 59th.
+function PaginasDeImpressao(texto) {
+  const c = Math.max(3, Math.floor((4960 - 2 * 572) / 36));
+  const paginas = [];
+  let pagina = [];
+  let n = 1;
+  const linhas = texto.split('\n');
+  if (linhas.length && linhas[linhas.length - 1] === '') linhas.pop();
+  linhas.forEach((original, i) => {
+    let linha = original;
+    while (linha.length >= c) {
+      pagina.push(linha.slice(0, c - 2));
+      n++;
+      linha = linha.slice(c - 2);
+    }
+    pagina.push(linha);
+    n++;
+    if (n > 59 && i + 1 < linhas.length) {
+      paginas.push(pagina);
+      pagina = [];
+      n = 1;
+    }
   });
+  if (pagina.length) paginas.push(pagina);
+  return paginas;
+}
+
+// ---------------------------------------------------------------------------
+class TPagina {
+  constructor(quiral) {
+    this.Q = quiral;
+    this.Sessao = new quiral.Sessao();
+    this.Som = new TSom();
+    this.Config = Object.assign({ ligado: true, volume: 64, entrada: '', saida: '' }, lerGuardado(ChavesGuardadas.config, {}));
+    this.NomeArquivo = lerGuardado(ChavesGuardadas.nome, '');
+    this.Tocando = false;
+    this.Teclas = new Map();
+    for (const t of quiral.tabelaDeTeclas()) this.Teclas.set(t.nome, t);
+
+    this.Memo = document.getElementById('Memo1');
+    this.JSaida = document.getElementById('JSaida');
+    this.Piano = document.getElementById('piano');
+    this.Visor = ['VisorSuperior', 'VisorMeio', 'VisorInferior'].map((id) => document.getElementById(id));
+    this.BotoesTocar = [1, 2, 3].map((i) => document.getElementById('t_Visor' + i));
+
+    this.montarPiano();
+    this.montarBotoes();
+    this.montarMenus();
+    this.montarSaida();
+    this.montarDialogos();
+    this.ligarTeclado();
+    this.aplicarConfig();
+    this.definirNome(this.NomeArquivo);
+
+    this.Memo.value = lerGuardado(ChavesGuardadas.saida, '');
+    if (lerGuardado(ChavesGuardadas.aberta, false)) this.mostrarSaida();
+    else this.fecharSaida();
+    this.atualizar();
+    document.getElementById('carregando').hidden = true;
+  }
+
+  // --- keys ------------------------------------------------------------
+  // A button or key by its name, then the follow-up of the key table.
+  pressionar(nome, abreSaida) {
+    const def = this.Teclas.get(nome);
+    this.Sessao.definirLogVazio(this.Memo.value === '');
+    if (!this.Sessao.pressionar(nome)) return;
+    this.depoisDaTecla();
+    if (abreSaida || (def && def.abreSaida)) this.mostrarSaida();
+  }
+
+  // A bare key code (MIDI keyboard).
+  teclaDeNota(valor) {
+    this.Sessao.definirLogVazio(this.Memo.value === '');
+    this.Sessao.tecla(valor < 10 ? 48 + valor : 55 + valor, false);
+    this.depoisDaTecla();
+  }
+
+  comando(n) {
+    this.Sessao.definirLogVazio(this.Memo.value === '');
+    this.Sessao.comando(n);
+    this.depoisDaTecla();
+  }
+
+  depoisDaTecla() {
+    const limpo = this.Sessao.tomarLimpeza();
+    const novo = this.Sessao.tomarSaida().replace(/\r\n/g, '\n');
+    if (limpo) this.Memo.value = '';
+    if (novo) this.inserirNaSaida(novo);
+    if (limpo || novo) this.guardarSaida();
+    const notas = this.Sessao.tomarNotas();
+    for (let i = 0; i + 1 < notas.length; i += 2) this.Som.tocar(notas[i], notas[i + 1]);
+    this.atualizar();
+  }
+
+  // Lines go in at the log's insertion point, as in the desktop's output
+  // window; a selection stays selected.
+  inserirNaSaida(texto) {
+    const m = this.Memo;
+    const ponto = m.selectionDirection === 'backward' ? m.selectionStart : m.selectionEnd;
+    const noFim = ponto === m.value.length;
+    const selecao = m.selectionStart !== m.selectionEnd;
+    m.setRangeText(texto, ponto, ponto, selecao ? 'preserve' : 'end');
+    if (noFim) m.scrollTop = m.scrollHeight;
+  }
+
+  atualizar() {
+    const s = this.Sessao;
+    for (let i = 0; i < 3; i++) {
+      const t = s.linha(i + 1);
+      if (this.Visor[i].value !== t) this.mostrarLinha(this.Visor[i], t);
+      this.BotoesTocar[i].disabled = !this.Config.ligado || !s.tocavel(i + 1) || this.Tocando;
+    }
+    this.Piano.classList.toggle('numeros', s.numeros());
+    this.desenharRelogio();
+  }
+
+  // 58 characters of a 20-pixel serif font run past a narrow line; the font
+  // then shrinks so that every character of the window stays readable.
+  mostrarLinha(saida, texto) {
+    saida.value = texto;
+    let tamanho = 20;
+    saida.style.fontSize = '';
+    while (tamanho > 9 && saida.scrollWidth > saida.clientWidth) saida.style.fontSize = `${--tamanho}px`;
+  }
+
+  // --- building the page ----------------------------------------------
+  montarPiano() {
+    const brancas = [0, 2, 4, 5, 7, 9, 11];
+    const nomes = ['Dó', 'Dó sustenido', 'Ré', 'Ré sustenido', 'Mi', 'Fá', 'Fá sustenido', 'Sol', 'Sol sustenido', 'Lá', 'Lá sustenido', 'Si'];
+    const ids = ['tbt_Do', 'tbt_Dos', 'tbt_Re', 'tbt_Res', 'tbt_Mi', 'tbt_Fa', 'tbt_Fas', 'tbt_Sol', 'tbt_Sols', 'tbt_La', 'tbt_Las', 'tbt_Si'];
+    // White keys first, so the black ones lie over them (and come after them
+    // in the tab order of each octave half).
+    const ordem = [...brancas, 1, 3, 6, 8, 10];
+    for (const n of ordem) {
+      const preta = !brancas.includes(n);
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.id = ids[n];
+      b.className = preta ? 'preta' : 'branca';
+      b.title = String(n);
+      b.setAttribute('aria-label', `${n} (${nomes[n]})`);
+      const x = preta ? (brancas.filter((w) => w < n).length * 40 - 12) : brancas.indexOf(n) * 40;
+      b.style.left = `${(x / 280) * 100}%`;
+      const numero = document.createElement('span');
+      numero.className = 'numero';
+      numero.id = 'txt_' + n;
+      numero.textContent = String(n);
+      numero.setAttribute('aria-hidden', 'true');
+      b.appendChild(numero);
+      b.addEventListener('click', () => this.pressionar(n < 10 ? String(n) : n === 10 ? 'A' : 'B'));
+      this.Piano.appendChild(b);
+    }
+  }
+
+  montarBotoes() {
+    for (const b of document.querySelectorAll('button[data-tecla]')) {
+      const def = this.Teclas.get(b.dataset.tecla);
+      if (!def) continue;
+      // Caption and hint come from the calculator's key table.
+      if (def.rotulo && !b.querySelector('svg')) b.textContent = def.rotulo;
+      else if (!b.querySelector('svg')) b.textContent = def.nome;
+      const dica = b.id === 'bt_Saida' ? def.dicaAbrirSaida || def.dica : def.dica;
+      if (dica) {
+        b.title = dica;
+        b.setAttribute('aria-label', dica);
+      }
+      b.addEventListener('click', () => this.pressionar(b.dataset.tecla, b.hasAttribute('data-abre-saida')));
+    }
+    this.BotoesTocar.forEach((b, i) => {
+      const dica = ['tocar primeira linha do visor', 'tocar segunda linha do visor', 'tocar terceira linha do visor'][i];
+      b.title = dica;
+      b.setAttribute('aria-label', dica);
+      b.addEventListener('click', () => this.tocarLinha(i + 1));
+    });
+    for (const b of document.querySelectorAll('[data-acao]')) b.addEventListener('click', () => this.acao(b.dataset.acao));
+  }
+
+  montarMenus() {
+    const menus = [...document.querySelectorAll('.menu')];
+    const fechar = (exceto) => {
+      for (const m of menus) {
+        if (m === exceto) continue;
+        m.querySelector('.menu-botao').setAttribute('aria-expanded', 'false');
+        m.querySelector('.menu-itens').hidden = true;
+      }
+    };
+    for (const m of menus) {
+      const botao = m.querySelector('.menu-botao');
+      const itens = m.querySelector('.menu-itens');
+      botao.addEventListener('click', () => {
+        const abrir = itens.hidden;
+        fechar(m);
+        itens.hidden = !abrir;
+        botao.setAttribute('aria-expanded', String(abrir));
+        if (abrir) {
+          const primeiro = itens.querySelector('button:not(:disabled)');
+          if (primeiro) primeiro.focus();
+        }
+      });
+      itens.addEventListener('click', (e) => {
+        if (e.target.closest('button')) {
+          fechar();
+          botao.focus();
+        }
+      });
+      itens.addEventListener('keydown', (e) => {
+        const lista = [...itens.querySelectorAll('button:not(:disabled)')];
+        const i = lista.indexOf(document.activeElement);
+        if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+          e.preventDefault();
+          const j = (i + (e.key === 'ArrowDown' ? 1 : -1) + lista.length) % lista.length;
+          lista[j].focus();
+        } else if (e.key === 'Escape') {
+          e.preventDefault();
+          e.stopPropagation();
+          fechar();
+          botao.focus();
+        }
+      });
+    }
+    document.addEventListener('click', (e) => {
+      if (!e.target.closest('.menu')) fechar();
+    });
+  }
+
+  montarSaida() {
+    let espera = 0;
+    this.Memo.addEventListener('input', () => {
+      clearTimeout(espera);
+      espera = setTimeout(() => this.guardarSaida(), 300);
+    });
+    document.getElementById('arquivo').addEventListener('change', (e) => this.lerArquivo(e.target));
+    document.getElementById('aviso-desfazer').addEventListener('click', () => this.desfazerLimpeza());
+  }
+
+  montarDialogos() {
+    for (const d of document.querySelectorAll('dialog')) {
+      for (const f of d.querySelectorAll('[data-fechar]')) f.addEventListener('click', () => d.close());
+    }
+    const cfg = document.getElementById('dlgConfig');
+    cfg.addEventListener('close', () => {
+      if (cfg.returnValue !== 'ok') return;
+      this.Config.volume = Number(document.getElementById('cfgVolume').value);
+      this.Config.entrada = document.getElementById('cfgEntrada').value;
+      this.Config.saida = document.getElementById('cfgSaida').value;
+      guardar(ChavesGuardadas.config, this.Config);
+      this.aplicarConfig();
+    });
+    const busca = document.getElementById('ajuda-busca');
+    busca.addEventListener('input', () => this.filtrarAjuda(busca.value));
+  }
+
+  ligarTeclado() {
+    const letras = 'ZSXDCVGBHNJM';
+    document.addEventListener('keydown', (e) => {
+      if (e.ctrlKey || e.altKey || e.metaKey) return;
+      const alvo = e.target;
+      // Text fields and open dialogs keep their keys.
+      if (alvo.closest && (alvo.closest('textarea, input, select, dialog, .menu-itens'))) return;
+      const emBotao = alvo.closest && alvo.closest('button');
+      let nome = null;
+      if (e.key.length === 1) {
+        const n = letras.indexOf(e.key.toUpperCase());
+        if (n >= 0) nome = n < 10 ? String(n) : n === 10 ? 'A' : 'B';
+      } else if (e.key === 'Enter' && !emBotao) nome = '=';
+      else if (e.key === 'Backspace') nome = 'BS';
+      else if (e.key === 'ArrowLeft') nome = '<';
+      else if (e.key === 'ArrowRight') nome = '>';
+      else if (e.key === 'Escape') nome = 'CLR';
+      if (!nome) return;
+      e.preventDefault();
+      // A held key enters its note once, as a piano key sounds once.
+      if (e.repeat && letras.includes(e.key.toUpperCase())) return;
+      this.pressionar(nome);
+    });
+  }
+
+  // --- the toolbar and the menus --------------------------------------
+  acao(qual) {
+    switch (qual) {
+      case 'abrir': document.getElementById('arquivo').click(); break;
+      case 'salvar': this.salvar(false); break;
+      case 'salvar-como': this.salvar(true); break;
+      case 'imprimir': this.imprimir(); break;
+      case 'limpar-visor': this.comando(0); break;
+      case 'limpar-saida': this.limparSaida(false); break;
+      case 'limpar-tudo': this.limparSaida(true); break;
+      case 'fechar-saida': this.fecharSaida(true); break;
+      case 'som-ligar': this.Config.ligado = true; guardar(ChavesGuardadas.config, this.Config); this.aplicarConfig(); break;
+      case 'som-desligar': this.Config.ligado = false; guardar(ChavesGuardadas.config, this.Config); this.aplicarConfig(); break;
+      case 'configurar': this.abrirConfig(); break;
+      case 'ajuda': this.abrirAjuda(); break;
+      case 'creditos': document.getElementById('dlgCreditos').showModal(); break;
+    }
+  }
+
+  // --- the output log --------------------------------------------------
+  mostrarSaida() {
+    this.JSaida.hidden = false;
+    for (const b of document.querySelectorAll('[data-precisa-saida]')) b.disabled = false;
+    guardar(ChavesGuardadas.aberta, true);
+  }
+
+  fecharSaida(peloUsuario) {
+    this.JSaida.hidden = true;
+    for (const b of document.querySelectorAll('[data-precisa-saida]')) b.disabled = true;
+    if (peloUsuario) guardar(ChavesGuardadas.aberta, false);
+  }
+
+  guardarSaida() {
+    guardar(ChavesGuardadas.saida, this.Memo.value);
+  }
+
+  // Clearing keeps what was cleared until the next clearing, so one click
+  // on "Desfazer" brings it back.
+  limparSaida(tudo) {
+    this.Desfazer = { texto: this.Memo.value, nome: this.NomeArquivo };
+    this.comando(tudo ? 2 : 1);
+    if (tudo) this.definirNome('');
+    this.fecharSaida(true);
+    this.avisar(tudo ? 'Visor e saída limpos.' : 'Saída limpa.', true);
+  }
+
+  desfazerLimpeza() {
+    if (!this.Desfazer) return;
+    this.Memo.value = this.Desfazer.texto;
+    this.definirNome(this.Desfazer.nome);
+    this.Desfazer = null;
+    this.guardarSaida();
+    this.mostrarSaida();
+    this.avisar('', false);
+  }
+
+  avisar(texto, desfazer) {
+    const aviso = document.getElementById('aviso');
+    document.getElementById('aviso-texto').textContent = texto;
+    document.getElementById('aviso-desfazer').hidden = !desfazer;
+    aviso.hidden = !texto;
+    // The notice must be seen even with the log closed: it goes under the
+    // calculator then.
+    if (texto && this.JSaida.hidden) document.getElementById('calculadora').appendChild(aviso);
+    else if (texto) this.JSaida.appendChild(aviso);
+    clearTimeout(this.EsperaAviso);
+    if (texto) this.EsperaAviso = setTimeout(() => (aviso.hidden = true), 15000);
+  }
+
+  definirNome(nome) {
+    this.NomeArquivo = nome;
+    guardar(ChavesGuardadas.nome, nome);
+    document.getElementById('saida-titulo').textContent = nome ? `Saida [${nome}]` : 'Saída';
+  }
+
+  // The file as the desktop writes it: Windows-1252, CR LF, one more CR LF.
+  bytesDoArquivo() {
+    const texto = this.Memo.value.replace(/\n/g, '\r\n') + '\r\n';
+    return this.Q.codificarCp1252(texto);
+  }
+
+  salvar(comoNovo) {
+    let nome = this.NomeArquivo;
+    if (comoNovo || !nome) {
+      nome = prompt('Nome do arquivo (Arquivos QRL, *.txt):', nome || 'saida.txt');
+      if (!nome) return;
+      nome = this.Q.nomeComExtensao ? this.Q.nomeComExtensao(nome) : nome;
+    }
+    const r = this.bytesDoArquivo();
+    if (!r.ok) {
+      alert(`O arquivo “${nome}” não foi salvo: o caractere “${r.caractere}” (linha ${r.linha}, coluna ${r.coluna}) ` +
+        'não existe no conjunto de caracteres Windows-1252 dos arquivos QRL. Substitua-o ou apague-o e salve de novo.');
+      return;
+    }
+    const url = URL.createObjectURL(new Blob([r.bytes], { type: 'text/plain' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = nome;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+    this.definirNome(nome);
+  }
+
+  async lerArquivo(entrada) {
+    const arquivo = entrada.files && entrada.files[0];
+    entrada.value = '';
+    if (!arquivo) return;
+    const limite = 64 * 1024 * 1024;
+    if (arquivo.size > limite) {
+      alert(`Não foi possível abrir o arquivo “${arquivo.name}”: tem ${Math.floor(arquivo.size / 1048576)} MB, mais do que os 64 MB que a janela Saída aceita.`);
+      return;
+    }
+    let bytes;
+    try {
+      bytes = new Uint8Array(await arquivo.arrayBuffer());
+    } catch (e) {
+      alert(`Não foi possível abrir o arquivo “${arquivo.name}”: ${e.message}.`);
+      return;
+    }
+    // CR LF, LF or a lone CR end a line; a last line without an end counts.
+    const linhas = this.Q.decodificarCp1252(bytes).split(/\r\n|\n|\r/);
+    if (linhas[linhas.length - 1] === '') linhas.pop();
+    if (linhas.length) {
+      let t = this.Memo.value;
+      if (t !== '' && !t.endsWith('\n')) t += '\n';
+      this.Memo.value = t + linhas.map((l) => l + '\n').join('');
+    }
+    this.definirNome(arquivo.name);
+    this.comando(0);
+    this.mostrarSaida();
+    this.guardarSaida();
+  }
+
+  imprimir() {
+    const destino = document.getElementById('impressao');
+    destino.textContent = '';
+    for (const p of PaginasDeImpressao(this.Memo.value)) {
+      const folha = document.createElement('div');
+      folha.className = 'folha';
+      folha.textContent = p.join('\n');
+      destino.appendChild(folha);
+    }
+    window.print();
+  }
+
+  // --- sound and MIDI --------------------------------------------------
+  aplicarConfig() {
+    this.Sessao.definirSom(this.Config.ligado, this.Config.volume);
+    for (const b of document.querySelectorAll('[data-acao="som-ligar"]')) b.setAttribute('aria-checked', String(this.Config.ligado));
+    for (const b of document.querySelectorAll('[data-acao="som-desligar"]')) b.setAttribute('aria-checked', String(!this.Config.ligado));
+    if (this.Config.entrada || this.Config.saida) this.abrirMidi();
+    else this.Som.SaidaMidi = null;
+    this.atualizar();
+  }
+
+  async acessoMidi() {
+    if (!navigator.requestMIDIAccess) return null;
+    if (!this.Midi) {
+      try {
+        this.Midi = await navigator.requestMIDIAccess();
+        this.Midi.onstatechange = () => this.abrirMidi();
+      } catch (e) {
+        this.Midi = null;
+      }
+    }
+    return this.Midi;
+  }
+
+  async abrirMidi() {
+    const midi = await this.acessoMidi();
+    if (!midi) return;
+    for (const e of midi.inputs.values()) e.onmidimessage = null;
+    const entrada = [...midi.inputs.values()].find((p) => p.id === this.Config.entrada);
+    if (entrada) {
+      entrada.onmidimessage = (m) => {
+        const [status, nota, velocidade] = m.data;
+        // Note-on on channel 1; velocity 0 ends a note and enters nothing.
+        if (status === 0x90 && velocidade > 0) this.teclaDeNota(nota % 12);
+      };
+    }
+    this.Som.SaidaMidi = [...midi.outputs.values()].find((p) => p.id === this.Config.saida) || null;
+  }
+
+  async abrirConfig() {
+    const dlg = document.getElementById('dlgConfig');
+    document.getElementById('cfgVolume').value = String(this.Config.volume);
+    const nota = document.getElementById('cfgMidiNota');
+    const midi = await this.acessoMidi();
+    const encher = (select, portas, atual, primeiro) => {
+      select.textContent = '';
+      const o = document.createElement('option');
+      o.value = '';
+      o.textContent = primeiro;
+      select.appendChild(o);
+      for (const p of portas) {
+        const op = document.createElement('option');
+        op.value = p.id;
+        op.textContent = p.name;
+        select.appendChild(op);
+      }
+      select.value = atual;
+      if (select.value !== atual) select.value = '';
+    };
+    encher(document.getElementById('cfgEntrada'), midi ? midi.inputs.values() : [], this.Config.entrada, '(nenhuma)');
+    encher(document.getElementById('cfgSaida'), midi ? midi.outputs.values() : [], this.Config.saida, 'Sintetizador da página');
+    nota.textContent = midi ? '' : 'Este navegador não dá acesso a dispositivos MIDI; o som sai pelo sintetizador da página.';
+    dlg.showModal();
+  }
+
+  // A display line as a melody, one note every 500 ms.
+  tocarLinha(linha) {
+    if (!this.Config.ligado || this.Tocando) return;
+    const notas = this.Sessao.notasDaLinha(linha);
+    if (!notas.length) return;
+    this.Tocando = true;
+    this.atualizar();
+    notas.forEach((n, i) => setTimeout(() => this.Som.tocar(n, this.Config.volume), i * 500));
+    setTimeout(() => {
+      this.Tocando = false;
+      this.atualizar();
+    }, notas.length * 500);
+  }
+
+  // --- help ------------------------------------------------------------
+  async abrirAjuda() {
+    const dlg = document.getElementById('dlgAjuda');
+    if (!this.Topicos) {
+      let html = '';
+      try {
+        html = await (await fetch('ajuda.html')).text();
+      } catch (e) {
+        html = '<h2 id="conteudo">Conteúdo</h2><p>A ajuda não pôde ser carregada.</p>';
+      }
+      const doc = new DOMParser().parseFromString(`<body>${html}</body>`, 'text/html');
+      this.Topicos = [];
+      let atual = null;
+      for (const no of [...doc.body.childNodes]) {
+        if (no.nodeName === 'H2') {
+          atual = { id: no.id, titulo: no.textContent.trim(), nos: [] };
+          this.Topicos.push(atual);
+        }
+        if (atual) atual.nos.push(no);
+      }
+      const simples = (t) => t.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
+      for (const t of this.Topicos) t.busca = simples(t.titulo + ' ' + t.nos.map((n) => n.textContent).join(' '));
+      this.Simples = simples;
+      document.getElementById('ajuda-pagina').addEventListener('click', (e) => {
+        const a = e.target.closest('a[href^="#"]');
+        if (!a) return;
+        e.preventDefault();
+        document.getElementById('ajuda-busca').value = '';
+        this.filtrarAjuda('');
+        this.mostrarTopico(a.getAttribute('href').slice(1));
+      });
+    }
+    document.getElementById('ajuda-busca').value = '';
+    this.filtrarAjuda('');
+    dlg.showModal();
+    document.getElementById('ajuda-busca').focus();
+  }
+
+  filtrarAjuda(busca) {
+    if (!this.Topicos) return;
+    const palavras = this.Simples(busca).split(/\s+/).filter(Boolean);
+    const lista = document.getElementById('ajuda-lista');
+    lista.textContent = '';
+    const achados = this.Topicos.filter((t) => palavras.every((p) => t.busca.includes(p)));
+    for (const t of achados) {
+      const li = document.createElement('li');
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.textContent = t.titulo;
+      b.dataset.topico = t.id;
+      b.addEventListener('click', () => this.mostrarTopico(t.id));
+      li.appendChild(b);
+      lista.appendChild(li);
+    }
+    if (achados.length) this.mostrarTopico(achados[0].id);
+    else {
+      const p = document.getElementById('ajuda-pagina');
+      p.textContent = '';
+      const aviso = document.createElement('p');
+      aviso.textContent = `Nenhum tópico contém “${busca}”.`;
+      p.appendChild(aviso);
+    }
+  }
+
+  mostrarTopico(id) {
+    const t = this.Topicos.find((x) => x.id === id);
+    if (!t) return;
+    const p = document.getElementById('ajuda-pagina');
+    p.textContent = '';
+    for (const no of t.nos) p.appendChild(no.cloneNode(true));
+    p.scrollTop = 0;
+    for (const b of document.querySelectorAll('#ajuda-lista button')) b.setAttribute('aria-current', String(b.dataset.topico === id));
+  }
+
+  // --- the set on the clock face, and its card -------------------------
+  desenharRelogio() {
+    const texto = this.Sessao.linha(1);
+    if (texto === this.RelogioDe) return;
+    this.RelogioDe = texto;
+    const notas = [...new Set(texto.trim().split(/\s+/).filter((t) => /^\d+$/.test(t)).map(Number).filter((n) => n < 12))];
+    const svg = document.getElementById('relogio');
+    const ns = 'http://www.w3.org/2000/svg';
+    const el = (nome, attrs, pai) => {
+      const e = document.createElementNS(ns, nome);
+      for (const [k, v] of Object.entries(attrs)) e.setAttribute(k, String(v));
+      (pai || svg).appendChild(e);
+      return e;
+    };
+    for (const n of [...svg.childNodes]) if (n.nodeName !== 'title') n.remove();
+    const ponto = (n, r) => [Math.sin((n * Math.PI) / 6) * r, -Math.cos((n * Math.PI) / 6) * r];
+    el('circle', { class: 'aro', cx: 0, cy: 0, r: 100 });
+    for (let n = 0; n < 12; n++) {
+      const [x, y] = ponto(n, 100);
+      el('circle', { class: 'marca', cx: x, cy: y, r: 3 });
+      const [tx, ty] = ponto(n, 112);
+      el('text', { class: 'rotulo', x: tx, y: ty }).textContent = String(n);
+    }
+    const ordenadas = [...notas].sort((a, b) => a - b);
+    if (ordenadas.length > 1) el('polygon', { class: 'poligono', points: ordenadas.map((n) => ponto(n, 80).join(',')).join(' ') });
+    for (const n of ordenadas) {
+      const [x, y] = ponto(n, 80);
+      el('circle', { class: 'nota', cx: x, cy: y, r: 11 });
+      el('text', { class: 'nota-texto', x, y }).textContent = String(n);
+    }
+    document.getElementById('relogio-titulo').textContent = ordenadas.length
+      ? `Relógio das classes de alturas com o conjunto ${ordenadas.join(' ')}`
+      : 'Relógio das classes de alturas, sem conjunto';
+    this.mostrarFicha(texto);
+  }
+
+  mostrarFicha(texto) {
+    const ficha = document.getElementById('ficha');
+    ficha.textContent = '';
+    if (!this.Q.cartaoEmJson || !texto.trim()) return;
+    let c;
+    try {
+      c = JSON.parse(this.Q.cartaoEmJson(texto));
+    } catch (e) {
+      return;
+    }
+    if (!c || c.erro) return;
+    const dl = document.createElement('dl');
+    const linha = (termo, valor) => {
+      if (valor === undefined || valor === null || valor === '') return;
+      const dt = document.createElement('dt');
+      dt.textContent = termo;
+      const dd = document.createElement('dd');
+      dd.textContent = Array.isArray(valor) ? valor.join(' ') : String(valor);
+      dl.append(dt, dd);
+    };
+    for (const [termo, valor] of this.Q.camposDoCartao ? this.Q.camposDoCartao(c) : Object.entries(c)) linha(termo, valor);
+    ficha.appendChild(dl);
+  }
 }

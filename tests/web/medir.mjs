@@ -1,0 +1,78 @@
+// Figures of the web page (a measurement, not a test: nothing here fails on
+// a slow machine).  The site's weight, plain and gzipped; the time from the
+// start of navigation to the first key accepted, in headless Chromium
+// (median of 5 cold loads); and the slowest key, Sn with "u" on the empty set
+// (twelve notes, C, Sn, then completion), median of 5.
+//
+//   node medir.mjs SITE
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { chromium } from 'playwright-core';
+import { servir } from '../../web/servir.mjs';
+
+const site = process.argv[2];
+if (!site) {
+  console.error('uso: node medir.mjs SITE');
+  process.exit(2);
+}
+const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+
+let total = 0;
+let comprimido = 0;
+console.log('Peso do site:');
+for (const f of fs.readdirSync(site).sort()) {
+  const dados = fs.readFileSync(path.join(site, f));
+  const gz = zlib.gzipSync(dados, { level: 9 }).length;
+  total += dados.length;
+  comprimido += gz;
+  console.log(`  ${f.padEnd(14)} ${String(dados.length).padStart(8)} bytes  ${String(gz).padStart(7)} gzip`);
+}
+console.log(`  ${'total'.padEnd(14)} ${String(total).padStart(8)} bytes  ${String(comprimido).padStart(7)} gzip`);
+
+const servidor = await servir(site, 0);
+const endereco = `http://127.0.0.1:${servidor.address().port}/`;
+const navegador = await chromium.launch({ executablePath: process.env.QUIRAL_CHROMIUM || '/usr/bin/chromium' });
+
+// The first key is pressed the moment the page says it is ready; the time
+// is taken when the display shows it.
+const primeiras = [];
+for (let i = 0; i < 5; i++) {
+  const ctx = await navegador.newContext();
+  const pagina = await ctx.newPage();
+  await pagina.addInitScript(() => {
+    new MutationObserver((_, o) => {
+      if (!document.documentElement.dataset.pronto) return;
+      o.disconnect();
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'z', bubbles: true }));
+      if (document.getElementById('VisorSuperior').value === ' 0') window.primeiraTecla = performance.now();
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-pronto"] });
+  });
+  await pagina.goto(endereco);
+  await pagina.waitForFunction(() => window.primeiraTecla !== undefined);
+  primeiras.push(await pagina.evaluate(() => window.primeiraTecla));
+  await ctx.close();
+}
+console.log(`Da navegação à primeira tecla aceita: mediana ${mediana(primeiras).toFixed(1)} ms (${primeiras.map((t) => t.toFixed(1)).join(', ')})`);
+
+const pagina = await navegador.newPage();
+await pagina.goto(endereco);
+await pagina.waitForSelector('html[data-pronto]');
+const tempos = await pagina.evaluate(async () => {
+  const p = window.quiral.pagina;
+  const r = [];
+  for (let i = 0; i < 5; i++) {
+    p.comando(2);
+    for (const n of '0 1 2 3 4 5 6 7 8 9 A B C Sn'.split(' ')) p.pressionar(n);
+    const t0 = performance.now();
+    p.pressionar('=');
+    const t1 = performance.now();
+    await new Promise((pronto) => requestAnimationFrame(() => setTimeout(pronto, 0)));
+    r.push([t1 - t0, performance.now() - t0, document.getElementById('Memo1').value.length]);
+  }
+  return r;
+});
+console.log(`Tecla mais lenta (Sn "u" no conjunto vazio): mediana ${mediana(tempos.map((t) => t[0])).toFixed(1)} ms a tecla, ` +
+  `${mediana(tempos.map((t) => t[1])).toFixed(1)} ms até a tela seguinte (${tempos[0][2]} caracteres na saída)`);
+await navegador.close();
+servidor.close();

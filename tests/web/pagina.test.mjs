@@ -1,0 +1,238 @@
+// The web page in a real browser: the system's Chromium, headless, driven by
+// playwright-core (which downloads nothing).  Keys by mouse and by keyboard,
+// the display lines, the log, saving and opening files, the clock face, the
+// help; and no error on the console.
+//
+//   node pagina.test.mjs SITE [NATIVE-BUILD]
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+import { servir } from '../../web/servir.mjs';
+
+const [site, nativo] = process.argv.slice(2);
+if (!site) {
+  console.error('uso: node pagina.test.mjs SITE [BUILD-NATIVO]');
+  process.exit(2);
+}
+const cli = nativo ? path.join(nativo, 'cli', 'quiral-cli') : null;
+const servidor = await servir(site, 0);
+const endereco = `http://127.0.0.1:${servidor.address().port}/`;
+const navegador = await chromium.launch({
+  executablePath: process.env.QUIRAL_CHROMIUM || '/usr/bin/chromium',
+  args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+});
+const temporaria = fs.mkdtempSync(path.join(os.tmpdir(), 'quiral-pagina-'));
+
+let falhas = 0;
+const casos = [];
+function caso(nome, corpo) {
+  casos.push({ nome, corpo });
+}
+
+// A fresh page (fresh storage) at the given width; console errors collected.
+async function abrir({ largura = 1280, altura = 900, contexto = null } = {}) {
+  const ctx = contexto || (await navegador.newContext({ viewport: { width: largura, height: altura }, acceptDownloads: true }));
+  const pagina = await ctx.newPage();
+  const erros = [];
+  pagina.on('console', (m) => {
+    if (m.type() === 'error') erros.push(m.text());
+  });
+  pagina.on('pageerror', (e) => erros.push(e.message));
+  await pagina.goto(endereco);
+  await pagina.waitForSelector('html[data-pronto]');
+  return { ctx, pagina, erros };
+}
+
+const linha = (pagina, i) => pagina.$eval(['#VisorSuperior', '#VisorMeio', '#VisorInferior'][i - 1], (e) => e.value);
+const log = (pagina) => pagina.$eval('#Memo1', (e) => e.value);
+// A piano key by its pitch class, clicked low on the key (a white key's
+// upper part lies partly under the black keys).
+async function tecla(pagina, n) {
+  const ids = ['tbt_Do', 'tbt_Dos', 'tbt_Re', 'tbt_Res', 'tbt_Mi', 'tbt_Fa', 'tbt_Fas', 'tbt_Sol', 'tbt_Sols', 'tbt_La', 'tbt_Las', 'tbt_Si'];
+  const caixa = await pagina.locator('#' + ids[n]).boundingBox();
+  await pagina.mouse.click(caixa.x + caixa.width / 2, caixa.y + caixa.height * 0.85);
+}
+const nativoLog = (teclas) => execFileSync(cli, ['-e', teclas], { encoding: 'utf8' });
+
+caso('piano, botões e completar: visor e saída como no programa nativo', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  for (const n of [0, 4, 7]) await tecla(pagina, n);
+  assert.equal(await linha(pagina, 1), ' 0 4 7');
+  assert.equal(await pagina.isHidden('#JSaida'), true, 'a saída começa fechada');
+  await pagina.click('#bt_Ti');
+  assert.equal(await linha(pagina, 2), ' T(');
+  assert.equal(await pagina.$eval('#piano', (e) => e.classList.contains('numeros')), true, 'números sobre as teclas depois de Ti');
+  await tecla(pagina, 5);
+  assert.equal(await pagina.$eval('#piano', (e) => e.classList.contains('numeros')), false);
+  await pagina.click('#bt_R');
+  assert.equal(await linha(pagina, 2), ' T(5) R');
+  assert.equal(await linha(pagina, 3), ' 0 9 5');
+  await pagina.click('#bt_Saida');
+  assert.equal(await pagina.isVisible('#JSaida'), true, '"completar operação, abrir saída" abre a saída');
+  const esperado = cli ? nativoLog('0 4 7 Ti 5 R =') : 'Original:  0 4 7\n  T(5) R:  0 9 5\n';
+  assert.equal(await log(pagina), esperado);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('teclado do computador: fileira de letras, Enter, Backspace, Esc e setas', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zcb');
+  assert.equal(await linha(pagina, 1), ' 0 4 7');
+  await pagina.keyboard.press('J'); // maiúscula também: 10
+  assert.equal(await linha(pagina, 1), ' 0 4 7 10');
+  await pagina.keyboard.press('Backspace');
+  assert.equal(await linha(pagina, 1), ' 0 4 7');
+  await pagina.click('#bt_Tn');
+  // Enter on a focused button presses that button; elsewhere it completes.
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.press('Enter');
+  assert.equal(await linha(pagina, 2), ' T0');
+  await pagina.keyboard.press('Escape');
+  assert.deepEqual([await linha(pagina, 1), await linha(pagina, 2), await linha(pagina, 3)], ['', '', '']);
+  // Three octaves: 78 characters, the line shows its last 58; the right
+  // arrow hides the last note, the left one brings it back.
+  for (let k = 0; k < 3; k++) await pagina.keyboard.type('zsxdcvgbhnjm');
+  const inteira = await linha(pagina, 1);
+  assert.equal(inteira.length, 58);
+  assert.ok(inteira.endsWith(' 10 11'));
+  await pagina.keyboard.press('ArrowRight');
+  assert.ok((await linha(pagina, 1)).endsWith(' 9 10'));
+  await pagina.keyboard.press('ArrowLeft');
+  assert.equal(await linha(pagina, 1), inteira);
+  // Typing in the log is editing, not playing.
+  await pagina.click('#bt_MD');
+  await pagina.click('#Memo1');
+  await pagina.keyboard.type('zz');
+  assert.equal(await linha(pagina, 1), inteira);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('botões reais com nome acessível; tudo alcançável pelo teclado', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  const semNome = await pagina.$$eval('button', (bs) =>
+    bs.filter((b) => !b.closest('[hidden]') && !b.closest('dialog') && !(b.getAttribute('aria-label') || b.textContent.trim())).map((b) => b.id || b.outerHTML));
+  assert.deepEqual(semNome, []);
+  // Tab reaches the Ti button, Enter presses it.
+  await pagina.keyboard.type('zcb');
+  await pagina.focus('#bt_Ix');
+  await pagina.keyboard.press('Tab');
+  assert.equal(await pagina.evaluate(() => document.activeElement.id), 'bt_Tn');
+  await pagina.keyboard.press('Tab');
+  await pagina.keyboard.press('Enter');
+  assert.equal(await linha(pagina, 2), ' T(');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('o relógio mostra o conjunto', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  for (const n of [0, 4, 7, 10]) await tecla(pagina, n);
+  const notas = await pagina.$$eval('#relogio .nota-texto', (ts) => ts.map((t) => t.textContent));
+  assert.deepEqual(notas, ['0', '4', '7', '10']);
+  assert.match(await pagina.$eval('#relogio-titulo', (t) => t.textContent), /0 4 7 10/);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('salvar baixa os bytes do programa de mesa; abrir acrescenta um arquivo', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.keyboard.type('zcb');
+  await pagina.click('#bt_FP');
+  await pagina.click('#bt_CC');
+  // An edit with letters of Windows-1252 beyond ASCII.
+  await pagina.click('#Memo1');
+  await pagina.keyboard.press('Control+End');
+  await pagina.keyboard.type('Observação: tríade maior, 5 € ‘x’');
+  const texto = await log(pagina);
+  pagina.once('dialog', (d) => d.accept('notas'));
+  const [baixado] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#bt_Salvar')]);
+  assert.equal(baixado.suggestedFilename(), 'notas.txt');
+  const arquivo = path.join(temporaria, 'notas.txt');
+  await baixado.saveAs(arquivo);
+  const bytes = fs.readFileSync(arquivo);
+  if (nativo) {
+    const gravado = path.join(temporaria, 'nativo.txt');
+    execFileSync(path.join(nativo, 'tests', 'web', 'quiral-retratos'), ['--gravar', gravado], { input: texto });
+    assert.deepEqual(bytes, fs.readFileSync(gravado));
+  }
+  assert.equal(bytes.subarray(-2).toString('latin1'), '\r\n');
+  assert.ok(bytes.includes(0x80), 'o euro em Windows-1252');
+  assert.equal(await pagina.textContent('#saida-titulo'), 'Saida [notas.txt]');
+
+  // Opening appends the file's lines (Windows-1252, CR LF or LF) to the log.
+  const aberto = path.join(temporaria, 'aberto.txt');
+  fs.writeFileSync(aberto, Buffer.from('Linha um\r\nma\xe7\xe3 \x80\nfim', 'latin1'));
+  await pagina.setInputFiles('#arquivo', aberto);
+  await pagina.waitForFunction(() => document.getElementById('Memo1').value.endsWith('fim\n'));
+  assert.equal(await log(pagina), texto + '\nLinha um\nmaçã €\nfim\n');
+  assert.equal(await linha(pagina, 1), '', 'abrir limpa o visor');
+  assert.equal(await pagina.textContent('#saida-titulo'), 'Saida [aberto.txt]');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('limpar a saída pode ser desfeito; a saída fica guardada entre visitas', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.keyboard.type('zcb');
+  await pagina.click('#bt_Vi1');
+  await pagina.click('#bt_Saida');
+  const antes = await log(pagina);
+  assert.match(antes, /Vi:/);
+  await pagina.click('#bt_LimparSaida');
+  assert.equal(await pagina.isHidden('#JSaida'), true);
+  assert.equal(await pagina.isVisible('#aviso-desfazer'), true);
+  await pagina.click('#aviso-desfazer');
+  assert.equal(await log(pagina), antes);
+  await pagina.reload();
+  await pagina.waitForSelector('html[data-pronto]');
+  assert.equal(await log(pagina), antes);
+  assert.equal(await pagina.isVisible('#JSaida'), true);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('a ajuda abre na página, com busca', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.click('#bt_Ajuda');
+  await pagina.waitForSelector('#ajuda-lista button');
+  assert.ok((await pagina.$$('#ajuda-lista button')).length > 5);
+  await pagina.fill('#ajuda-busca', 'forma prima');
+  const titulos = await pagina.$$eval('#ajuda-lista button', (bs) => bs.map((b) => b.textContent));
+  assert.ok(titulos.some((t) => /FP/.test(t)), titulos.join(' | '));
+  await pagina.click('#dlgAjuda [data-fechar]');
+  assert.equal(await pagina.isHidden('#dlgAjuda'), true);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('largura de telefone: nada sai da tela', async () => {
+  const { ctx, pagina, erros } = await abrir({ largura: 360, altura: 740 });
+  const larguraDoc = await pagina.evaluate(() => document.documentElement.scrollWidth);
+  assert.ok(larguraDoc <= 360, `a página tem ${larguraDoc} px de largura`);
+  for (const n of [0, 4, 7]) await tecla(pagina, n);
+  await pagina.click('#bt_FP');
+  assert.equal(await linha(pagina, 3), ' 0 3 7 (3-11)');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+for (const { nome, corpo } of casos) {
+  try {
+    await corpo();
+    console.log(`ok    ${nome}`);
+  } catch (e) {
+    falhas++;
+    console.log(`FALHA ${nome}\n${e.stack || e}`);
+  }
+}
+await navegador.close();
+servidor.close();
+fs.rmSync(temporaria, { recursive: true, force: true });
+console.log(falhas ? `${falhas} de ${casos.length} casos falharam` : `${casos.length} casos da página no navegador passaram`);
+process.exit(falhas ? 1 : 0);
