@@ -16,7 +16,7 @@ quiral_web_site() {
   if [ ! -f "$QUIRAL_WEB_BUILD/build.ninja" ]; then
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    emcmake cmake -S . -B "$QUIRAL_WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel "${launcher[@]}" >/dev/null
+    emcmake cmake -S . -B "$QUIRAL_WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
   fi
   cmake --build "$QUIRAL_WEB_BUILD" -j "$(nproc)" --target site >&2
 }

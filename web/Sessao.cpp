@@ -54,7 +54,22 @@ void TSessao::AtivarTocar(int linha, bool ativo) {
     if (linha >= 1 && linha <= 3) Tocaveis[static_cast<std::size_t>(linha - 1)] = ativo;
 }
 
+void TSessao::DefinirSom(bool ligado, int volume) {
+    VolumeAtual = volume;
+    if (ligado == SomLigado) return;
+    SomLigado = ligado;
+    if (ligado) {
+        Calc->AtivarBotoes(Calc->Linhas[Entrada], 1);
+        Calc->AtivarBotoes(Calc->Linhas[Expressao], 2);
+        Calc->AtivarBotoes(Calc->Linhas[Resultado], 3);
+    } else {
+        Calc->DesativarBotoes();
+    }
+}
+
 void TSessao::Tocar(int nota, int velocidade) {
+    // The calculator asks for every echo; only a sound that is on answers.
+    if (!SomLigado) return;
     Notas.push_back(nota);
     Notas.push_back(velocidade);
     Ecos += std::to_string(nota) + '/' + std::to_string(velocidade) + ' ';

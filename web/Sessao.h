@@ -37,7 +37,9 @@ public:
     std::string TomarSaida();          // text written since the last call (CR LF line ends)
     bool TomarLimpeza();               // the log was cleared since the last call
     // The echo: the page sounds the notes (Web Audio or a MIDI port).
-    void DefinirSom(bool ligado, int volume) { SomLigado = ligado; VolumeAtual = volume; }
+    // Sound on or off (the desktop's "On" / "Off": the play buttons follow)
+    // and the velocity of the echo.
+    void DefinirSom(bool ligado, int volume);
     std::vector<int> TomarNotas();     // note, velocity, note, velocity, ...
 
     // The view.

@@ -130,6 +130,40 @@ caso('botões reais com nome acessível; tudo alcançável pelo teclado', async 
   await ctx.close();
 });
 
+caso('eco das notas e botões de tocar, com o volume da configuração', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.evaluate(() => {
+    const som = window.quiral.pagina.Som;
+    window.tocadas = [];
+    const tocar = som.tocar.bind(som);
+    som.tocar = (n, v) => {
+      window.tocadas.push([n, v]);
+      tocar(n, v);
+    };
+  });
+  for (const n of [0, 4]) await tecla(pagina, n);
+  assert.equal(await pagina.isDisabled('#t_Visor1'), false, 'duas notas: a linha pode ser tocada');
+  await tecla(pagina, 7);
+  await pagina.click('#bt_Ti');
+  await tecla(pagina, 5); // a number of semitones: not echoed
+  assert.deepEqual(await pagina.evaluate(() => window.tocadas), [[60, 64], [64, 64], [67, 64]]);
+  await pagina.evaluate(() => (window.tocadas = []));
+  await pagina.click('#t_Visor3');
+  await pagina.waitForFunction(() => window.tocadas.length === 3, null, { timeout: 5000 });
+  assert.deepEqual(await pagina.evaluate(() => window.tocadas), [[65, 64], [69, 64], [60, 64]]);
+  // Off: nothing sounds and the play buttons are off.
+  await pagina.click('.menu-botao >> text=Midi');
+  await pagina.click('[data-acao="som-desligar"]');
+  assert.equal(await pagina.isDisabled('#t_Visor1'), true);
+  await pagina.evaluate(() => (window.tocadas = []));
+  await pagina.keyboard.press('Escape');
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zc');
+  assert.deepEqual(await pagina.evaluate(() => window.tocadas), []);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
 caso('o relógio mostra o conjunto', async () => {
   const { ctx, pagina, erros } = await abrir();
   for (const n of [0, 4, 7, 10]) await tecla(pagina, n);

@@ -490,7 +490,8 @@ class TPagina {
     if (comoNovo || !nome) {
       nome = prompt('Nome do arquivo (Arquivos QRL, *.txt):', nome || 'saida.txt');
       if (!nome) return;
-      nome = this.Q.nomeComExtensao ? this.Q.nomeComExtensao(nome) : nome;
+      // The desktop's rule: a name without a three-letter extension gets ".txt".
+      if (nome.length < 4 || nome[nome.length - 4] !== '.') nome += '.txt';
     }
     const r = this.bytesDoArquivo();
     if (!r.ok) {
