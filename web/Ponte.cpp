@@ -7,6 +7,8 @@
 #include <string>
 
 #include "calculator/Processador.h"
+#include "classes/Classes.h"
+#include "classes/Texto.h"
 #include "web/Sessao.h"
 #if __has_include("arquivos/Cp1252.h")
 #include "arquivos/Cp1252.h"
@@ -52,6 +54,26 @@ val TabelaDeTeclasJs() {
 
 std::string EstadoDe(const TSessao& s) { return s.Calculadora().Estado; }
 
+// The card of the set-class engine for a set text (" 0 4 7"), as the
+// engine's own label/value fields; null when the text holds no set.
+val CartaoDe(const std::string& texto) {
+    const TLeituraDeConjunto lido = LerConjuntoDeClasse(texto);
+    if (!lido.Valida || lido.Conjunto == 0) return val::null();
+    const TCartaoDeClasse cartao = MontarCartao(lido.Conjunto);
+    val campos = val::array();
+    for (const TCampo& c : CamposDoCartao(cartao)) {
+        val campo = val::object();
+        campo.set("rotulo", c.Rotulo);
+        campo.set("valor", c.Valor);
+        campos.call<void>("push", campo);
+    }
+    val r = val::object();
+    r.set("notas", ArrayJs(cartao.Notas));
+    r.set("formaNormal", ArrayJs(cartao.FormaNormal));
+    r.set("campos", campos);
+    return r;
+}
+
 #ifdef QUIRAL_COM_CP1252
 // The log's text (UTF-8) as the bytes of a saved file, by the desktop's own
 // codec: {ok, bytes} or {ok: false, caractere, linha, coluna}.
@@ -94,6 +116,7 @@ EMSCRIPTEN_BINDINGS(quiral) {
         .function("estado", &EstadoDe)
         .function("retrato", &TSessao::Retrato);
     emscripten::function("tabelaDeTeclas", &TabelaDeTeclasJs);
+    emscripten::function("cartaoDe", &CartaoDe);
 #ifdef QUIRAL_COM_CP1252
     emscripten::function("codificarCp1252", &CodificarCp1252);
     emscripten::function("decodificarCp1252", &DecodificarCp1252);

@@ -1,8 +1,7 @@
 #include "web/Sessao.h"
 
-#include <algorithm>
-
 #include "operations/Operacoes.h"
+#include "som/Melodia.h"
 
 TSessao::TSessao() {
     // The log writer and the header flag are still shared by the whole
@@ -82,40 +81,8 @@ void TSessao::Limpar() {
 }
 
 std::vector<int> TSessao::NotasDaLinha(int linha) const {
-    const TLinhas& l = Calc->Linhas;
-    std::string t;
-    if (linha == 1) {
-        t = (l[Entrada] + " ").substr(1);
-    } else if (linha == 2) {
-        t = l[Expressao];
-        const std::size_t d = t.find_first_of("0123456789");
-        if (d == std::string::npos) return {};
-        t.erase(0, d);
-        t.back() = ' ';  // the closing bracket
-    } else if (linha == 3) {
-        t = (l[Resultado] + " ").substr(1);
-        if (const std::size_t p = t.find('('); p != std::string::npos) t.erase(p);
-    }
-    std::vector<int> notas;
-    std::size_t i = 0;
-    while (i < t.size()) {
-        std::size_t fim = t.find(' ', i);
-        if (fim == std::string::npos) fim = t.size();
-        std::string token = t.substr(i, std::min<std::size_t>(fim - i, 3));
-        i = fim + 1;
-        if (token.empty()) continue;
-        const bool sinal = token[0] == '-' || token[0] == '+';
-        if (token.size() == (sinal ? 1u : 0u)) break;
-        int v = 0;
-        bool ok = true;
-        for (std::size_t k = sinal ? 1 : 0; k < token.size(); ++k) {
-            if (token[k] < '0' || token[k] > '9') ok = false;
-            else v = v * 10 + (token[k] - '0');
-        }
-        if (!ok) break;
-        notas.push_back((60 + (token[0] == '-' ? -v : v)) & 0xFF);
-    }
-    return notas;
+    if (linha < 1 || linha > 3) return {};
+    return LerMelodia(TextoParaTocar(linha, Calc->Linhas[static_cast<std::size_t>(linha)])).Notas;
 }
 
 std::string TSessao::Retrato(const std::string& log) const {

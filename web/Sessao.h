@@ -46,10 +46,9 @@ public:
     const std::string& Linha(int linha) const { return Linhas[static_cast<std::size_t>(linha - 1)]; }  // 1..3
     bool Tocavel(int linha) const { return Tocaveis[static_cast<std::size_t>(linha - 1)]; }             // 1..3
     bool Numeros() const { return NumerosMostrados; }
-    // The MIDI notes a play button sounds for display line 1..3, in order,
-    // as the desktop's play buttons read the working strings: the set X, the
-    // arguments of the expression, the result Y without its class name.
-    // Playing stops at the first token that is not a whole number.
+    // The MIDI notes a play button sounds for display line 1..3, by the
+    // desktop's own rule (som/Melodia.h): they stop at the first token that
+    // is not a whole number.
     std::vector<int> NotasDaLinha(int linha) const;
     const TCalculadora& Calculadora() const { return *Calc; }
 

@@ -740,27 +740,25 @@ class TPagina {
     this.mostrarFicha(texto);
   }
 
+  // The card of the set-class engine, field by field as the engine words it.
   mostrarFicha(texto) {
     const ficha = document.getElementById('ficha');
     ficha.textContent = '';
-    if (!this.Q.cartaoEmJson || !texto.trim()) return;
-    let c;
-    try {
-      c = JSON.parse(this.Q.cartaoEmJson(texto));
-    } catch (e) {
+    const cartao = this.Q.cartaoDe ? this.Q.cartaoDe(texto) : null;
+    if (!cartao) {
+      const p = document.createElement('p');
+      p.textContent = 'Toque notas no piano: o conjunto X aparece no relógio com a ficha da sua classe.';
+      ficha.appendChild(p);
       return;
     }
-    if (!c || c.erro) return;
     const dl = document.createElement('dl');
-    const linha = (termo, valor) => {
-      if (valor === undefined || valor === null || valor === '') return;
+    for (const { rotulo, valor } of cartao.campos) {
       const dt = document.createElement('dt');
-      dt.textContent = termo;
+      dt.textContent = rotulo;
       const dd = document.createElement('dd');
-      dd.textContent = Array.isArray(valor) ? valor.join(' ') : String(valor);
+      dd.textContent = valor;
       dl.append(dt, dd);
-    };
-    for (const [termo, valor] of this.Q.camposDoCartao ? this.Q.camposDoCartao(c) : Object.entries(c)) linha(termo, valor);
+    }
     ficha.appendChild(dl);
   }
 }
