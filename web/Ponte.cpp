@@ -6,14 +6,11 @@
 
 #include <string>
 
+#include "arquivos/Cp1252.h"
 #include "calculator/Processador.h"
 #include "classes/Classes.h"
 #include "classes/Texto.h"
 #include "web/Sessao.h"
-#if __has_include("arquivos/Cp1252.h")
-#include "arquivos/Cp1252.h"
-#define QUIRAL_COM_CP1252 1
-#endif
 
 using emscripten::val;
 
@@ -74,7 +71,6 @@ val CartaoDe(const std::string& texto) {
     return r;
 }
 
-#ifdef QUIRAL_COM_CP1252
 // The log's text (UTF-8) as the bytes of a saved file, by the desktop's own
 // codec: {ok, bytes} or {ok: false, caractere, linha, coluna}.
 val CodificarCp1252(const std::string& texto) {
@@ -94,7 +90,6 @@ val CodificarCp1252(const std::string& texto) {
 
 // A file's bytes (Windows-1252) as text.
 std::string DecodificarCp1252(const std::string& bytes) { return Cp1252ParaUtf8(bytes); }
-#endif
 
 }  // namespace
 
@@ -117,8 +112,6 @@ EMSCRIPTEN_BINDINGS(quiral) {
         .function("retrato", &TSessao::Retrato);
     emscripten::function("tabelaDeTeclas", &TabelaDeTeclasJs);
     emscripten::function("cartaoDe", &CartaoDe);
-#ifdef QUIRAL_COM_CP1252
     emscripten::function("codificarCp1252", &CodificarCp1252);
     emscripten::function("decodificarCp1252", &DecodificarCp1252);
-#endif
 }

@@ -190,10 +190,11 @@ caso('salvar baixa os bytes do programa de mesa; abrir acrescenta um arquivo', a
   const arquivo = path.join(temporaria, 'notas.txt');
   await baixado.saveAs(arquivo);
   const bytes = fs.readFileSync(arquivo);
-  if (nativo) {
+  const gravador = nativo && path.join(nativo, 'tests', 'web', 'quiral-gravar-log');
+  if (gravador && fs.existsSync(gravador)) {
     const gravado = path.join(temporaria, 'nativo.txt');
-    execFileSync(path.join(nativo, 'tests', 'web', 'quiral-retratos'), ['--gravar', gravado], { input: texto });
-    assert.deepEqual(bytes, fs.readFileSync(gravado));
+    execFileSync(gravador, [gravado], { input: texto, env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+    assert.deepEqual(bytes, fs.readFileSync(gravado), 'os bytes do "Salvar" do programa de mesa');
   }
   assert.equal(bytes.subarray(-2).toString('latin1'), '\r\n');
   assert.ok(bytes.includes(0x80), 'o euro em Windows-1252');

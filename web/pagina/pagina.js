@@ -190,11 +190,10 @@ class TPagina {
   // --- keys ------------------------------------------------------------
   // A button or key by its name, then the follow-up of the key table.
   pressionar(nome, abreSaida) {
-    const def = this.Teclas.get(nome);
     this.Sessao.definirLogVazio(this.Memo.value === '');
     if (!this.Sessao.pressionar(nome)) return;
     this.depoisDaTecla();
-    if (abreSaida || (def && def.abreSaida)) this.mostrarSaida();
+    if (abreSaida) this.mostrarSaida();
   }
 
   // A bare key code (MIDI keyboard).
@@ -276,24 +275,29 @@ class TPagina {
       numero.textContent = String(n);
       numero.setAttribute('aria-hidden', 'true');
       b.appendChild(numero);
-      b.addEventListener('click', () => this.pressionar(n < 10 ? String(n) : n === 10 ? 'A' : 'B'));
+      b.dataset.nota = n < 10 ? String(n) : n === 10 ? 'A' : 'B';
+      b.addEventListener('click', () => this.pressionar(b.dataset.nota));
       this.Piano.appendChild(b);
     }
   }
 
   montarBotoes() {
-    for (const b of document.querySelectorAll('button[data-tecla]')) {
-      const def = this.Teclas.get(b.dataset.tecla);
+    // Caption and hint of each button come from the calculator's key table,
+    // by the button's control name (bt_Ti ...), else by its key name.
+    const porControle = new Map();
+    for (const t of this.Q.tabelaDeTeclas()) if (t.controle) porControle.set(t.controle, t);
+    for (const b of document.querySelectorAll('button[data-tecla], #piano button')) {
+      const def = porControle.get(b.id) || this.Teclas.get(b.dataset.tecla);
       if (!def) continue;
-      // Caption and hint come from the calculator's key table.
-      if (def.rotulo && !b.querySelector('svg')) b.textContent = def.rotulo;
-      else if (!b.querySelector('svg')) b.textContent = def.nome;
-      const dica = b.id === 'bt_Saida' ? def.dicaAbrirSaida || def.dica : def.dica;
+      if (b.dataset.tecla !== undefined) {
+        if (!b.querySelector('svg')) b.textContent = def.rotulo || def.nome;
+        b.addEventListener('click', () => this.pressionar(def.nome, Boolean(def.abreSaida) || b.hasAttribute('data-abre-saida')));
+      }
+      const dica = def.dica || (b.querySelector('svg') ? `tecla ${def.nome}` : '');
       if (dica) {
         b.title = dica;
         b.setAttribute('aria-label', dica);
       }
-      b.addEventListener('click', () => this.pressionar(b.dataset.tecla, b.hasAttribute('data-abre-saida')));
     }
     this.BotoesTocar.forEach((b, i) => {
       const dica = ['tocar primeira linha do visor', 'tocar segunda linha do visor', 'tocar terceira linha do visor'][i];
