@@ -22,6 +22,7 @@
 #include "Geometria.h"
 #include "Icones.h"
 #include "Impressao.h"
+#include "JanelaClasse.h"
 #include "JanelaSaida.h"
 #include "Sobre.h"
 #include "TeclaPiano.h"
@@ -210,6 +211,16 @@ void TForm1::MontarMenu() {
     // The check marks follow the service, whatever switched it.
     connect(midi, &QMenu::aboutToShow, this, &TForm1::AtualizarMenuMidi);
 
+    QMenu* classe = barra->addMenu(QStringLiteral("Classe"));
+    classe->setObjectName(QStringLiteral("Classe1Menu"));
+    Classe1 = item(classe, "Classe1", QStringLiteral("Cartão e comparação"));
+    Catalogo1 = item(classe, "Catalogo1", QStringLiteral("Catálogo"));
+    // F3 reaches the class window from any window of the program.
+    Classe1->setShortcut(QKeySequence(Qt::Key_F3));
+    Classe1->setShortcutContext(Qt::ApplicationShortcut);
+    connect(Classe1, &QAction::triggered, this, &TForm1::bt_ClasseClick);
+    connect(Catalogo1, &QAction::triggered, this, &TForm1::Catalogo1Click);
+
     QMenu* ajuda = barra->addMenu(QStringLiteral("Ajuda"));
     ajuda->setObjectName(QStringLiteral("Ajuda1"));
     Conteudo1 = item(ajuda, "Conteudo1", QStringLiteral("Conteúdo"));
@@ -272,6 +283,7 @@ void TForm1::MontarBarra(QWidget* centro) {
         {"bt_LimparVisor", "limpar visor", TIcone::LimparVisor, 116, &TForm1::bt_LimparVisorClick, false},
         {"bt_LimparSaida", "limpar saída", TIcone::LimparSaida, 148, &TForm1::LimparSaida, true},
         {"bt_LimparTudo", "limpar tudo", TIcone::LimparTudo, 180, &TForm1::bt_LimparTudoClick, true},
+        {"bt_Classe", "classe de conjuntos: mostrador, cartão e catálogo (F3)", TIcone::Classe, 232, &TForm1::bt_ClasseClick, false},
         {"bt_Ajuda", "ajuda", TIcone::Ajuda, LarguraJanela - 36, &TForm1::bt_AjudaClick, false},
     };
     for (const B& b : botoes) {
@@ -563,6 +575,7 @@ void TForm1::DefinirLinha(int linha, const std::string& texto) {
     l->setFont(fonte);
     l->setText(t);
     if (linha == 2 && Espera) PosicionarEspera();
+    if (linha == 3) AcompanharClasse();  // the last line of every refresh
 }
 
 void TForm1::AtivarTocar(int linha, bool ativo) {
@@ -736,6 +749,67 @@ void TForm1::bt_AjudaClick() {
 }
 
 void TForm1::Creditos1Click() { Cred->Mostrar(); }
+
+void TForm1::CriarClasse() {
+    if (Classe) return;
+    DonoClasse = std::make_unique<TJanelaClasse>();
+    Classe = DonoClasse.get();
+    connect(Classe, &TJanelaClasse::NotaPedida, this, &TForm1::TeclarNota);
+    connect(Classe, &TJanelaClasse::ConjuntoPedido, this, &TForm1::CarregarConjunto);
+    connect(Classe, &TJanelaClasse::PassosPedidos, this, &TForm1::EscreverBloco);
+}
+
+void TForm1::bt_ClasseClick() {
+    CriarClasse();
+    if (!Classe->isVisible()) {
+        // The first time, beside the calculator on the side the output window
+        // leaves free; later the user's placement stays.
+        if (!Classe->testAttribute(Qt::WA_Moved)) {
+            const QRect tela = screen() ? screen()->availableGeometry() : QRect();
+            const QRect eu = frameGeometry();
+            QPoint canto = eu.topRight() + QPoint(8, 0);
+            if (JSaida->isVisible() && JSaida->frameGeometry().left() > eu.center().x())
+                canto = QPoint(eu.left() - 8 - Classe->width(), eu.top());
+            if (tela.isValid()) {
+                canto.setX(std::clamp(canto.x(), tela.left(), std::max(tela.left(), tela.right() - Classe->width())));
+                canto.setY(std::clamp(canto.y(), tela.top(), std::max(tela.top(), tela.bottom() - Classe->height())));
+            }
+            Classe->move(canto);
+        }
+        Classe->show();
+    }
+    AcompanharClasse();
+    Classe->raise();
+    Classe->activateWindow();
+}
+
+void TForm1::Catalogo1Click() {
+    bt_ClasseClick();
+    Classe->MostrarCatalogo();
+}
+
+void TForm1::AcompanharClasse() {
+    // A closed window is brought up to date when it is shown again.
+    if (Classe && Classe->isVisible() && Calc)
+        Classe->Acompanhar(Calc->Linhas[Entrada], Calc->Linhas[Expressao], Calc->Linhas[Resultado]);
+}
+
+void TForm1::TeclarNota(int nota) {
+    if (nota >= 0 && nota < 12) Teclas[static_cast<std::size_t>(nota)]->click();
+}
+
+void TForm1::CarregarConjunto(const std::vector<int>& notas) {
+    bt_LimparVisorClick();
+    for (int n : notas) TeclarNota(n);
+}
+
+void TForm1::EscreverBloco(const QStringList& linhas) {
+    if (linhas.isEmpty()) return;
+    // One insertion: the block goes in whole at the insertion point, and is
+    // saved and printed with the rest of the log.
+    JSaida->Inserir((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toStdString());
+    MostrarSaida();
+}
 
 void TForm1::Fim1Click() { close(); }
 

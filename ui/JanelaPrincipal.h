@@ -5,6 +5,7 @@
 // labels).
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@ class TCred;
 class TDialogos;
 class TJSaida;
 class TJanelaAjuda;
+class TJanelaClasse;
 class TTeclaPiano;
 
 // What a button does after its key.
@@ -90,6 +92,16 @@ public:
     void bt_AjudaClick();
     void Creditos1Click();
     void Fim1Click();
+    // The class window, made the first time it is asked for (start-up does
+    // not pay for it); it follows the display from then on.
+    void bt_ClasseClick();
+    void Catalogo1Click();
+    // A note entered as its piano key enters it, and a whole set as the keys
+    // after a clear of the display (the class window's clicks).
+    void TeclarNota(int nota);
+    void CarregarConjunto(const std::vector<int>& notas);
+    // Lines written into the log as one block, and the output window shown.
+    void EscreverBloco(const QStringList& linhas);
     // The computer keyboard as a one-octave piano.
     void FormKeyPress(QChar tecla);
     // The keys that press a button of the window (Enter, Backspace, Esc, the
@@ -103,6 +115,8 @@ public:
     // kept above the main window); the main window owns them all the same.
     std::unique_ptr<TJSaida> DonoSaida;
     std::unique_ptr<TJanelaAjuda> DonoAjuda;
+    std::unique_ptr<TJanelaClasse> DonoClasse;
+    TJanelaClasse* Classe = nullptr;
     TJSaida* JSaida = nullptr;
     TCred* Cred = nullptr;
     TJanelaAjuda* Ajuda = nullptr;
@@ -125,6 +139,8 @@ private:
     template <class F> void Protegido(const char* titulo, F&& passo);
     void Pressionar(const TBotao& botao);
     void AtualizarMenuMidi();
+    void CriarClasse();
+    void AcompanharClasse();
     bool GravarEm(const QString& nome);
     QFrame* Painel(QWidget* centro, const char* nome, int x, int y, int l, int a);
     QToolButton* BotaoPlano(QWidget* pai, const char* nome, const QString& dica, const QIcon& icone, int x, int y, int l, int a);
@@ -162,4 +178,6 @@ public:
     QAction* ConfiguraoMidi1 = nullptr;
     QAction* Conteudo1 = nullptr;
     QAction* Creditos1 = nullptr;
+    QAction* Classe1 = nullptr;
+    QAction* Catalogo1 = nullptr;
 };

@@ -1,4 +1,5 @@
-// The pitch-class clock face: geometry, pixels, clicks.
+// The class window: the clock face as pixels, the window following the
+// calculator, the catalogue's filter and the keys it sends back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,11 +15,18 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "calculator/Processador.h"
+#include "operations/Operacoes.h"
+#include "ui/JanelaClasse.h"
+#include "ui/JanelaPrincipal.h"
+#include "ui/JanelaSaida.h"
 #include "ui/Mostrador.h"
+#include "ui/TabelaCatalogo.h"
 
 namespace {
 
@@ -152,6 +160,271 @@ TEST(Mostrador, ClickingAPointSendsItsNoteAndHoverNamesIt) {
     EXPECT_EQ(Str(NomeDaNota(0)), "Dó");
     EXPECT_EQ(Str(NomeDaNota(1)), "Dó♯");
     EXPECT_EQ(Str(NomeDaNota(11)), "Si");
+}
+
+
+// ---------------------------------------------------------------------------
+// Reading what the display holds.
+
+TEST(LerConjuntoDoVisor, SetsOnlyAndNotesAsWritten) {
+    struct {
+        const char* texto;
+        std::vector<int> notas;  // empty: not a set
+    } casos[] = {
+        {" 0 4 7", {0, 4, 7}},
+        {" 7 4 0 4", {7, 4, 0, 4}},
+        {" 0 10 11", {0, 10, 11}},
+        {" 0 3 7 (3-11)", {0, 3, 7}},  // what FP shows
+        {"", {}},
+        {" ", {}},
+        {"001110", {}},      // Vi
+        {"4 3 (5)", {}},     // iO and Ci
+        {" 12", {}},
+        {" 0 -1", {}},
+        {" (3-11)", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const auto r = LerConjuntoDoVisor(c.texto);
+        if (c.notas.empty()) EXPECT_FALSE(r.has_value());
+        else {
+            ASSERT_TRUE(r.has_value());
+            EXPECT_EQ(*r, c.notas);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The catalogue's search.
+
+TEST(BuscaCatalogo, NamesCommonNamesVectorsAndNotes) {
+    TTabelaCatalogo tabela;
+    ASSERT_EQ(tabela.Filtro->rowCount(), 224);
+    auto nomes = [&](const char* busca, int tamanho = -1) {
+        tabela.cb_Tamanho->setCurrentIndex(tabela.cb_Tamanho->findData(tamanho));
+        tabela.txt_Busca->setText(QString::fromUtf8(busca));
+        QStringList r;
+        for (int i = 0; i < tabela.Filtro->rowCount(); ++i) r << tabela.Filtro->index(i, 0).data().toString();
+        return Str(r.join(QLatin1Char(' ')));
+    };
+    EXPECT_EQ(nomes("4-15"), "4-Z15");
+    EXPECT_EQ(nomes("4-z15"), "4-Z15");
+    EXPECT_EQ(nomes("3-11B"), "3-11");
+    EXPECT_EQ(nomes("tríade maior"), "3-11");
+    EXPECT_EQ(nomes("TRIADE aumentada"), "3-12");
+    EXPECT_EQ(nomes("0 4 7"), "3-11");
+    EXPECT_EQ(nomes("7,4,0"), "3-11");
+    EXPECT_EQ(nomes("0 1 4 6"), "4-Z15");
+    EXPECT_EQ(nomes("001110"), "3-11");
+    EXPECT_EQ(nomes("<1,1,1,1,1,1>"), "4-Z15 4-Z29");
+    EXPECT_EQ(nomes("xyzzy"), "");
+    EXPECT_EQ(nomes("", 0), "0-1");
+    EXPECT_EQ(nomes("", 11), "11-1");
+    EXPECT_EQ(Str(tabela.txt_Contagem->text()), "1 classe");
+    auto quantas = [](const std::string& r) { return r.empty() ? 0 : std::count(r.begin(), r.end(), ' ') + 1; };
+    EXPECT_EQ(quantas(nomes("", 6)), 50);
+    EXPECT_EQ(quantas(nomes("6-z", 6)), 30) << "the Z hexachords";
+    EXPECT_EQ(nomes("escala", 7), "7-32 7-34 7-35");
+    EXPECT_EQ(nomes("0 4 7", 4), "") << "size and text both hold";
+}
+
+TEST(BuscaCatalogo, ColumnsSortByTheirMeaning) {
+    TTabelaCatalogo tabela;
+    auto primeira = [&](int coluna, Qt::SortOrder ordem) {
+        tabela.Tabela->sortByColumn(coluna, ordem);
+        return Str(tabela.Filtro->index(0, 0).data().toString());
+    };
+    // Names sort in catalogue order, not as text: 12-1 last, not after 1-1.
+    EXPECT_EQ(primeira(0, Qt::AscendingOrder), "0-1");
+    EXPECT_EQ(primeira(0, Qt::DescendingOrder), "12-1");
+    EXPECT_EQ(Str(tabela.Filtro->index(1, 0).data().toString()), "11-1");
+    // Members: 24 at most, 1 for the empty set and the aggregate.
+    const std::string menos = primeira(5, Qt::AscendingOrder);
+    EXPECT_TRUE(menos == "0-1" || menos == "12-1") << menos;
+    EXPECT_EQ(Str(tabela.Filtro->index(0, 5).data().toString()), "1");
+    primeira(5, Qt::DescendingOrder);
+    EXPECT_EQ(Str(tabela.Filtro->index(0, 5).data().toString()), "24");
+}
+
+// ---------------------------------------------------------------------------
+// The window with the calculator.
+
+class ClasseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Pasta.isValid());
+        qputenv("QUIRAL_CONFIG_DIR", Pasta.path().toLocal8Bit());  // not the user's own settings
+        OriginalPendente = true;
+        Janela = std::make_unique<TForm1>();
+        Janela->Escuta = [this](CodigoTecla t) { Codigos.push_back(t); };
+    }
+    void TearDown() override {
+        Janela.reset();
+        qunsetenv("QUIRAL_CONFIG_DIR");
+    }
+    void Clicar(const char* nome) {
+        auto* b = Janela->findChild<QAbstractButton*>(QString::fromLatin1(nome));
+        ASSERT_NE(b, nullptr) << nome;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void Nota(int n) {
+        static const char* nomes[] = {"tbt_Do", "tbt_Dos", "tbt_Re", "tbt_Res", "tbt_Mi", "tbt_Fa",
+                                      "tbt_Fas", "tbt_Sol", "tbt_Sols", "tbt_La", "tbt_Las", "tbt_Si"};
+        Clicar(nomes[n]);
+    }
+    TJanelaClasse* Abrir() {
+        Clicar("bt_Classe");
+        EXPECT_NE(Janela->Classe, nullptr);
+        return Janela->Classe;
+    }
+    std::string Linha(int i) const { return Janela->Calculadora().LinhasVisiveis()[static_cast<std::size_t>(i - 1)]; }
+
+    QTemporaryDir Pasta;
+    std::unique_ptr<TForm1> Janela;
+    std::vector<CodigoTecla> Codigos;
+};
+
+TEST_F(ClasseTest, MadeOnlyWhenAskedForThenFollowsTheCalculator) {
+    Nota(0);
+    Nota(4);
+    Nota(7);
+    EXPECT_EQ(Janela->Classe, nullptr) << "start-up and keys do not make the window";
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<TJanelaClasse*>(w), nullptr);
+
+    TJanelaClasse* c = Abrir();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_FALSE(c->isModal());
+    EXPECT_EQ(Str(c->windowTitle()), "Classe");
+    EXPECT_EQ(Str(c->Campo("txt_Nome")), "3-11B");
+    EXPECT_EQ(Str(c->Campo("txt_FormaPrima")), "0 3 7");
+    EXPECT_EQ(Str(c->Campo("txt_Vetor")), "<001110>");
+    EXPECT_EQ(Str(c->Campo("txt_Invariancia")), "1 0 0 0 5 6 5 5");
+    EXPECT_TRUE(c->Campo("txt_NomesComuns").contains(QStringLiteral("tríade maior")));
+    EXPECT_EQ(c->Mostrador->Figura().X, (std::vector<int>{0, 4, 7}));
+    EXPECT_TRUE(c->Mostrador->Figura().Y.empty());
+    EXPECT_FALSE(c->pnComparacao->isVisibleTo(c));
+
+    // In 0: the result 0 8 5 is Y, a minor triad; X stays the major triad.
+    Clicar("bt_In");
+    Nota(0);
+    ASSERT_EQ(Linha(3), " 0 8 5");
+    EXPECT_EQ(Str(c->Campo("txt_Nome")), "3-11B");
+    EXPECT_EQ(c->Mostrador->Figura().Y, (std::vector<int>{0, 5, 8}));
+    EXPECT_TRUE(c->pnComparacao->isVisibleTo(c));
+    EXPECT_TRUE(c->gb_Comparacao->title().contains(QStringLiteral("3-11A")));
+    EXPECT_EQ(Str(c->Campo("cmp_Sim")), "0");
+    EXPECT_EQ(Str(c->Campo("cmp_InclusaoAbstrata")), "iguais");
+    // Exchange: the result becomes X.
+    Clicar("bt_XY");
+    EXPECT_EQ(Str(c->Campo("txt_Nome")), "3-11A");
+    // An analysis that is not a set leaves no Y; clearing leaves no X.
+    Clicar("bt_ST");
+    EXPECT_TRUE(c->Mostrador->Figura().Y.empty());
+    Clicar("bt_LimparVisor");
+    EXPECT_FALSE(c->X.has_value());
+    EXPECT_TRUE(c->Campo("txt_Nome").isEmpty());
+    EXPECT_FALSE(c->bt_Passos->isEnabled());
+}
+
+TEST_F(ClasseTest, ComparisonOfAZPairExplainsEveryMeasure) {
+    TJanelaClasse* c = Abrir();
+    // M5 takes 4-Z15 to its Z partner; T7 then gives 0 1 3 7 itself.
+    for (int n : {0, 1, 4, 6}) Nota(n);
+    Clicar("bt_M5");
+    Clicar("bt_Ti");
+    Nota(7);
+    ASSERT_EQ(Linha(3), " 7 0 3 1");
+    EXPECT_EQ(c->Mostrador->Figura().Y, (std::vector<int>{0, 1, 3, 7}));
+    EXPECT_EQ(Str(c->Campo("cmp_Sim")), "0");
+    EXPECT_EQ(Str(c->Campo("cmp_Angulo")), "0.00°");
+    EXPECT_EQ(Str(c->Campo("cmp_Rel")), "0.727");
+    EXPECT_EQ(Str(c->Campo("cmp_RelacaoZ")), "sim");
+    for (QLineEdit* e : c->gb_Comparacao->findChildren<QLineEdit*>()) {
+        EXPECT_FALSE(e->toolTip().isEmpty()) << Str(e->objectName());
+        EXPECT_TRUE(e->isReadOnly());
+    }
+    for (QLabel* l : c->gb_Comparacao->findChildren<QLabel*>()) EXPECT_FALSE(l->toolTip().isEmpty()) << Str(l->text());
+}
+
+TEST_F(ClasseTest, FacePointsAndCatalogueRowsGoInThroughThePianoKeys) {
+    TJanelaClasse* c = Abrir();
+    const auto g = c->Mostrador->Geometria();
+    Codigos.clear();
+    QTest::mouseClick(c->Mostrador, Qt::LeftButton, {}, g.Ponto(2).toPoint());
+    QTest::mouseClick(c->Mostrador, Qt::LeftButton, {}, g.Ponto(11).toPoint());
+    ASSERT_EQ(Codigos.size(), 2u);
+    EXPECT_EQ(Codigos[0].Codigo, '2');
+    EXPECT_EQ(Codigos[1].Codigo, 'B');
+    EXPECT_EQ(Linha(1), " 2 11");
+    EXPECT_EQ(c->Mostrador->Figura().X, (std::vector<int>{2, 11}));
+
+    // Double click on 4-Z15: the display is cleared and 0 1 4 6 entered.
+    c->MostrarCatalogo();
+    TTabelaCatalogo* t = c->Tabela;
+    t->txt_Busca->setText(QStringLiteral("4-Z15"));
+    ASSERT_EQ(t->Filtro->rowCount(), 1);
+    Codigos.clear();
+    QTableView* v = t->Tabela;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+    QApplication::processEvents();
+    const QRect r = v->visualRect(t->Filtro->index(0, 1));
+    // A double click is a click followed by the second press, as a user makes it.
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(Linha(1), " 0 1 4 6");
+    EXPECT_EQ(Linha(3), "");
+    EXPECT_EQ(Janela->Calculadora().Estado, "A");
+    ASSERT_EQ(Codigos.size(), 4u);
+    EXPECT_EQ(Codigos[3].Codigo, '6');
+    EXPECT_EQ(Str(c->Campo("txt_Nome")), "4-Z15A");
+}
+
+TEST_F(ClasseTest, StepByStepGoesIntoTheLogAsOneBlock) {
+    TJanelaClasse* c = Abrir();
+    EXPECT_FALSE(c->bt_Passos->isEnabled());
+    for (int n : {7, 4, 0}) Nota(n);
+    ASSERT_TRUE(c->bt_Passos->isEnabled());
+    const QString antes = Janela->JSaida->Texto();
+    QTest::mouseClick(c->bt_Passos, Qt::LeftButton);
+    const QString depois = Janela->JSaida->Texto();
+    ASSERT_TRUE(depois.startsWith(antes));
+    const QString bloco = depois.mid(antes.size());
+    QStringList esperado;
+    for (const std::string& l : PassosDaFormaPrima(std::vector<int>{7, 4, 0})) esperado << QString::fromStdString(l);
+    EXPECT_EQ(Str(bloco), Str(esperado.join(QLatin1Char('\n')) + QLatin1Char('\n')));
+    EXPECT_TRUE(Janela->JSaida->isVisible());
+    EXPECT_TRUE(Janela->Salvar1->isEnabled()) << "saved like the rest of the log";
+    // The block is undone as one.
+    Janela->JSaida->Memo1->undo();
+    EXPECT_EQ(Str(Janela->JSaida->Texto()), Str(antes));
+}
+
+TEST_F(ClasseTest, PlaceAndSizeAreKeptBetweenRuns) {
+    TJanelaClasse* c = Abrir();
+    c->resize(700, 480);
+    c->close();
+    EXPECT_FALSE(c->isVisible());
+    Janela.reset();
+    EXPECT_TRUE(QFile::exists(Pasta.filePath(QStringLiteral("quiral.conf"))));
+    EXPECT_FALSE(QFile::exists(Pasta.filePath(QStringLiteral("qrl2k1.ini")))) << "the ini file is not touched";
+    Janela = std::make_unique<TForm1>();
+    c = Abrir();
+    EXPECT_EQ(c->size(), QSize(700, 480));
+}
+
+TEST_F(ClasseTest, F3AndTheMenuReachTheWindowFromEveryWindow) {
+    EXPECT_EQ(Janela->Classe1->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(Janela->Classe1->shortcutContext(), Qt::ApplicationShortcut);
+    Janela->Catalogo1->trigger();
+    ASSERT_NE(Janela->Classe, nullptr);
+    EXPECT_EQ(Janela->Classe->Abas->currentWidget(), Janela->Classe->Tabela);
+    Janela->Classe1->trigger();
+    EXPECT_EQ(Janela->findChildren<QAction*>(QStringLiteral("Classe1")).size(), 1);
+    auto* bt = Janela->findChild<QAbstractButton*>(QStringLiteral("bt_Classe"));
+    ASSERT_NE(bt, nullptr);
+    EXPECT_FALSE(bt->icon().isNull());
+    EXPECT_FALSE(bt->toolTip().isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,418 @@
+#include "JanelaClasse.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "Geometria.h"
+#include "Icones.h"
+#include "Mostrador.h"
+#include "TabelaCatalogo.h"
+
+// The six DFT magnitudes of X as bars, each scaled to the largest a set of
+// that size can have (its number of notes), so sets of any size compare.
+class TBarrasDft : public QWidget {
+public:
+    explicit TBarrasDft(QWidget* pai) : QWidget(pai) {
+        setObjectName(QStringLiteral("DftBarras"));
+        setMinimumSize(180, 86);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    void Definir(const std::array<double, 6>& valores, int notas) {
+        Valores = valores;
+        Notas = notas;
+        update();
+    }
+    QSize sizeHint() const override { return {240, 86}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPalette& pal = palette();
+        const QColor texto = pal.color(QPalette::WindowText);
+        QColor cor = pal.color(QPalette::Base).lightness() < 128 ? QColor(96, 165, 250) : QColor(29, 78, 216);
+        QFont f = font();
+        f.setPixelSize(11);
+        p.setFont(f);
+        const int alturaTexto = 14;
+        const QRectF area = QRectF(rect()).adjusted(4, alturaTexto + 2, -4, -alturaTexto - 2);
+        const double largura = area.width() / 6;
+        QColor linha = texto;
+        linha.setAlphaF(0.4);
+        p.setPen(QPen(linha, 1));
+        p.drawLine(area.bottomLeft(), area.bottomRight());
+        for (int k = 0; k < 6; ++k) {
+            const double v = Valores[static_cast<std::size_t>(k)];
+            const double h = Notas > 0 ? area.height() * std::clamp(v / Notas, 0.0, 1.0) : 0;
+            const QRectF barra(area.left() + k * largura + largura * 0.2, area.bottom() - h, largura * 0.6, h);
+            p.setPen(Qt::NoPen);
+            p.setBrush(cor);
+            p.drawRect(barra);
+            p.setPen(texto);
+            p.drawText(QRectF(barra.left() - 10, barra.top() - alturaTexto - 1, barra.width() + 20, alturaTexto),
+                       Qt::AlignCenter, QString::number(v, 'f', v < 10 ? 2 : 1));
+            p.drawText(QRectF(area.left() + k * largura, area.bottom() + 2, largura, alturaTexto), Qt::AlignCenter,
+                       QStringLiteral("f%1").arg(k + 1));
+        }
+    }
+
+private:
+    std::array<double, 6> Valores{};
+    int Notas = 0;
+};
+
+namespace {
+
+QString Lista(const std::vector<int>& notas) {
+    QStringList t;
+    for (int n : notas) t << QString::number(n);
+    return t.join(QLatin1Char(' '));
+}
+
+template <std::size_t N> QString Lista(const std::array<int, N>& v) { return Lista(std::vector<int>(v.begin(), v.end())); }
+
+QString VetorIntervalar(const std::array<int, 6>& v) {
+    QString t = QStringLiteral("<");
+    for (int n : v) t += QLatin1Char("0123456789ABC"[std::clamp(n, 0, 12)]);
+    return t + QLatin1Char('>');
+}
+
+QString Numero(double v, int casas) { return QString::number(v, 'f', casas); }
+QString Numero(const std::optional<double>& v, int casas) { return v ? Numero(*v, casas) : QStringLiteral("—"); }
+QString SimNao(bool v) { return v ? QStringLiteral("sim") : QStringLiteral("não"); }
+
+QString Inclusao(const std::optional<std::string>& v) {
+    if (!v) return QStringLiteral("nenhuma");
+    if (*v == "x_em_y") return QStringLiteral("X está em Y");
+    if (*v == "y_em_x") return QStringLiteral("Y está em X");
+    if (*v == "iguais") return QStringLiteral("iguais");
+    return QString::fromStdString(*v);
+}
+
+// The card's fields: object name, label, what it means.
+struct TCampo {
+    const char* Nome;
+    const char* Rotulo;
+    const char* Dica;
+};
+
+const TCampo CamposDoCartao[] = {
+    {"txt_Nome", "Classe", "nome da classe; A ou B diz qual das duas formas inversas X é (nada quando X é simétrico por inversão)"},
+    {"txt_Notas", "Notas", "as classes de alturas de X, sem repetições, em ordem"},
+    {"txt_FormaNormal", "Forma normal (Quiral)", "a forma normal como o botão FN a dá"},
+    {"txt_FormaPrima", "Forma prima (Quiral)", "a forma prima como o botão FP a dá: a regra do próprio programa"},
+    {"txt_FormaForte", "Forma prima (Forte)", "forma prima pela regra de Forte: menor extensão, depois os intervalos mais compactos a partir da primeira nota"},
+    {"txt_FormaRahn", "Forma prima (Rahn)", "forma prima pela regra de Rahn: menor extensão, depois os intervalos mais compactos a partir da última nota"},
+    {"txt_Vetor", "Vetor intervalar", "quantos intervalos de cada classe, de 1 a 6, há entre as notas de X"},
+    {"txt_ParceiroZ", "Parceiro Z", "a outra classe do mesmo tamanho com o mesmo vetor intervalar"},
+    {"txt_Complemento", "Complemento", "a classe das notas que não estão em X"},
+    {"txt_Membros", "Membros", "quantos conjuntos diferentes a classe tem sob transposição e inversão"},
+    {"txt_Simetria", "Simetria", "quantas transposições Tn e quantas inversões TnI levam X nele mesmo"},
+    {"txt_Invariancia", "Vetor de invariância", "Tn, TnI, TnM, TnMI que levam X nele mesmo, depois os mesmos quatro que o levam ao complemento (Morris)"},
+    {"txt_Dft", "DFT |f1| … |f6|", "as magnitudes da transformada de Fourier discreta de X: quanto X se parece com o total cromático dividido em k partes iguais"},
+    {"txt_NomesComuns", "Nomes comuns", "como a classe é chamada na teoria e na prática"},
+};
+
+const TCampo CamposDaComparacao[] = {
+    {"cmp_Sim", "sim (Morris)", "a soma das diferenças, entrada por entrada, entre os vetores intervalares de X e Y; 0 = mesmos vetores"},
+    {"cmp_Asim", "asim (Morris)", "sim dividido pelo número de intervalos dos dois conjuntos; de 0 (iguais) a 1 (nada em comum)"},
+    {"cmp_Icvsim", "icvsim (Isaacson)", "o desvio padrão das diferenças entre os vetores intervalares; 0 = vetores iguais a menos de uma constante"},
+    {"cmp_Angulo", "ângulo (Scott e Isaacson)", "o ângulo, em graus, entre os vetores intervalares; 0° = mesmas proporções de intervalos"},
+    {"cmp_Rel", "rel (Lewin)", "semelhança pelo conteúdo de subconjuntos de 2 ou mais notas, classe por classe; 1 = mesmo conteúdo"},
+    {"cmp_Atmemb", "atmemb (Rahn)", "a parte dos subconjuntos de 2 ou mais notas de X e de Y cujas classes estão nos dois"},
+    {"cmp_RelacaoZ", "Relação Z", "classes diferentes, do mesmo tamanho e com o mesmo vetor intervalar"},
+    {"cmp_R", "R (Forte)", "mesmo tamanho: R0 nenhuma entrada dos vetores igual; R1 quatro iguais e as outras duas trocadas; R2 quatro iguais e as outras duas não"},
+    {"cmp_Rp", "Rp (Forte)", "mesmo tamanho n, e alguma classe de n − 1 notas está contida nos dois"},
+    {"cmp_K", "K (Forte)", "tamanhos diferentes: X contém ou está contido em Y ou no complemento de Y, a menos de Tn e TnI"},
+    {"cmp_Kh", "Kh (Forte)", "K vale tanto para Y quanto para o complemento de Y"},
+    {"cmp_Complementares", "Complementares", "a classe de Y é a classe complementar da de X"},
+    {"cmp_InclusaoLiteral", "Inclusão literal", "um conjunto está contido no outro, nota por nota"},
+    {"cmp_InclusaoAbstrata", "Inclusão abstrata", "alguma transposição ou inversão do menor está contida no outro"},
+};
+
+QString NomeComTipo(TMascara m) {
+    const TClasse& c = ClasseDe(m);
+    return QString::fromStdString(c.Nome + TipoDe(m));
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> LerConjuntoDoVisor(const std::string& texto) {
+    // Set texts begin with a blank; analyses such as Vi, iO or Ci do not.
+    if (texto.empty() || texto[0] != ' ') return std::nullopt;
+    std::vector<int> notas;
+    const QStringList partes = QString::fromStdString(texto).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        const QString& t = partes[i];
+        // FP writes the class name last: ' 0 3 7 (3-11)'.
+        if (i == partes.size() - 1 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')) && !notas.empty()) break;
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        if (!ok || n < 0 || n > 11) return std::nullopt;
+        notas.push_back(n);
+    }
+    if (notas.empty()) return std::nullopt;
+    return notas;
+}
+
+TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
+    setObjectName(QStringLiteral("TJanelaClasse"));
+    setWindowTitle(QStringLiteral("Classe"));
+    setWindowIcon(Icone(TIcone::Classe));
+
+    Abas = new QTabWidget(this);
+    Abas->setObjectName(QStringLiteral("Abas"));
+
+    // The face, its legend and the step-by-step button.
+    auto* pnFace = new QWidget;
+    Mostrador = new TMostrador(pnFace);
+    Mostrador->setToolTip(QString());
+    txt_Legenda = new QLabel(pnFace);
+    txt_Legenda->setObjectName(QStringLiteral("txt_Legenda"));
+    txt_Legenda->setTextFormat(Qt::RichText);
+    txt_Legenda->setWordWrap(true);
+    txt_Legenda->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bt_Passos = new QPushButton(QStringLiteral("Passo a passo"), pnFace);
+    bt_Passos->setObjectName(QStringLiteral("bt_Passos"));
+    bt_Passos->setToolTip(QStringLiteral("escrever na saída o cálculo da forma prima de X, passo a passo"));
+    bt_Copiar = new QPushButton(QStringLiteral("Copiar cartão"), pnFace);
+    bt_Copiar->setObjectName(QStringLiteral("bt_Copiar"));
+    bt_Copiar->setToolTip(QStringLiteral("copiar todos os campos do cartão de X como texto"));
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(bt_Passos);
+    botoes->addWidget(bt_Copiar);
+    botoes->addStretch(1);
+    auto* lf = new QVBoxLayout(pnFace);
+    lf->addWidget(Mostrador, 1);
+    lf->addWidget(txt_Legenda);
+    lf->addLayout(botoes);
+
+    // The card.
+    gb_Cartao = new QGroupBox(QStringLiteral("Cartão de X"));
+    gb_Cartao->setObjectName(QStringLiteral("gb_Cartao"));
+    auto* fc = new QFormLayout(gb_Cartao);
+    fc->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    fc->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    for (const TCampo& c : CamposDoCartao) {
+        NovoCampo(fc, c.Nome, QString::fromUtf8(c.Rotulo), QString::fromUtf8(c.Dica));
+        if (std::string_view(c.Nome) == "txt_Dft") {
+            Dft = new TBarrasDft(gb_Cartao);
+            Dft->setToolTip(QString::fromUtf8(c.Dica));
+            fc->addRow(QString(), Dft);
+        }
+    }
+
+    // The comparison.
+    gb_Comparacao = new QGroupBox(QStringLiteral("Comparação de X e Y"));
+    gb_Comparacao->setObjectName(QStringLiteral("gb_Comparacao"));
+    auto* fm = new QFormLayout(gb_Comparacao);
+    fm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    for (const TCampo& c : CamposDaComparacao) NovoCampo(fm, c.Nome, QString::fromUtf8(c.Rotulo), QString::fromUtf8(c.Dica));
+
+    auto rolavel = [](QWidget* dentro) {
+        auto* s = new QScrollArea;
+        s->setWidget(dentro);
+        s->setWidgetResizable(true);
+        s->setFrameShape(QFrame::NoFrame);
+        s->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        return s;
+    };
+    auto* divisor = new QSplitter(Qt::Horizontal);
+    divisor->setObjectName(QStringLiteral("Divisor"));
+    divisor->setChildrenCollapsible(false);
+    divisor->addWidget(pnFace);
+    divisor->addWidget(rolavel(gb_Cartao));
+    pnComparacao = rolavel(gb_Comparacao);
+    divisor->addWidget(pnComparacao);
+    divisor->setStretchFactor(0, 3);
+    divisor->setStretchFactor(1, 3);
+    divisor->setStretchFactor(2, 2);
+    Abas->addTab(divisor, QStringLiteral("Conjunto"));
+
+    Tabela = new TTabelaCatalogo;
+    Abas->addTab(Tabela, QStringLiteral("Catálogo"));
+
+    auto* leiaute = new QVBoxLayout(this);
+    leiaute->setContentsMargins(6, 6, 6, 6);
+    leiaute->addWidget(Abas);
+    setMinimumSize(560, 420);
+    resize(1120, 600);
+    LembrarGeometria(this, QStringLiteral("Classe"));
+
+    connect(Mostrador, &TMostrador::NotaClicada, this, &TJanelaClasse::NotaPedida);
+    connect(Tabela, &TTabelaCatalogo::ConjuntoPedido, this, &TJanelaClasse::ConjuntoPedido);
+    connect(bt_Passos, &QPushButton::clicked, this, [this] {
+        if (DadasX.empty()) return;
+        QStringList linhas;
+        for (const std::string& l : PassosDaFormaPrima(DadasX)) linhas << QString::fromStdString(l);
+        emit PassosPedidos(linhas);
+    });
+    connect(bt_Copiar, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(TextoDoCartaoAtual()); });
+    Redesenhar();
+}
+
+TJanelaClasse::~TJanelaClasse() = default;
+
+void TJanelaClasse::changeEvent(QEvent* evento) {
+    // The legend's colours are the face's, which follow the palette.
+    if (evento->type() == QEvent::PaletteChange) AtualizarLegenda();
+    QWidget::changeEvent(evento);
+}
+
+QLineEdit* TJanelaClasse::NovoCampo(QFormLayout* leiaute, const char* nome, const QString& rotulo, const QString& dica) {
+    auto* campo = new QLineEdit;
+    campo->setObjectName(QString::fromLatin1(nome));
+    // Read-only but selectable: every field can be copied.
+    campo->setReadOnly(true);
+    campo->setToolTip(dica);
+    campo->setAccessibleName(rotulo);
+    campo->setMinimumWidth(120);
+    auto* r = new QLabel(rotulo + QLatin1Char(':'));
+    r->setToolTip(dica);
+    r->setBuddy(campo);
+    leiaute->addRow(r, campo);
+    Campos.push_back(campo);
+    return campo;
+}
+
+QString TJanelaClasse::Campo(const char* nome) const {
+    for (QLineEdit* c : Campos)
+        if (c->objectName() == QLatin1String(nome)) return c->text();
+    return {};
+}
+
+void TJanelaClasse::Acompanhar(const std::string& entrada, const std::string& expressao, const std::string& resultado) {
+    const auto x = LerConjuntoDoVisor(entrada);
+    DadasX = x ? *x : std::vector<int>();
+    X = x ? std::optional<TMascara>(MascaraDasNotas(*x)) : std::nullopt;
+    Y.reset();
+    // The symmetry analyses write transposition and inversion levels, not a set.
+    const auto p = expressao.find_last_of(' ');
+    const std::string ultima = p == std::string::npos ? expressao : expressao.substr(p + 1);
+    if (ultima != "ST" && ultima != "SI" && ultima != "XS")
+        if (const auto y = LerConjuntoDoVisor(resultado)) Y = MascaraDasNotas(*y);
+    Redesenhar();
+}
+
+void TJanelaClasse::MostrarConjunto() { Abas->setCurrentIndex(0); }
+void TJanelaClasse::MostrarCatalogo() { Abas->setCurrentIndex(1); }
+
+void TJanelaClasse::Redesenhar() {
+    TFiguraMostrador f;
+    if (X) {
+        f.X = NotasDaMascara(*X);
+        for (int n = 0; n < 12; ++n)
+            if (InverterMascara(*X, n) == *X) f.Eixos.push_back(n);
+        f.FormaNormal = FormaNormalDe(*X);
+    }
+    if (Y) f.Y = NotasDaMascara(*Y);
+    Mostrador->DefinirFigura(f);
+    PreencherCartao();
+    PreencherComparacao();
+    AtualizarLegenda();
+    bt_Passos->setEnabled(X.has_value());
+    bt_Copiar->setEnabled(X.has_value());
+}
+
+void TJanelaClasse::PreencherCartao() {
+    auto definir = [this](const char* nome, const QString& texto) {
+        for (QLineEdit* c : Campos)
+            if (c->objectName() == QLatin1String(nome)) {
+                c->setText(texto);
+                c->setCursorPosition(0);
+            }
+    };
+    if (!X) {
+        for (const TCampo& c : CamposDoCartao) definir(c.Nome, QString());
+        Dft->Definir({}, 0);
+        gb_Cartao->setTitle(QStringLiteral("Cartão de X"));
+        return;
+    }
+    const TCartaoDeClasse c = MontarCartao(*X);
+    const QString nome = QString::fromStdString(c.Nome + c.Tipo);
+    gb_Cartao->setTitle(QStringLiteral("Cartão de X: %1").arg(nome));
+    definir("txt_Nome", nome);
+    definir("txt_Notas", Lista(c.Notas));
+    definir("txt_FormaNormal", Lista(c.FormaNormal));
+    definir("txt_FormaPrima", Lista(c.FormaPrima));
+    definir("txt_FormaForte", Lista(c.FormaPrimaForte));
+    definir("txt_FormaRahn", Lista(c.FormaPrimaRahn));
+    definir("txt_Vetor", VetorIntervalar(c.VetorIntervalar));
+    definir("txt_ParceiroZ", c.ParceiroZ ? QString::fromStdString(*c.ParceiroZ) : QStringLiteral("nenhum"));
+    definir("txt_Complemento", QString::fromStdString(c.Complemento));
+    definir("txt_Membros", QString::number(c.Membros));
+    definir("txt_Simetria", QStringLiteral("transposicional %1, inversional %2").arg(c.Simetria.Transposicional).arg(c.Simetria.Inversional));
+    definir("txt_Invariancia", Lista(c.VetorDeInvariancia));
+    QStringList dft;
+    for (double v : c.Dft) dft << Numero(v, 3);
+    definir("txt_Dft", dft.join(QLatin1Char(' ')));
+    Dft->Definir(c.Dft, static_cast<int>(c.Notas.size()));
+    QStringList comuns;
+    for (const std::string& n : c.NomesComuns) comuns << QString::fromStdString(n);
+    definir("txt_NomesComuns", comuns.isEmpty() ? QStringLiteral("—") : comuns.join(QStringLiteral("; ")));
+}
+
+void TJanelaClasse::PreencherComparacao() {
+    const bool ha = X && Y;
+    pnComparacao->setVisible(ha);
+    if (!ha) return;
+    const TComparacao c = CompararConjuntos(*X, *Y);
+    gb_Comparacao->setTitle(QStringLiteral("Comparação de X (%1) e Y (%2)").arg(QString::fromStdString(c.X), QString::fromStdString(c.Y)));
+    auto definir = [this](const char* nome, const QString& texto) {
+        for (QLineEdit* e : Campos)
+            if (e->objectName() == QLatin1String(nome)) e->setText(texto);
+    };
+    const QString so = QStringLiteral("— (só para tamanhos diferentes)");
+    definir("cmp_Sim", QString::number(c.Sim));
+    definir("cmp_Asim", Numero(c.Asim, 3));
+    definir("cmp_Icvsim", Numero(c.Icvsim, 3));
+    definir("cmp_Angulo", c.Angulo ? Numero(*c.Angulo, 2) + QStringLiteral("°") : QStringLiteral("—"));
+    definir("cmp_Rel", Numero(c.Rel, 3));
+    definir("cmp_Atmemb", Numero(c.Atmemb, 3));
+    definir("cmp_RelacaoZ", SimNao(c.RelacaoZ));
+    definir("cmp_R", c.R ? QString::fromStdString(*c.R) : QStringLiteral("—"));
+    definir("cmp_Rp", SimNao(c.Rp));
+    definir("cmp_K", c.K ? SimNao(*c.K) : so);
+    definir("cmp_Kh", c.Kh ? SimNao(*c.Kh) : so);
+    definir("cmp_Complementares", SimNao(c.Complementares));
+    definir("cmp_InclusaoLiteral", Inclusao(c.InclusaoLiteral));
+    definir("cmp_InclusaoAbstrata", Inclusao(c.InclusaoAbstrata));
+}
+
+void TJanelaClasse::AtualizarLegenda() {
+    if (!X) {
+        txt_Legenda->setText(QStringLiteral("Nenhum conjunto X: toque notas no piano da calculadora ou clique nos pontos do mostrador."));
+        return;
+    }
+    auto parte = [](const QColor& cor, const char* letra, TMascara m, const QString& notas) {
+        return QStringLiteral("<span style=\"color:%1\"><b>%2</b> = %3 &nbsp;(%4)</span>")
+            .arg(cor.name(), QString::fromLatin1(letra), notas.toHtmlEscaped(), NomeComTipo(m));
+    };
+    QString t = parte(Mostrador->CorX(), "X", *X, Lista(DadasX));
+    if (Y) t += QStringLiteral("<br>") + parte(Mostrador->CorY(), "Y", *Y, Lista(NotasDaMascara(*Y)));
+    const int eixos = static_cast<int>(Mostrador->Figura().Eixos.size());
+    t += QStringLiteral("<br><small>%1; arco: forma normal de X</small>")
+             .arg(eixos == 0 ? QStringLiteral("sem eixos de simetria")
+                  : eixos == 1 ? QStringLiteral("1 eixo de simetria inversional")
+                               : QStringLiteral("%1 eixos de simetria inversional").arg(eixos));
+    txt_Legenda->setText(t);
+}
+
+QString TJanelaClasse::TextoDoCartaoAtual() const {
+    QStringList linhas;
+    for (const TCampo& c : CamposDoCartao) linhas << QString::fromUtf8(c.Rotulo) + QStringLiteral(": ") + Campo(c.Nome);
+    return linhas.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The catalogue tab of the class window: every set class in a table that the
+// user narrows by size and by typing, sorts by any column, and loads into the
+// calculator with a double click.
+#include <QSortFilterProxyModel>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QStandardItemModel;
+class QTableView;
+
+// What the user typed in the search field, read once.  A row matches when its
+// name begins with the text (the Z may be left out, an A/B at the end is
+// ignored), a common name holds it (accents and case ignored), its vector
+// begins with it (three digits or more), or, when the text is notes, the row
+// is the class of those notes.
+struct TBuscaCatalogo {
+    explicit TBuscaCatalogo(const QString& texto = {});
+    bool Vazia() const { return Nome.isEmpty() && ClasseDasNotas < 0; }
+    QString Nome;            // lower case: "4-z15", "4-15"
+    QString Vetor;           // digits, 3..6 of them; empty when the text is not a vector
+    QString Texto;           // lower case without accents, for the common names
+    int ClasseDasNotas = -1; // catalogue index of the class of the notes typed
+};
+
+// One row of the table, as the filter reads it.
+struct TLinhaCatalogo {
+    int Indice = 0;       // in the engine's catalogue
+    int Cardinalidade = 0;
+    QString Nome;         // "4-Z15"
+    QString Vetor;        // "111111"
+    QString NomesComuns;  // lower case without accents, joined
+};
+bool LinhaCombina(const TLinhaCatalogo& linha, const TBuscaCatalogo& busca);
+
+class TFiltroCatalogo : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    std::vector<TLinhaCatalogo> Linhas;  // by source row
+    void Filtrar(int cardinalidade, const QString& texto);  // cardinalidade < 0: every size
+
+protected:
+    bool filterAcceptsRow(int linha, const QModelIndex& pai) const override;
+
+private:
+    int Cardinalidade = -1;
+    TBuscaCatalogo Busca;
+};
+
+class TTabelaCatalogo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTabelaCatalogo(QWidget* pai = nullptr);
+
+    QComboBox* cb_Tamanho;
+    QLineEdit* txt_Busca;
+    QLabel* txt_Contagem;
+    QTableView* Tabela;
+    TFiltroCatalogo* Filtro;
+    QStandardItemModel* Modelo;
+
+    // The prime form (the program's own) of the row shown at that place.
+    std::vector<int> FormaPrimaDaLinha(int linhaVisivel) const;
+
+signals:
+    // A row was double-clicked: its prime form goes into the calculator.
+    void ConjuntoPedido(const std::vector<int>& notas);
+
+private:
+    void Filtrar();
+};
