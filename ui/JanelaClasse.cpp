@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -84,10 +83,11 @@ QString Lista(const std::vector<int>& notas) {
 
 template <std::size_t N> QString Lista(const std::array<int, N>& v) { return Lista(std::vector<int>(v.begin(), v.end())); }
 
+// As the Vi key writes it: one character a count, A B C for 10 11 12.
 QString VetorIntervalar(const std::array<int, 6>& v) {
-    QString t = QStringLiteral("<");
+    QString t;
     for (int n : v) t += QLatin1Char("0123456789ABC"[std::clamp(n, 0, 12)]);
-    return t + QLatin1Char('>');
+    return t;
 }
 
 QString Numero(double v, int casas) { return QString::number(v, 'f', casas); }
@@ -119,10 +119,10 @@ const TCampo CamposDoCartao[] = {
     {"txt_Vetor", "Vetor intervalar", "quantos intervalos de cada classe, de 1 a 6, há entre as notas de X"},
     {"txt_ParceiroZ", "Parceiro Z", "a outra classe do mesmo tamanho com o mesmo vetor intervalar"},
     {"txt_Complemento", "Complemento", "a classe das notas que não estão em X"},
-    {"txt_Membros", "Membros", "quantos conjuntos diferentes a classe tem sob transposição e inversão"},
+    {"txt_Membros", "Membros da classe", "quantos conjuntos diferentes a classe tem sob transposição e inversão"},
     {"txt_Simetria", "Simetria", "quantas transposições Tn e quantas inversões TnI levam X nele mesmo"},
     {"txt_Invariancia", "Vetor de invariância", "Tn, TnI, TnM, TnMI que levam X nele mesmo, depois os mesmos quatro que o levam ao complemento (Morris)"},
-    {"txt_Dft", "DFT |f1| … |f6|", "as magnitudes da transformada de Fourier discreta de X: quanto X se parece com o total cromático dividido em k partes iguais"},
+    {"txt_Dft", "DFT (|f1| a |f6|)", "as magnitudes da transformada de Fourier discreta de X: quanto X se parece com o total cromático dividido em k partes iguais"},
     {"txt_NomesComuns", "Nomes comuns", "como a classe é chamada na teoria e na prática"},
 };
 
@@ -237,9 +237,10 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     divisor->addWidget(rolavel(gb_Cartao));
     pnComparacao = rolavel(gb_Comparacao);
     divisor->addWidget(pnComparacao);
-    divisor->setStretchFactor(0, 3);
-    divisor->setStretchFactor(1, 3);
-    divisor->setStretchFactor(2, 2);
+    divisor->setStretchFactor(0, 1);
+    divisor->setStretchFactor(1, 1);
+    divisor->setStretchFactor(2, 1);
+    divisor->setSizes({330, 370, 340});
     Abas->addTab(divisor, QStringLiteral("Conjunto"));
 
     Tabela = new TTabelaCatalogo;
@@ -249,7 +250,9 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     leiaute->setContentsMargins(6, 6, 6, 6);
     leiaute->addWidget(Abas);
     setMinimumSize(560, 420);
-    resize(1120, 600);
+    // Wide enough for the face and both columns, narrow enough to stand
+    // beside the calculator on a screen 1600 pixels wide.
+    resize(1050, 600);
     LembrarGeometria(this, QStringLiteral("Classe"));
 
     connect(Mostrador, &TMostrador::NotaClicada, this, &TJanelaClasse::NotaPedida);
@@ -272,14 +275,24 @@ void TJanelaClasse::changeEvent(QEvent* evento) {
     QWidget::changeEvent(evento);
 }
 
-QLineEdit* TJanelaClasse::NovoCampo(QFormLayout* leiaute, const char* nome, const QString& rotulo, const QString& dica) {
-    auto* campo = new QLineEdit;
+QLabel* TJanelaClasse::NovoCampo(QFormLayout* leiaute, const char* nome, const QString& rotulo, const QString& dica) {
+    auto* campo = new QLabel;
     campo->setObjectName(QString::fromLatin1(nome));
-    // Read-only but selectable: every field can be copied.
-    campo->setReadOnly(true);
+    // Selectable by mouse and keyboard, with the usual Copy menu: every field
+    // can be copied.  Long values wrap instead of being cut.
+    campo->setTextFormat(Qt::PlainText);
+    campo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    campo->setWordWrap(true);
+    campo->setFrameShape(QFrame::StyledPanel);
+    campo->setFrameShadow(QFrame::Sunken);
+    campo->setMargin(2);
+    campo->setAutoFillBackground(true);
+    campo->setBackgroundRole(QPalette::Base);
+    campo->setForegroundRole(QPalette::Text);
+    campo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     campo->setToolTip(dica);
     campo->setAccessibleName(rotulo);
-    campo->setMinimumWidth(120);
+    campo->setMinimumWidth(100);
     auto* r = new QLabel(rotulo + QLatin1Char(':'));
     r->setToolTip(dica);
     r->setBuddy(campo);
@@ -289,7 +302,7 @@ QLineEdit* TJanelaClasse::NovoCampo(QFormLayout* leiaute, const char* nome, cons
 }
 
 QString TJanelaClasse::Campo(const char* nome) const {
-    for (QLineEdit* c : Campos)
+    for (QLabel* c : Campos)
         if (c->objectName() == QLatin1String(nome)) return c->text();
     return {};
 }
@@ -329,11 +342,8 @@ void TJanelaClasse::Redesenhar() {
 
 void TJanelaClasse::PreencherCartao() {
     auto definir = [this](const char* nome, const QString& texto) {
-        for (QLineEdit* c : Campos)
-            if (c->objectName() == QLatin1String(nome)) {
-                c->setText(texto);
-                c->setCursorPosition(0);
-            }
+        for (QLabel* c : Campos)
+            if (c->objectName() == QLatin1String(nome)) c->setText(texto);
     };
     if (!X) {
         for (const TCampo& c : CamposDoCartao) definir(c.Nome, QString());
@@ -372,10 +382,10 @@ void TJanelaClasse::PreencherComparacao() {
     const TComparacao c = CompararConjuntos(*X, *Y);
     gb_Comparacao->setTitle(QStringLiteral("Comparação de X (%1) e Y (%2)").arg(QString::fromStdString(c.X), QString::fromStdString(c.Y)));
     auto definir = [this](const char* nome, const QString& texto) {
-        for (QLineEdit* e : Campos)
+        for (QLabel* e : Campos)
             if (e->objectName() == QLatin1String(nome)) e->setText(texto);
     };
-    const QString so = QStringLiteral("— (só para tamanhos diferentes)");
+    const QString so = QStringLiteral("não se aplica");
     definir("cmp_Sim", QString::number(c.Sim));
     definir("cmp_Asim", Numero(c.Asim, 3));
     definir("cmp_Icvsim", Numero(c.Icvsim, 3));
@@ -383,7 +393,9 @@ void TJanelaClasse::PreencherComparacao() {
     definir("cmp_Rel", Numero(c.Rel, 3));
     definir("cmp_Atmemb", Numero(c.Atmemb, 3));
     definir("cmp_RelacaoZ", SimNao(c.RelacaoZ));
-    definir("cmp_R", c.R ? QString::fromStdString(*c.R) : QStringLiteral("—"));
+    definir("cmp_R", c.R ? QString::fromStdString(*c.R)
+                         : c.ConjuntoX && ContarNotas(c.ConjuntoX) == ContarNotas(c.ConjuntoY) ? QStringLiteral("nenhuma")
+                                                                                                : QStringLiteral("não se aplica"));
     definir("cmp_Rp", SimNao(c.Rp));
     definir("cmp_K", c.K ? SimNao(*c.K) : so);
     definir("cmp_Kh", c.Kh ? SimNao(*c.Kh) : so);

@@ -17,7 +17,6 @@
 class QFormLayout;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TMostrador;
@@ -71,13 +70,13 @@ protected:
     void changeEvent(QEvent* evento) override;
 
 private:
-    QLineEdit* NovoCampo(QFormLayout* leiaute, const char* nome, const QString& rotulo, const QString& dica);
+    QLabel* NovoCampo(QFormLayout* leiaute, const char* nome, const QString& rotulo, const QString& dica);
     void Redesenhar();
     void PreencherCartao();
     void PreencherComparacao();
     void AtualizarLegenda();
 
     std::vector<int> DadasX;   // X as entered, repetitions kept
-    std::vector<QLineEdit*> Campos;
+    std::vector<QLabel*> Campos;
     std::vector<QWidget*> LinhasDaComparacao;
 };

@@ -767,9 +767,15 @@ void TForm1::bt_ClasseClick() {
         if (!Classe->testAttribute(Qt::WA_Moved)) {
             const QRect tela = screen() ? screen()->availableGeometry() : QRect();
             const QRect eu = frameGeometry();
-            QPoint canto = eu.topRight() + QPoint(8, 0);
-            if (JSaida->isVisible() && JSaida->frameGeometry().left() > eu.center().x())
-                canto = QPoint(eu.left() - 8 - Classe->width(), eu.top());
+            // The output window usually stands on the right: then the left is tried first.
+            const bool saidaADireita = JSaida->isVisible() && JSaida->frameGeometry().left() > eu.center().x();
+            const int aDireita = tela.isValid() ? tela.right() - eu.right() - 8 : Classe->width();
+            const int aEsquerda = tela.isValid() ? eu.left() - tela.left() - 8 : 0;
+            const bool esquerda = saidaADireita ? aEsquerda >= Classe->minimumWidth() : aDireita < Classe->width() && aEsquerda > aDireita;
+            const int espaco = esquerda ? aEsquerda : aDireita;
+            // Narrower rather than over the calculator, down to its smallest width.
+            if (espaco >= Classe->minimumWidth() && espaco < Classe->width()) Classe->resize(espaco, Classe->height());
+            QPoint canto = esquerda ? QPoint(eu.left() - 8 - Classe->width(), eu.top()) : eu.topRight() + QPoint(8, 0);
             if (tela.isValid()) {
                 canto.setX(std::clamp(canto.x(), tela.left(), std::max(tela.left(), tela.right() - Classe->width())));
                 canto.setY(std::clamp(canto.y(), tela.top(), std::max(tela.top(), tela.bottom() - Classe->height())));

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -40,7 +42,11 @@ TBuscaCatalogo::TBuscaCatalogo(const QString& bruto) {
     if (texto.isEmpty()) return;
     // Notes: two or more pitch classes separated by blanks or commas.
     static const QRegularExpression notas(QStringLiteral("^[0-9abAB]+([\\s,]+[0-9abAB]+)+$"));
-    if (notas.match(texto).hasMatch()) {
+    // Six counts with a repeated one are a vector written with blanks ("0 0 1 1 1 0"), not notes.
+    const QStringList partes = texto.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    const bool vetorComBrancos = partes.size() == 6 && std::all_of(partes.begin(), partes.end(), [](const QString& p) { return p.size() == 1; }) &&
+                                 QSet<QString>(partes.begin(), partes.end()).size() < 6;
+    if (!vetorComBrancos && notas.match(texto).hasMatch()) {
         const TLeituraDeConjunto l = LerConjuntoDeClasse(texto.toStdString());
         if (l.Valida) {
             ClasseDasNotas = IndiceDaClasse(l.Conjunto);

@@ -216,6 +216,7 @@ TEST(BuscaCatalogo, NamesCommonNamesVectorsAndNotes) {
     EXPECT_EQ(nomes("7,4,0"), "3-11");
     EXPECT_EQ(nomes("0 1 4 6"), "4-Z15");
     EXPECT_EQ(nomes("001110"), "3-11");
+    EXPECT_EQ(nomes("0 0 1 1 1 0"), "3-11") << "a vector with blanks";
     EXPECT_EQ(nomes("<1,1,1,1,1,1>"), "4-Z15 4-Z29");
     EXPECT_EQ(nomes("xyzzy"), "");
     EXPECT_EQ(nomes("", 0), "0-1");
@@ -298,7 +299,7 @@ TEST_F(ClasseTest, MadeOnlyWhenAskedForThenFollowsTheCalculator) {
     EXPECT_EQ(Str(c->windowTitle()), "Classe");
     EXPECT_EQ(Str(c->Campo("txt_Nome")), "3-11B");
     EXPECT_EQ(Str(c->Campo("txt_FormaPrima")), "0 3 7");
-    EXPECT_EQ(Str(c->Campo("txt_Vetor")), "<001110>");
+    EXPECT_EQ(Str(c->Campo("txt_Vetor")), "001110");
     EXPECT_EQ(Str(c->Campo("txt_Invariancia")), "1 0 0 0 5 6 5 5");
     EXPECT_TRUE(c->Campo("txt_NomesComuns").contains(QStringLiteral("tríade maior")));
     EXPECT_EQ(c->Mostrador->Figura().X, (std::vector<int>{0, 4, 7}));
@@ -340,11 +341,15 @@ TEST_F(ClasseTest, ComparisonOfAZPairExplainsEveryMeasure) {
     EXPECT_EQ(Str(c->Campo("cmp_Angulo")), "0.00°");
     EXPECT_EQ(Str(c->Campo("cmp_Rel")), "0.727");
     EXPECT_EQ(Str(c->Campo("cmp_RelacaoZ")), "sim");
-    for (QLineEdit* e : c->gb_Comparacao->findChildren<QLineEdit*>()) {
-        EXPECT_FALSE(e->toolTip().isEmpty()) << Str(e->objectName());
-        EXPECT_TRUE(e->isReadOnly());
+    // Every name and value explains itself on hover; the values can be selected and copied.
+    const auto rotulos = c->gb_Comparacao->findChildren<QLabel*>();
+    EXPECT_EQ(rotulos.size(), 28);
+    for (QLabel* l : rotulos) {
+        EXPECT_FALSE(l->toolTip().isEmpty()) << Str(l->text());
+        if (l->objectName().startsWith(QLatin1String("cmp_"))) {
+            EXPECT_TRUE(l->textInteractionFlags() & Qt::TextSelectableByMouse) << Str(l->objectName());
+        }
     }
-    for (QLabel* l : c->gb_Comparacao->findChildren<QLabel*>()) EXPECT_FALSE(l->toolTip().isEmpty()) << Str(l->text());
 }
 
 TEST_F(ClasseTest, FacePointsAndCatalogueRowsGoInThroughThePianoKeys) {
