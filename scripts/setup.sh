@@ -8,6 +8,7 @@ QUIRAL_PACKAGES=(
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
   qt6-translations-l10n   # Qt's own dialogs and menus in Portuguese
   fonts-liberation xvfb xauth
+  fonts-dejavu-core       # DejaVu Serif: button captions where I and l differ
   poppler-utils           # pdftotext: the print test reads the pages back
   emscripten node-acorn chromium
 )

@@ -36,7 +36,7 @@ void TDialogosQt::Aviso(QWidget* pai, const QString& titulo, const QString& text
 
 TResposta TDialogosQt::SalvarAlteracoes(QWidget* pai, const QString& texto) {
     QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Quiral (QRL)"), texto, QMessageBox::NoButton, pai);
-    caixa.setInformativeText(QStringLiteral("Salvar antes?"));
+    caixa.setInformativeText(QStringLiteral("Salvar antes de fechar?"));
     QPushButton* salvar = caixa.addButton(QStringLiteral("Salvar"), QMessageBox::AcceptRole);
     QPushButton* descartar = caixa.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
     QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);

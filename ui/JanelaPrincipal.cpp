@@ -389,7 +389,11 @@ void TForm1::MontarBotoes(QWidget* centro) {
     QFrame* pnFinalizar = Painel(centro, "pnFinalizar", 423, topo + 145, 108, 98);
     QWidget* pnVisor = centro->findChild<QWidget*>(QStringLiteral("pnVisor"));
 
-    QFont grande = font();
+    // A slab-serif caption font: in a plain sans one (and at this size even
+    // in Liberation Serif) the capital I and the small l are the same bar,
+    // and In, Ix, SI, VI read alike.
+    QFont grande(QStringLiteral("DejaVu Serif"));
+    grande.setStyleHint(QFont::Serif);
     grande.setPixelSize(20);
     for (const TBotao& b : Botoes()) {
         const QString painel = QString::fromLatin1(b.Painel);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPainter>
 #include <QProcess>
 #include <QScrollBar>
 #include <QSettings>
@@ -1300,6 +1301,41 @@ TEST_F(JanelaTest, HelpTopicListWrapsLongTitles) {
             EXPECT_GE(r.height(), 2 * linha) << "a long title takes two lines";
         }
     }
+}
+
+// In the captions' font the capital I and the small l must not look alike:
+// drawn on the same baseline, from their left edges up to the capital
+// height, their shapes differ (in a plain sans font both are one bar).
+TEST_F(JanelaTest, CaptionFontTellsCapitalIFromSmallL) {
+    const QFont fonte = Botao(QStringLiteral("bt_In"))->font();
+    constexpr int base = 30;
+    auto desenho = [&](QChar c) {
+        QImage img(40, 40, QImage::Format_Grayscale8);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setFont(fonte);
+        p.setPen(Qt::black);
+        p.drawText(QPoint(10, base), QString(c));
+        return img;
+    };
+    auto tinta = [](const QImage& g, int x, int y) { return x < g.width() && qGray(g.pixel(x, y)) < 128; };
+    auto esquerda = [&](const QImage& g) {
+        for (int x = 0; x < g.width(); ++x)
+            for (int y = 0; y < g.height(); ++y)
+                if (tinta(g, x, y)) return x;
+        return 0;
+    };
+    const QImage i = desenho(QLatin1Char('I')), l = desenho(QLatin1Char('l'));
+    const int ei = esquerda(i), el = esquerda(l);
+    int pintados = 0, diferentes = 0;
+    for (int y = base - QFontMetrics(fonte).capHeight(); y < base; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool a = tinta(i, ei + x, y), b = tinta(l, el + x, y);
+            pintados += a || b;
+            diferentes += a != b;
+        }
+    ASSERT_GT(pintados, 0);
+    EXPECT_GT(diferentes * 100 / pintados, 25) << diferentes << " of " << pintados << " pixels differ in " << Str(fonte.family());
 }
 
 // "On" that cannot switch MIDI on says so.
