@@ -22,8 +22,9 @@ public:
     virtual void Erro(QWidget* pai, const QString& titulo, const QString& texto) = 0;
     // A warning that does not stop the program (start-up problems).
     virtual void Aviso(QWidget* pai, const QString& titulo, const QString& texto) = 0;
-    // Unsaved changes are about to be lost: "Salvar", "Descartar" or
-    // "Cancelar" (also the answer when the user just closes the question).
+    // The program is about to close with unsaved changes in the log:
+    // "Salvar", "Descartar" or "Cancelar" (also the answer when the user just
+    // closes the question).
     virtual TResposta SalvarAlteracoes(QWidget* pai, const QString& texto) = 0;
 };
 

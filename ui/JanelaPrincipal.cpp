@@ -253,9 +253,10 @@ void TForm1::MontarMenu() {
     // The usual desktop shortcuts; letters alone stay the piano's.
     Abrir1->setShortcut(QKeySequence::Open);
     Salvar1->setShortcut(QKeySequence::Save);
-    Salvarcomo1->setShortcut(QKeySequence::SaveAs);
+    // Some desktops' key schemes have no "save as" and no "quit" key: these
+    // two are given as Linux desktops use them.
+    Salvarcomo1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Imprimir1->setShortcut(QKeySequence::Print);
-    // Ctrl+Q whatever the desktop's key scheme says about quitting.
     Fim1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     Conteudo1->setShortcut(QKeySequence::HelpContents);
     // From every window of the program, the output window (where the log is

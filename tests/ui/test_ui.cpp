@@ -1163,10 +1163,12 @@ TEST_F(JanelaTest, ShortcutsWorkFromEveryWindow) {
 
     QTest::keyClick(saida->Memo1, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(Dialogos.Perguntas, 1) << "Ctrl+S asks for a name";
+    QTest::keyClick(saida->Memo1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Dialogos.Perguntas, 2) << "Ctrl+Shift+S asks for a name";
     QTest::keyClick(saida->Memo1, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(Dialogos.Perguntas, 2) << "Ctrl+O";
+    EXPECT_EQ(Dialogos.Perguntas, 3) << "Ctrl+O";
     QTest::keyClick(saida->Memo1, Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(Dialogos.Perguntas, 3) << "Ctrl+P";
+    EXPECT_EQ(Dialogos.Perguntas, 4) << "Ctrl+P";
     QTest::keyClick(saida->Memo1, Qt::Key_F1);
     ASSERT_NE(Janela->Ajuda, nullptr);
     EXPECT_TRUE(Janela->Ajuda->isVisible()) << "F1";
@@ -1174,7 +1176,7 @@ TEST_F(JanelaTest, ShortcutsWorkFromEveryWindow) {
     Janela->Ajuda->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Janela->Ajuda));
     QTest::keyClick(Janela->Ajuda->Busca, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(Dialogos.Perguntas, 4) << "Ctrl+S in the help window";
+    EXPECT_EQ(Dialogos.Perguntas, 5) << "Ctrl+S in the help window";
     // The log's own editing keys stay the log's: Ctrl+Z undoes there.
     saida->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(saida));
