@@ -64,6 +64,16 @@ bool LerInteiro(std::string_view t, long long& valor) {
     return true;
 }
 
+const std::string PrefixoNomeSaida = "saidanome=";
+
+// A device name as one line of the file.
+std::string SemFimDeLinha(std::string_view nome) {
+    std::string s;
+    for (char ch : nome)
+        if (ch != '\r' && ch != '\n') s += ch;
+    return s;
+}
+
 // Characters from 1-based position `pos` to the end, "" when the line is shorter.
 std::string_view Desde(std::string_view linha, std::size_t pos) {
     return linha.size() >= pos ? linha.substr(pos - 1) : std::string_view();
@@ -89,12 +99,13 @@ std::string TextoDoIni(const TConfiguracaoMidi& c) {
     return "[midi]\r\n" + std::string(c.Ligado ? "state=on" : "state=off") + "\r\n" +
            "entrada=" + std::to_string(c.IndiceEntrada) + "\r\n" +
            "saida=" + std::to_string(c.IndiceSaida) + "\r\n" +
-           "volume=" + std::to_string(c.Volume) + "\r\n";
+           "volume=" + std::to_string(c.Volume) + "\r\n" +
+           (c.NomeSaida ? PrefixoNomeSaida + SemFimDeLinha(*c.NomeSaida) + "\r\n" : std::string());
 }
 
 TConfiguracaoMidi LerTextoDoIni(std::string_view texto, const std::string& arquivo) {
     std::vector<std::string_view> linhas;
-    while (!texto.empty() && linhas.size() < 5) {
+    while (!texto.empty() && linhas.size() < 6) {
         const std::size_t fim = texto.find('\n');
         std::string_view l = texto.substr(0, fim);
         if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
@@ -121,6 +132,10 @@ TConfiguracaoMidi LerTextoDoIni(std::string_view texto, const std::string& arqui
             Danificado(arquivo, "a linha " + std::to_string(f.Linha) + ", " + Citar(linha) +
                                     ", não está na forma " + Esperado[f.Linha - 1]);
     }
+    // Anything else on a sixth line is not ours to read: the file is older.
+    c.NomeSaida.reset();
+    if (linhas.size() > 5 && linhas[5].substr(0, PrefixoNomeSaida.size()) == PrefixoNomeSaida)
+        c.NomeSaida = SemFimDeLinha(linhas[5].substr(PrefixoNomeSaida.size()));
     return c;
 }
 
@@ -152,7 +167,7 @@ TConfiguracaoMidi LerIni(const fs::path& arquivo) {
     if (!f)
         throw TErroConfiguracao("O arquivo de configurações MIDI \"" + arquivo.string() +
                                 "\" não pode ser lido: " + Motivo(errno) + ".\n" + Conselho);
-    // Only the first five lines count; a few kilobytes is plenty.
+    // Only the first six lines count; a few kilobytes is plenty.
     std::string texto(8192, '\0');
     f.read(texto.data(), static_cast<std::streamsize>(texto.size()));
     if (f.bad())

@@ -7,10 +7,18 @@
 //   entrada=<int>     input device index, -1 for none
 //   saida=<int>       output device index, -1 for none
 //   volume=<int>      note-on velocity
+//   saidanome=<text>  product name of the chosen output device
+//
+// The sixth line came with the built-in synthesizer, which took output index
+// 0 ahead of the system's ports.  A file without it was written when index 0
+// was the first port, so its output index is shifted on reading; a file with
+// it is read as written, the name choosing the same device should the ports
+// have been renumbered.  Readers of the five lines never see the sixth.
 //
 // It lives in the user's configuration folder; QUIRAL_CONFIG_DIR names
 // another one (the tests use it).  Nothing here knows about windows.
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,6 +45,8 @@ struct TConfiguracaoMidi {
     long long IndiceEntrada = 0;  // as written; the caller checks it against the devices
     long long IndiceSaida = 0;
     long long Volume = 64;        // as written; the sender keeps notes within 0..127
+    // The sixth line: none when the file predates it ("" names no device).
+    std::optional<std::string> NomeSaida = std::string();
     bool operator==(const TConfiguracaoMidi&) const = default;
 };
 
@@ -44,7 +54,8 @@ struct TConfiguracaoMidi {
 std::filesystem::path PastaDeConfiguracao();
 std::filesystem::path CaminhoDoIni();  // PastaDeConfiguracao() / "qrl2k1.ini"
 
-// The file's text: five lines, each ended by CR LF.
+// The file's text: six lines, each ended by CR LF (five when NomeSaida is
+// none).  Line ends inside the name are dropped.
 std::string TextoDoIni(const TConfiguracaoMidi& c);
 
 // Reads the file's text by position.  Lines may end in CR LF or LF alone.

@@ -187,17 +187,33 @@ void TMidi::Off1Click() {
     Protegido([&] { ini_Escrever(); });
 }
 
-void TMidi::ConfiguraoMidi1Click() { FDialogo->MostrarNoCentro(); }
+void TMidi::ConfiguraoMidi1Click() {
+    MostrarAvisos();
+    FDialogo->MostrarNoCentro();
+}
+
+void TMidi::MostrarAvisos() {
+    std::string a = FEntrada->Aviso();
+    const std::string b = FSaida->Aviso();
+    if (!a.empty() && !b.empty()) a += '\n';
+    FDialogo->DefinirAviso(QString::fromStdString(a + b));
+}
 
 // ---------------------------------------------------------------------------
 // Devices
 
 void TMidi::OpenDevs() {
-    FEntrada->SelecionarNome(FDialogo->EntradaMidi->currentText().toStdString());
-    FSaida->SelecionarNome(FDialogo->SaidaMidi->currentText().toStdString());
-    FEntrada->Abrir();
-    FEntrada->Iniciar();
-    FSaida->Abrir();
+    // Each side on its own: the built-in synthesizer sounds on a machine
+    // without any MIDI keyboard, and a keyboard enters notes with no output.
+    const bool entrada = FDialogo->EntradaMidi->currentIndex() >= 0;
+    const bool saida = FDialogo->SaidaMidi->currentIndex() >= 0;
+    if (entrada) FEntrada->SelecionarNome(FDialogo->EntradaMidi->currentText().toStdString());
+    if (saida) FSaida->SelecionarNome(FDialogo->SaidaMidi->currentText().toStdString());
+    if (entrada) {
+        FEntrada->Abrir();
+        FEntrada->Iniciar();
+    }
+    if (saida) FSaida->Abrir();
 }
 
 void TMidi::CloseDevs() {
@@ -212,13 +228,14 @@ void TMidi::IniciarMidi() {
     }
     auto& d = *FDialogo;
     d.EntradaMidi->clear();
-    if (FEntrada->Quantidade() == 0) return;
+    d.SaidaMidi->clear();
+    MostrarAvisos();
+    if (FEntrada->Quantidade() == 0 && FSaida->Quantidade() == 0) return;
     for (int i = 0; i < FEntrada->Quantidade(); ++i) {
         FEntrada->SelecionarIndice(i);
         d.EntradaMidi->addItem(QString::fromStdString(FEntrada->ProdutoNome()));
     }
     d.EntradaMidi->setCurrentIndex(FIndiceEntrada);
-    d.SaidaMidi->clear();
     for (int i = 0; i < FSaida->Quantidade(); ++i) {
         FSaida->SelecionarIndice(i);
         d.SaidaMidi->addItem(QString::fromStdString(FSaida->ProdutoNome()));
@@ -226,7 +243,7 @@ void TMidi::IniciarMidi() {
     d.SaidaMidi->setCurrentIndex(FIndiceSaida);
     // A device that cannot be found is reported, but typing on the computer
     // keyboard must not depend on it.
-    if (FIndiceEntrada >= 0 && FIndiceSaida >= 0) Protegido([&] { OpenDevs(); });
+    if (FIndiceEntrada >= 0 || FIndiceSaida >= 0) Protegido([&] { OpenDevs(); });
     DefinirPrevisao(true);
 }
 
@@ -259,10 +276,24 @@ void TMidi::ini_Ler() {
     // Only an existing device counts; anything else is "none".
     auto indice = [](long long i, int quantidade) { return (i >= 0 && i < quantidade) ? static_cast<int>(i) : -1; };
     FIndiceEntrada = indice(c.IndiceEntrada, FEntrada->Quantidade());
-    FIndiceSaida = indice(c.IndiceSaida, FSaida->Quantidade());
-    if (FIndiceEntrada == -1 || FIndiceSaida == -1) Midi_off();
+    FIndiceSaida = indice(IndiceDaSaida(c), FSaida->Quantidade());
+    // Only the output sounds: a machine without a MIDI keyboard plays all the same.
+    if (FIndiceSaida == -1) Midi_off();
     FVolume = static_cast<int>(c.Volume);
     FDialogo->TrackBar1->setValue(static_cast<int>(std::clamp<long long>(c.Volume, 0, 127)));
+}
+
+long long TMidi::IndiceDaSaida(const TConfiguracaoMidi& c) {
+    // Written before the program had devices of its own: the index counts
+    // the system's ports, which now come after them.
+    if (!c.NomeSaida) return c.IndiceSaida >= 0 ? c.IndiceSaida + FSaida->Internos() : c.IndiceSaida;
+    // The same device, should the ports have been renumbered since.
+    if (!c.NomeSaida->empty())
+        for (int i = 0; i < FSaida->Quantidade(); ++i) {
+            FSaida->SelecionarIndice(i);
+            if (FSaida->ProdutoNome() == *c.NomeSaida) return i;
+        }
+    return c.IndiceSaida;
 }
 
 void TMidi::ini_Escrever() {
@@ -270,6 +301,7 @@ void TMidi::ini_Escrever() {
     c.Ligado = FMidiLigado;
     c.IndiceEntrada = FDialogo->EntradaMidi->currentIndex();
     c.IndiceSaida = FDialogo->SaidaMidi->currentIndex();
+    c.NomeSaida = c.IndiceSaida >= 0 ? FDialogo->SaidaMidi->currentText().toStdString() : std::string();
     c.Volume = FDialogo->TrackBar1->value();
     // The choice takes effect only once it is stored.
     EscreverIni(FOpcoes.ArquivoIni, c);
@@ -292,7 +324,7 @@ void TMidi::BitBtn1Click() {
 }
 
 void TMidi::EntradaMidiChange() {
-    if (FIndiceEntrada == -1 || FIndiceSaida == -1) return;
+    if (FIndiceEntrada == -1 && FIndiceSaida == -1) return;
     Protegido([&] {
         CloseDevs();
         OpenDevs();

@@ -106,6 +106,8 @@ public:
 
 private:
     void SoarNota(int nota, int velocidade);  // throws TErroMidi
+    long long IndiceDaSaida(const TConfiguracaoMidi& c);
+    void MostrarAvisos();  // the devices' notes, into the dialog
     void Avisar(const std::string& texto);
     void DefinirPrevisao(bool ligada);
     void AgendarTeclado();

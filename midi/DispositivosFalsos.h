@@ -54,6 +54,8 @@ public:
         EstaAberto = false;
     }
     bool Aberto() const override { return EstaAberto; }
+    std::string AvisoFalso;           // what Aviso() says
+    std::string Aviso() const override { return AvisoFalso; }
 
 protected:
     void Anotar(const std::string& o) {
@@ -95,6 +97,8 @@ public:
     using TDispositivoFalso::TDispositivoFalso;
     std::vector<std::array<std::uint8_t, 3>> Enviadas;
     bool RecusarEnvio = false;
+    int Proprios = 0;                 // devices of the program's own at the head of the list
+    int Internos() const override { return Proprios; }
 
     void EnviarCurta(std::uint8_t s, std::uint8_t d1, std::uint8_t d2) override {
         if (!EstaAberto) throw TErroMidi("A saída MIDI está fechada.");

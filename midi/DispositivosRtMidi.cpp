@@ -196,12 +196,12 @@ TDispositivosMidi CriarDispositivosRtMidi(const std::string& nomeCliente) {
     TDispositivosMidi d;
 #ifdef QUIRAL_SEM_RTMIDI
     (void)nomeCliente;
-    d.Aviso = "programa compilado sem RtMidi: a MIDI fica indisponível";
+    d.Aviso = "programa compilado sem RtMidi: as portas MIDI ficam indisponíveis";
 #else
     // Without the sequencer device ALSA and RtMidi would print their own
     // complaints before failing; say it once, in our words.
     if (::access("/dev/snd/seq", R_OK | W_OK) != 0) {
-        d.Aviso = "sem o sequenciador ALSA (/dev/snd/seq): a MIDI fica indisponível";
+        d.Aviso = "sem o sequenciador ALSA (/dev/snd/seq): as portas MIDI ficam indisponíveis";
     } else {
         try {
             d.Entrada = std::make_unique<TEntradaRtMidi>(
@@ -211,11 +211,11 @@ TDispositivosMidi CriarDispositivosRtMidi(const std::string& nomeCliente) {
         } catch (const RtMidiError& e) {
             d.Entrada.reset();
             d.Saida.reset();
-            d.Aviso = "o serviço MIDI não respondeu (" + e.getMessage() + "): a MIDI fica indisponível";
+            d.Aviso = "o serviço MIDI não respondeu (" + e.getMessage() + "): as portas MIDI ficam indisponíveis";
         } catch (const std::exception& e) {
             d.Entrada.reset();
             d.Saida.reset();
-            d.Aviso = std::string("o serviço MIDI não respondeu (") + e.what() + "): a MIDI fica indisponível";
+            d.Aviso = std::string("o serviço MIDI não respondeu (") + e.what() + "): as portas MIDI ficam indisponíveis";
         }
     }
 #endif

@@ -8,6 +8,8 @@
 
 #include "calculator/Processador.h"
 #include "midi/DispositivosRtMidi.h"
+#include "midi/SaidaCombinada.h"
+#include "som/SaidaSintetizador.h"
 
 void TLadoCalculadoraReal::TeclaProc(CodigoTecla tecla) { Calc.TeclaProc(tecla); }
 std::string TLadoCalculadoraReal::Linha(int indice) const {
@@ -42,6 +44,15 @@ bool PodeMostrarJanelas() {
 std::unique_ptr<TServicoMidi> CriarServicoMidi(TCalculadora& calc, QWidget* janelaPrincipal) {
     TDispositivosMidi d = CriarDispositivosRtMidi();
     if (!d.Aviso.empty()) std::cerr << "quiral: " << d.Aviso << '\n';
+    // The built-in synthesizer is output device 0, ahead of the system's
+    // ports.  Making it costs nothing: its SoundFont loads on its own thread
+    // when it is first opened, after the window is up.  Its problems (no
+    // SoundFont, no audio device) are told here once, from that thread, and
+    // stay in the MIDI dialog.
+    auto sintetizador = std::make_unique<TSaidaSintetizador>(SoundFontPadrao(), [](const std::string& aviso) {
+        std::cerr << ("quiral: " + aviso + "\n") << std::flush;
+    });
+    d.Saida = std::make_unique<TSaidaCombinada>(std::move(sintetizador), std::move(d.Saida));
 
     TOpcoesMidi o;
     o.ArquivoIni = CaminhoDoIni();

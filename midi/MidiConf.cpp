@@ -33,6 +33,12 @@ TMidiConf::TMidiConf(QWidget* pai) : QDialog(pai) {
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
 
+    Aviso = new QLabel(this);
+    Aviso->setObjectName(QStringLiteral("Aviso"));
+    Aviso->setTextFormat(Qt::PlainText);
+    Aviso->setWordWrap(true);
+    Aviso->setVisible(false);
+
     auto* grade = new QGridLayout(this);
     grade->addWidget(Label1, 0, 0);
     grade->addWidget(EntradaMidi, 0, 1);
@@ -40,7 +46,8 @@ TMidiConf::TMidiConf(QWidget* pai) : QDialog(pai) {
     grade->addWidget(SaidaMidi, 1, 1);
     grade->addWidget(StaticText1, 2, 0);
     grade->addWidget(TrackBar1, 2, 1);
-    grade->addWidget(BitBtn1, 3, 1, Qt::AlignRight);
+    grade->addWidget(Aviso, 3, 0, 1, 2);
+    grade->addWidget(BitBtn1, 4, 1, Qt::AlignRight);
     EntradaMidi->setMinimumContentsLength(24);
     SaidaMidi->setMinimumContentsLength(24);
     // An empty list says why it is empty instead of showing nothing.
@@ -76,4 +83,10 @@ void TMidiConf::MostrarNoCentro() {
     show();
     raise();
     activateWindow();
+}
+
+void TMidiConf::DefinirAviso(const QString& texto) {
+    Aviso->setText(texto);
+    Aviso->setVisible(!texto.isEmpty());
+    if (isVisible()) adjustSize();
 }

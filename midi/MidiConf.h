@@ -20,10 +20,13 @@ public:
     QLabel* StaticText1;
     QSlider* TrackBar1;   // 0..127, steps of 4, a tick every 4 below
     QPushButton* BitBtn1; // OK
+    QLabel* Aviso;        // why a device cannot sound; hidden when all is well
 
     // The events, wired by TMidi.
     std::function<void()> AoClicarOk;        // BitBtn1Click
     std::function<void()> AoMudarDispositivo; // EntradaMidiChange, for either list
+
+    void DefinirAviso(const QString& texto);
 
     // Shows the dialog in the middle of the screen without blocking the main window.
     void MostrarNoCentro();

@@ -46,10 +46,13 @@ inline void GravarArquivo(const std::filesystem::path& p, const std::string& tex
     f << texto;
 }
 
+// A settings file; without a device name, as written before the program had
+// a synthesizer of its own (five lines).
 inline std::string Ini(const std::string& estado, const std::string& entrada,
-                       const std::string& saida, const std::string& volume) {
+                       const std::string& saida, const std::string& volume,
+                       const std::optional<std::string>& nomeSaida = std::nullopt) {
     return "[midi]\r\n" + estado + "\r\nentrada=" + entrada + "\r\nsaida=" + saida +
-           "\r\nvolume=" + volume + "\r\n";
+           "\r\nvolume=" + volume + "\r\n" + (nomeSaida ? "saidanome=" + *nomeSaida + "\r\n" : "");
 }
 
 // Bytes sent, as "90 3C 00" strings, easy to read in a failure.

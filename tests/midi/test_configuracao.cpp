@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Padrao = "[midi]\r\nstate=off\r\nentrada=0\r\nsaida=0\r\nvolume=64\r\n";
+const std::string Padrao = "[midi]\r\nstate=off\r\nentrada=0\r\nsaida=0\r\nvolume=64\r\nsaidanome=\r\n";
 
 std::vector<std::string> ConteudoDaPasta(const fs::path& p) {
     std::vector<std::string> r;
@@ -23,7 +23,7 @@ std::vector<std::string> ConteudoDaPasta(const fs::path& p) {
     return r;
 }
 
-TEST(Ini, PrimeiroInicioGravaOsCincoPadroesEAbreOsPrimeirosDispositivos) {
+TEST(Ini, PrimeiroInicioGravaOsPadroesEAbreOsPrimeirosDispositivos) {
     TBancada b;
     b.Iniciar();
     EXPECT_EQ(LerArquivo(b.Arquivo), Padrao);
@@ -47,10 +47,14 @@ TEST(Ini, PastaQueFaltaECriada) {
     EXPECT_FALSE(CriarIniSeFaltar(arquivo));
 }
 
-TEST(Ini, TextoDoIniEscreveCincoLinhasCrLf) {
+TEST(Ini, TextoDoIniEscreveSeisLinhasCrLf) {
     EXPECT_EQ(TextoDoIni({}), Padrao);
-    EXPECT_EQ(TextoDoIni({true, -1, 3, 127}),
-              "[midi]\r\nstate=on\r\nentrada=-1\r\nsaida=3\r\nvolume=127\r\n");
+    EXPECT_EQ(TextoDoIni({true, -1, 3, 127, "Midi Through:Port-0 14:0"}),
+              "[midi]\r\nstate=on\r\nentrada=-1\r\nsaida=3\r\nvolume=127\r\nsaidanome=Midi Through:Port-0 14:0\r\n");
+    // A name can never break the file into more lines.
+    EXPECT_EQ(TextoDoIni({false, 0, 1, 64, "a\r\nb\n"}), Ini("state=off", "0", "1", "64", "ab"));
+    // Settings read from an older file are written back as they came.
+    EXPECT_EQ(TextoDoIni({false, 0, 1, 64, std::nullopt}), Ini("state=off", "0", "1", "64"));
 }
 
 // Each value is read from its character position, whatever the key says.
@@ -59,19 +63,23 @@ TEST(Ini, LeituraPorPosicao) {
         std::string texto;
         TConfiguracaoMidi esperado;
     };
+    const auto Antigo = std::nullopt;  // a file without the sixth line
     const Caso casos[] = {
-        {Padrao, {false, 0, 0, 64}},
-        {Ini("state=on", "1", "2", "100"), {true, 1, 2, 100}},
-        {Ini("state=online", "0", "0", "64"), {true, 0, 0, 64}},
-        {Ini("state= on", "0", "0", "64"), {false, 0, 0, 64}},
-        {Ini("state=o", "0", "0", "64"), {false, 0, 0, 64}},
-        {Ini("", "0", "0", "64"), {false, 0, 0, 64}},
-        {Ini("xxxxxxon", "0", "0", "64"), {true, 0, 0, 64}},
-        {Ini("state=on", "-1", "-1", "0"), {true, -1, -1, 0}},
-        {Ini("state=on", "+3", " 4", "200"), {true, 3, 4, 200}},
-        {Ini("state=on", "0", "0", "99999999999999999999"), {true, 0, 0, 999999999}},
-        {"[midi]\nstate=on\nentrada=1\nsaida=1\nvolume=8", {true, 1, 1, 8}},  // LF only, no last end
-        {"qualquer\r\nstate=on\r\nENTRADA=5\r\nSAIDA=6\r\nVOLUME=7\r\nmais\r\n", {true, 5, 6, 7}},
+        {Padrao, {false, 0, 0, 64, ""}},
+        {Ini("state=on", "1", "2", "100"), {true, 1, 2, 100, Antigo}},
+        {Ini("state=online", "0", "0", "64"), {true, 0, 0, 64, Antigo}},
+        {Ini("state= on", "0", "0", "64"), {false, 0, 0, 64, Antigo}},
+        {Ini("state=o", "0", "0", "64"), {false, 0, 0, 64, Antigo}},
+        {Ini("", "0", "0", "64"), {false, 0, 0, 64, Antigo}},
+        {Ini("xxxxxxon", "0", "0", "64"), {true, 0, 0, 64, Antigo}},
+        {Ini("state=on", "-1", "-1", "0"), {true, -1, -1, 0, Antigo}},
+        {Ini("state=on", "+3", " 4", "200"), {true, 3, 4, 200, Antigo}},
+        {Ini("state=on", "0", "0", "99999999999999999999"), {true, 0, 0, 999999999, Antigo}},
+        {"[midi]\nstate=on\nentrada=1\nsaida=1\nvolume=8", {true, 1, 1, 8, Antigo}},  // LF only, no last end
+        {"qualquer\r\nstate=on\r\nENTRADA=5\r\nSAIDA=6\r\nVOLUME=7\r\nmais\r\n", {true, 5, 6, 7, Antigo}},
+        {Ini("state=on", "0", "2", "64", "Midi Through 14:0"), {true, 0, 2, 64, "Midi Through 14:0"}},
+        {"[midi]\nstate=on\nentrada=1\nsaida=1\nvolume=8\nsaidanome=Teclado\r\r\n", {true, 1, 1, 8, "Teclado"}},
+        {Ini("state=on", "0", "2", "64", "") + "e mais\r\n", {true, 0, 2, 64, ""}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -120,8 +128,9 @@ TEST(Ini, ArquivoDanificadoParaOInicioEFicaIntacto) {
     EXPECT_EQ(ConteudoDaPasta(b.Arquivo.parent_path()), std::vector<std::string>{"qrl2k1.ini"});
 }
 
-// "state=on" with a device index beyond the devices present: output off, the
-// index is "none", and the file is left alone until it is next written.
+// "state=on" with a device index beyond the devices present: the index is
+// "none", the output is off when it is the output's, and the file is left
+// alone until it is next written.  Each side opens on its own.
 TEST(Ini, IndiceAlemDosDispositivosViraMenosUm) {
     struct Caso {
         std::string entrada, saida;
@@ -137,9 +146,10 @@ TEST(Ini, IndiceAlemDosDispositivosViraMenosUm) {
         b.Iniciar(ini);
         EXPECT_EQ(b.Midi->IndiceEntrada(), c.indiceEntrada);
         EXPECT_EQ(b.Midi->IndiceSaida(), c.indiceSaida);
-        EXPECT_EQ(b.Midi->MidiLigado(), c.indiceEntrada >= 0 && c.indiceSaida >= 0);
+        EXPECT_EQ(b.Midi->MidiLigado(), c.indiceSaida >= 0);
         b.Midi->Ativar();
-        EXPECT_EQ(b.Entrada->Aberto(), c.indiceEntrada >= 0 && c.indiceSaida >= 0);
+        EXPECT_EQ(b.Entrada->Aberto(), c.indiceEntrada >= 0);
+        EXPECT_EQ(b.Saida->Aberto(), c.indiceSaida >= 0);
         EXPECT_EQ(LerArquivo(b.Arquivo), ini);
     }
 }
@@ -154,7 +164,7 @@ TEST(Ini, OnGuardaAEscolhaNaoConfirmadaDoDialogo) {
     EXPECT_EQ(LerArquivo(b.Arquivo), Padrao);  // moving the controls alone stores nothing
     EXPECT_EQ(b.Midi->Volume(), 64);
     b.Midi->Ligar();
-    EXPECT_EQ(LerArquivo(b.Arquivo), Ini("state=on", "1", "1", "100"));
+    EXPECT_EQ(LerArquivo(b.Arquivo), Ini("state=on", "1", "1", "100", "Midi Through"));
     EXPECT_EQ(b.Midi->IndiceEntrada(), 1);
     EXPECT_EQ(b.Midi->Volume(), 100);
 }
@@ -170,7 +180,7 @@ TEST(Ini, OkGravaFechaEReabreOsDispositivosEscolhidos) {
     d.TrackBar1->setValue(32);
     d.BitBtn1->click();
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(LerArquivo(b.Arquivo), Ini("state=off", "0", "1", "32"));
+    EXPECT_EQ(LerArquivo(b.Arquivo), Ini("state=off", "0", "1", "32", "Midi Through"));
     const std::vector<std::string> esperado{"entrada: fechar", "saida: fechar", "entrada: nome Teclado USB",
                                             "saida: nome Midi Through", "entrada: abrir",
                                             "entrada: iniciar", "saida: abrir"};
@@ -183,7 +193,7 @@ TEST(Ini, OkGravaFechaEReabreOsDispositivosEscolhidos) {
 }
 
 // Choosing another device in the dialog switches to it at once, before it is
-// stored, but only when both stored indexes name a device.
+// stored, but only when a stored index names a device.
 TEST(Ini, MudarDeDispositivoNoDialogoReabreSemGravar) {
     TBancada b;
     b.IniciarEAtivar();
@@ -194,7 +204,7 @@ TEST(Ini, MudarDeDispositivoNoDialogoReabreSemGravar) {
     EXPECT_EQ(LerArquivo(b.Arquivo), Padrao);
 
     TBancada c;
-    c.IniciarEAtivar(Ini("state=off", "-1", "0", "64"));
+    c.IniciarEAtivar(Ini("state=off", "-1", "-1", "64"));
     c.Midi->Dialogo().EntradaMidi->setCurrentIndex(1);
     c.Midi->EntradaMidiChange();
     EXPECT_TRUE(c.Diario->empty());
@@ -208,7 +218,7 @@ TEST(Ini, GravacaoSeguraNaoDeixaTemporarios) {
         b.Midi->Desligar();
     }
     EXPECT_EQ(ConteudoDaPasta(b.Arquivo.parent_path()), std::vector<std::string>{"qrl2k1.ini"});
-    EXPECT_EQ(LerArquivo(b.Arquivo), Padrao);
+    EXPECT_EQ(LerArquivo(b.Arquivo), Ini("state=off", "0", "0", "64", "Sintetizador"));
     EXPECT_TRUE(b.Mensagens.empty());
 }
 
@@ -219,7 +229,7 @@ TEST(Ini, LinkSimbolicoContinuaLink) {
     fs::create_symlink(p / "real.ini", p / "qrl2k1.ini");
     EscreverIni(p / "qrl2k1.ini", {true, 1, 1, 10});
     EXPECT_TRUE(fs::is_symlink(p / "qrl2k1.ini"));
-    EXPECT_EQ(LerArquivo(p / "real.ini"), Ini("state=on", "1", "1", "10"));
+    EXPECT_EQ(LerArquivo(p / "real.ini"), Ini("state=on", "1", "1", "10", ""));
 }
 
 // A folder that cannot hold the file: the calculator starts on the defaults,
@@ -298,9 +308,57 @@ TEST(Ini, PastaDeConfiguracaoPeloAmbiente) {
     for (int i = 0; i < 3; ++i) antes[i] ? setenv(nomes[i], antes[i]->c_str(), 1) : unsetenv(nomes[i]);
 }
 
+// Settings written before the built-in synthesizer took index 0 (five
+// lines) still choose the same port; settings written since (six lines)
+// are read as written, the name winning over a renumbered index.
+TEST(Ini, ArquivoAntigoContaAsPortasDoSistemaENovoEscolhePeloNome) {
+    struct Caso {
+        std::string ini;
+        int indiceSaida;
+        std::string aberta;
+    };
+    const Caso casos[] = {
+        {Ini("state=on", "0", "0", "64"), 1, "Midi Through"},                    // was the first port
+        {Ini("state=on", "0", "1", "64"), 2, "Sintetizador USB"},
+        {Ini("state=on", "0", "2", "64"), -1, ""},                               // a port no longer there
+        {Ini("state=on", "0", "-1", "64"), -1, ""},
+        {Ini("state=on", "0", "0", "64", ""), 0, "Sintetizador interno"},        // the default file
+        {Ini("state=on", "0", "0", "64", "Sintetizador interno"), 0, "Sintetizador interno"},
+        {Ini("state=on", "0", "1", "64", "Sintetizador USB"), 2, "Sintetizador USB"},  // renumbered
+        {Ini("state=on", "0", "1", "64", "Desconectado"), 1, "Midi Through"},    // gone: the index
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ini);
+        TBancada b({"Teclado"}, {"Sintetizador interno", "Midi Through", "Sintetizador USB"});
+        b.Saida->Proprios = 1;
+        b.IniciarEAtivar(c.ini);
+        EXPECT_EQ(b.Midi->IndiceSaida(), c.indiceSaida);
+        EXPECT_EQ(b.Midi->MidiLigado(), c.indiceSaida >= 0);
+        EXPECT_EQ(b.Saida->Aberto() ? b.Saida->ProdutoNome() : "", c.aberta);
+        EXPECT_EQ(LerArquivo(b.Arquivo), c.ini);  // reading never rewrites
+        // Once written again, the file is in the new form and says the same.
+        b.Midi->Desligar();
+        const std::string nome = c.indiceSaida >= 0 ? c.aberta : "";
+        EXPECT_EQ(LerArquivo(b.Arquivo), Ini("state=off", "0", std::to_string(c.indiceSaida), "64", nome));
+    }
+}
+
 }  // namespace
 
 namespace {
+
+TEST(Dialogo, AvisoDosDispositivosSoQuandoHa) {
+    TBancada b;
+    b.IniciarEAtivar();
+    auto& d = b.Midi->Dialogo();
+    b.Midi->Configurar();
+    EXPECT_TRUE(d.Aviso->isHidden());
+    b.Saida->AvisoFalso = "Sintetizador interno indisponível: sem som.";
+    b.Midi->Configurar();
+    EXPECT_FALSE(d.Aviso->isHidden());
+    EXPECT_EQ(d.Aviso->text().toStdString(), b.Saida->AvisoFalso);
+    d.close();
+}
 
 TEST(Dialogo, TextosEPassosDeQuatroNoVolume) {
     TBancada b;

@@ -245,11 +245,11 @@ TEST(Menu, OnEOffLigamOsBotoesEGravam) {
     b.Midi->Ligar();
     EXPECT_TRUE(b.Midi->MidiLigado());
     EXPECT_EQ(b.Calc.Botoes, (std::vector<std::string>{"ativar 1 < 0 4>", "ativar 2 < T(5)>", "ativar 3 < 5 9>"}));
-    EXPECT_EQ(LerArquivo(b.Arquivo), Ini("state=on", "0", "0", "64"));
+    EXPECT_EQ(LerArquivo(b.Arquivo), Ini("state=on", "0", "0", "64", "Sintetizador"));
     b.Midi->Desligar();
     EXPECT_FALSE(b.Midi->MidiLigado());
     EXPECT_EQ(b.Calc.Botoes.back(), "desativar");
-    EXPECT_EQ(LerArquivo(b.Arquivo), Ini("state=off", "0", "0", "64"));
+    EXPECT_EQ(LerArquivo(b.Arquivo), Ini("state=off", "0", "0", "64", "Sintetizador"));
     // The devices stay as they were: the switch only gates the sound.
     EXPECT_TRUE(b.Entrada->Aberto());
     EXPECT_TRUE(b.Saida->Aberto());
@@ -313,22 +313,30 @@ TEST(Dispositivos, SemDispositivoNenhumNadaAbreENadaQuebra) {
     EXPECT_TRUE(b.Mensagens.empty());
 }
 
-TEST(Dispositivos, SoSaidaSemEntradaNaoAbreNada) {
+// A machine without any MIDI keyboard still sounds: the output opens alone,
+// and the echo plays.
+TEST(Dispositivos, SoSaidaSemEntradaAbreASaida) {
     TBancada b({}, {"Sintetizador"});
     b.Iniciar(Ini("state=on", "0", "0", "64"));
     b.Midi->Ativar();
-    EXPECT_FALSE(b.Midi->MidiLigado());
-    EXPECT_EQ(b.Midi->Dialogo().SaidaMidi->count(), 0);
-    EXPECT_FALSE(b.Saida->Aberto());
+    EXPECT_TRUE(b.Midi->MidiLigado());
+    EXPECT_EQ(b.Midi->IndiceEntrada(), -1);
+    EXPECT_EQ(b.Midi->Dialogo().EntradaMidi->count(), 0);
+    EXPECT_EQ(b.Midi->Dialogo().SaidaMidi->count(), 1);
+    EXPECT_TRUE(b.Saida->Aberto());
+    for (const auto& o : *b.Diario) EXPECT_EQ(o.find("entrada: abrir"), std::string::npos) << o;
+    b.Midi->Tocar(64, 64);
+    EXPECT_EQ(b.Enviadas(), (std::vector<std::string>{"90 3C 00", "90 40 40"}));
+    EXPECT_TRUE(b.Mensagens.empty());
 }
 
-TEST(Dispositivos, IndiceMenosUmNaoAbre) {
+TEST(Dispositivos, IndiceMenosUmNaoAbreEsseLado) {
     TBancada b;
     b.Iniciar(Ini("state=off", "-1", "0", "64"));
     b.Midi->Ativar();
     EXPECT_EQ(b.Midi->Dialogo().EntradaMidi->currentIndex(), -1);
     EXPECT_FALSE(b.Entrada->Aberto());
-    EXPECT_FALSE(b.Saida->Aberto());
+    EXPECT_TRUE(b.Saida->Aberto());
     EXPECT_TRUE(b.Midi->PrevisaoTeclas());  // the computer keyboard still works
 }
 

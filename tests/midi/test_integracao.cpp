@@ -88,9 +88,12 @@ protected:
     void SetUp() override {
         if (const char* v = std::getenv("QUIRAL_CONFIG_DIR")) Antes = v;
         setenv("QUIRAL_CONFIG_DIR", Pasta.path().toUtf8().constData(), 1);
+        // Never a real sound card in the tests.
+        setenv("QUIRAL_AUDIO_DRIVER", "nenhum", 1);
     }
     void TearDown() override {
         Antes ? setenv("QUIRAL_CONFIG_DIR", Antes->c_str(), 1) : unsetenv("QUIRAL_CONFIG_DIR");
+        unsetenv("QUIRAL_AUDIO_DRIVER");
     }
     std::filesystem::path Arquivo() const {
         return std::filesystem::path(Pasta.path().toStdString()) / "qrl2k1.ini";
@@ -106,12 +109,40 @@ TEST_F(CriarServico, CriaOArquivoPadraoEFuncionaComOuSemMidi) {
     auto servico = CriarServicoMidi(Calc, nullptr);
     ASSERT_TRUE(servico);
     Eco.Destino = servico.get();
-    EXPECT_EQ(LerArquivo(Arquivo()), Ini("state=off", "0", "0", "64"));
+    EXPECT_EQ(LerArquivo(Arquivo()), Ini("state=off", "0", "0", "64", ""));
     EXPECT_FALSE(servico->MidiLigado());
     servico->Ativar();
     Calc.TeclaProc(Teclas::Nota(3));
     EXPECT_EQ(Calc.Linhas[Entrada], " 3");
     servico->Desativar();
+}
+
+// The default settings sound on any machine: output 0 is the built-in
+// synthesizer, so "On" works at once.  Without an audio device (as here) the
+// notes go nowhere, quietly: no message box for every key, no hang.
+TEST_F(CriarServico, ComOPadraoOnSoaNoSintetizadorInterno) {
+    auto servico = CriarServicoMidi(Calc, nullptr);
+    Eco.Destino = servico.get();
+    auto& midi = static_cast<TMidi&>(*servico);
+    servico->Ativar();
+    ASSERT_GE(midi.Dialogo().SaidaMidi->count(), 1);
+    EXPECT_EQ(midi.Dialogo().SaidaMidi->itemText(0).toStdString(), "Sintetizador interno");
+    EXPECT_EQ(midi.Dialogo().SaidaMidi->currentIndex(), 0);
+    servico->Ligar();
+    EXPECT_TRUE(servico->MidiLigado());
+    const std::string ini = LerArquivo(Arquivo());  // the input line depends on the machine
+    EXPECT_NE(ini.find("state=on\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("\r\nsaida=0\r\nvolume=64\r\nsaidanome=Sintetizador interno\r\n"), std::string::npos) << ini;
+    for (int n : {0, 4, 7}) Calc.TeclaProc(Teclas::Nota(n));
+    EXPECT_EQ(Calc.Linhas[Entrada], " 0 4 7");
+    EXPECT_TRUE(midi.MidiOutput1().Aberto());
+    // Once the synthesizer has tried its audio device, the dialog says why it is mute.
+    servico->Configurar();
+    EXPECT_NE(midi.Dialogo().Aviso->text().toStdString().find("dispositivo de áudio"), std::string::npos)
+        << midi.Dialogo().Aviso->text().toStdString();
+    midi.Dialogo().close();
+    servico->Desativar();
+    EXPECT_FALSE(midi.MidiOutput1().Aberto());
 }
 
 TEST_F(CriarServico, ArquivoDanificadoLancaAMensagemCompleta) {

@@ -1009,23 +1009,25 @@ TEST_F(JanelaTest, MidiMenuPlayButtonsAndActivationReachTheService) {
 
 #ifdef QUIRAL_COM_MIDI
 // The real MIDI layer plugged in as the program does it: on a machine with or
-// without devices the menu works, and "On" without a chosen output leaves
-// the output off.
+// without MIDI devices the menu works, and "On" sounds through the built-in
+// synthesizer (here without an audio device: quietly, nothing stops).
 TEST_F(JanelaTest, RealMidiServicePlugsIn) {
     const QByteArray antes = qgetenv("QUIRAL_CONFIG_DIR");
     qputenv("QUIRAL_CONFIG_DIR", Dir.path().toLocal8Bit());  // a settings file of this test's own
+    qputenv("QUIRAL_AUDIO_DRIVER", "nenhum");                 // and not the user's sound card
     Janela->DefinirMidi(CriarServicoMidi(Janela->Calculadora(), Janela.get()));
     EXPECT_TRUE(QFile::exists(Dir.filePath(QStringLiteral("qrl2k1.ini"))));
     EXPECT_TRUE(Janela->On1->isEnabled());
     EXPECT_TRUE(Janela->Off1->isChecked());
     Janela->On1->trigger();
-    EXPECT_TRUE(Janela->Off1->isChecked());
+    EXPECT_TRUE(Janela->On1->isChecked());
     Janela->EstadoDaAplicacao(Qt::ApplicationActive);
     Pressionar("0 4 7 FP");
     EXPECT_EQ(Str(Visor(3)), " 0 3 7 (3-11)");
     Janela->EstadoDaAplicacao(Qt::ApplicationInactive);
     Janela.reset();
     qputenv("QUIRAL_CONFIG_DIR", antes);
+    qunsetenv("QUIRAL_AUDIO_DRIVER");
 }
 #endif
 
