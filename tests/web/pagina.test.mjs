@@ -246,6 +246,35 @@ caso('a ajuda abre na página, com busca', async () => {
   await ctx.close();
 });
 
+caso('imprimir: só a saída, monoespaçada, 59 linhas por folha, linhas longas cortadas', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  // 130 lines, the sixth of 247 characters: 104 + 104 + 39 on three lines.
+  await pagina.evaluate(() => {
+    const m = document.getElementById('Memo1');
+    m.value = Array.from({ length: 130 }, (_, i) => `linha ${i + 1}` + (i === 5 ? ' ' + 'x'.repeat(239) : '')).join('\n') + '\n';
+    window.print = () => {};
+    window.quiral.pagina.imprimir();
+  });
+  const pdf = path.join(temporaria, 'saida.pdf');
+  await pagina.pdf({ path: pdf, preferCSSPageSize: true });
+  let texto;
+  try {
+    texto = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+  } catch {
+    console.log('      (sem pdftotext: as folhas impressas não foram lidas)');
+    await ctx.close();
+    return;
+  }
+  const folhas = texto.split('\f').filter((f) => f.trim()).map((f) => f.split('\n').filter((l) => l.trim()));
+  assert.deepEqual(folhas.map((f) => f.length), [59, 59, 14]);
+  assert.equal(folhas[0][5], 'linha 6 ' + 'x'.repeat(96));
+  assert.equal(folhas[0][6], 'x'.repeat(104));
+  assert.equal(folhas[0][58], 'linha 57');
+  assert.equal(folhas[1][0], 'linha 58');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
 caso('largura de telefone: nada sai da tela', async () => {
   const { ctx, pagina, erros } = await abrir({ largura: 360, altura: 740 });
   const larguraDoc = await pagina.evaluate(() => document.documentElement.scrollWidth);

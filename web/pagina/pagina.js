@@ -6,7 +6,10 @@ if (typeof document !== 'undefined') {
   const inicio = performance.now();
   const comecar = () =>
     CriarQuiral().then((quiral) => {
+      // Marks for the start-up figures: module ready, page ready.
+      performance.mark('quiral:modulo');
       const pagina = new TPagina(quiral);
+      performance.mark('quiral:pronto');
       window.quiral = { modulo: quiral, pagina, prontoEm: performance.now() - inicio };
       document.documentElement.dataset.pronto = '1';
     });
