@@ -110,3 +110,36 @@ TCodificacaoCp1252 Utf8ParaCp1252(std::string_view texto) {
     }
     return r;
 }
+
+namespace {
+
+constexpr std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
+
+// Valid UTF-8 throughout; `alemDoAscii` tells whether a multi-byte character
+// was seen.
+bool Utf8Valido(std::string_view t, bool& alemDoAscii) {
+    alemDoAscii = false;
+    for (std::size_t i = 0; i < t.size();) {
+        std::size_t largura = 1;
+        const char32_t c = LerUtf8(t, i, largura);
+        // U+FFFD written in the file is valid; the same code from a bad byte is not.
+        if (c == Invalido && largura == 1) return false;
+        if (largura > 1) alemDoAscii = true;
+        i += largura;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ArquivoEmUtf8(std::string_view bytes) {
+    bool alemDoAscii = false;
+    if (bytes.substr(0, MarcaUtf8.size()) == MarcaUtf8) return Utf8Valido(bytes.substr(MarcaUtf8.size()), alemDoAscii);
+    return Utf8Valido(bytes, alemDoAscii) && alemDoAscii;
+}
+
+std::string TextoDeArquivoAberto(std::string_view bytes) {
+    if (!ArquivoEmUtf8(bytes)) return Cp1252ParaUtf8(bytes);
+    if (bytes.substr(0, MarcaUtf8.size()) == MarcaUtf8) bytes.remove_prefix(MarcaUtf8.size());
+    return std::string(bytes);
+}

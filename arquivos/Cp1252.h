@@ -25,3 +25,11 @@ struct TCodificacaoCp1252 {
     int Coluna = 0;        // its column in characters, from 1
 };
 TCodificacaoCp1252 Utf8ParaCp1252(std::string_view texto);
+
+// A file being opened as a log: files this program writes are Windows-1252,
+// but one from another editor is often UTF-8.  It is read as UTF-8 when it
+// begins with the UTF-8 byte-order mark (dropped) and is valid UTF-8 after
+// it, or when it is valid UTF-8 holding at least one character beyond ASCII;
+// otherwise as Windows-1252, which keeps every byte.
+bool ArquivoEmUtf8(std::string_view bytes);
+std::string TextoDeArquivoAberto(std::string_view bytes);  // UTF-8 text

@@ -62,7 +62,35 @@ TErroArquivo GravarNoLugar(const fs::path& caminho, const fs::path& destino, std
 
 }  // namespace
 
-std::string TErroArquivo::Causa() const { return std::strerror(Codigo); }
+std::string TErroArquivo::Causa() const {
+    const bool criando = Passo == TPassoArquivo::Criar || Passo == TPassoArquivo::Gravar;
+    switch (Codigo) {
+        case ENOENT: return criando ? "a pasta não existe" : "o arquivo não existe";
+        case ENOTDIR: return "uma parte do caminho não é uma pasta";
+        case EACCES:
+        case EPERM:
+            switch (Passo) {
+                case TPassoArquivo::Criar: return "sem permissão para criar arquivos nesta pasta";
+                case TPassoArquivo::Gravar: return "sem permissão para gravar neste arquivo (somente leitura)";
+                default: return "sem permissão para ler este arquivo";
+            }
+        case ENOSPC: return "o disco está cheio";
+        case EDQUOT: return "a cota de disco do usuário acabou";
+        case EROFS: return "o sistema de arquivos é somente leitura";
+        case EISDIR: return "é uma pasta, não um arquivo";
+        case EFBIG: return "o arquivo ficaria grande demais";
+        case ENAMETOOLONG: return "o nome do arquivo é longo demais";
+        case ELOOP: return "links simbólicos demais no caminho";
+        case EIO: return "erro de entrada e saída no disco";
+        case ENXIO: return "nenhum programa está lendo deste dispositivo ou pipe";
+        case EPIPE: return "o programa que lia o pipe terminou";
+        case ETXTBSY:
+        case EBUSY: return "o arquivo ou dispositivo está em uso";
+        case EMFILE:
+        case ENFILE: return "arquivos abertos demais";
+        default: return std::string("erro do sistema ") + std::to_string(Codigo) + " (" + std::strerror(Codigo) + ")";
+    }
+}
 
 std::string NomeParaMensagem(const fs::path& caminho) {
     std::error_code ec;
@@ -123,5 +151,26 @@ TErroArquivo GravarComSeguranca(const fs::path& caminho, std::string_view bytes)
         ::unlink(modelo.c_str());
         return {TPassoArquivo::Gravar, erro, caminho};
     }
+    return {};
+}
+
+TErroArquivo LerArquivo(const fs::path& caminho, std::string& bytes) {
+    bytes.clear();
+    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {TPassoArquivo::Abrir, errno, caminho};
+    char bloco[65536];
+    int erro = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, bloco, sizeof bloco);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            erro = errno;
+            break;
+        }
+        if (n == 0) break;
+        bytes.append(bloco, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (erro) return {TPassoArquivo::Ler, erro, caminho};
     return {};
 }

@@ -32,7 +32,11 @@ struct TErroArquivo {
     std::filesystem::path Caminho;  // the file as the user named it
 
     explicit operator bool() const { return Passo != TPassoArquivo::Nenhum; }
-    // The cause in words ("Permission denied" for EACCES ...).
+    // The cause in Portuguese words, for the common ones as the step sees
+    // them ("a pasta não existe" when creating, "o arquivo não existe" when
+    // opening; no permission, disk full, read-only file system, a folder
+    // where a file was expected, too large ...); the system's own text for
+    // the rare rest.
     std::string Causa() const;
     // The whole sentence for the user, naming the file by its absolute path:
     // "Não foi possível gravar o arquivo “/home/u/log.txt”: <cause>."
@@ -45,3 +49,7 @@ std::string NomeParaMensagem(const std::filesystem::path& caminho);
 // Writes `bytes` as the whole content of the file at `caminho`, as described
 // above.  Gives an empty error on success.
 TErroArquivo GravarComSeguranca(const std::filesystem::path& caminho, std::string_view bytes);
+
+// Reads the whole file at `caminho` into `bytes`.  On a read error `bytes`
+// holds what was read before it.
+TErroArquivo LerArquivo(const std::filesystem::path& caminho, std::string& bytes);

@@ -1,7 +1,7 @@
 // Fuzz target: any bytes as a log file opened in the output window.
 //
-// The file is read as the program reads it (LerLog: Windows-1252, CR LF, LF
-// or a lone CR end a line) and its lines are added to an output window.
+// The file is read as the program reads it (LerLog: Windows-1252, or UTF-8
+// for a file plainly in UTF-8; CR LF, LF or a lone CR end a line) and its lines are added to an output window.
 // Nothing may be lost on the way: every byte decodes to one character that
 // encodes back to the same byte, no line keeps a line-end character, and the
 // window then holds exactly the lines read, so saving it again writes the
@@ -68,9 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
                   "linha lida ainda com fim de linha: " + Mostrar(l));
         caracteres += l.size();
     }
+    // A file plainly in UTF-8 is read as UTF-8, any other as Windows-1252.
+    const bool utf8 = ArquivoEmUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const QString lido = DecodificarArquivoAberto(bytes);
+    Verificar(utf8 || lido == texto, "um arquivo que nao e UTF-8 nao foi lido como Windows-1252");
     qsizetype fins = 0;
-    for (const char b : bytes) fins += b == '\r' || b == '\n';
-    Verificar(caracteres + fins == bytes.size(), "caracteres perdidos ou inventados ao separar as linhas");
+    for (const QChar c : lido) fins += c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    Verificar(caracteres + fins == lido.size(), "caracteres perdidos ou inventados ao separar as linhas");
 
     Janela->Limpar();
     Janela->AcrescentarLinhas(linhas);
@@ -78,6 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const QString esperado = linhas.join(QLatin1Char('\n'));
     Verificar(naJanela == esperado, "a janela nao mostra o que foi lido: [" + Mostrar(naJanela) + "] em vez de [" +
                                         Mostrar(esperado) + "]");
+    // Text read as UTF-8 may hold characters Windows-1252 lacks; saving it
+    // then refuses with a message, which is the writer's own business.
+    if (utf8) return 0;
     const TResultadoCp1252 gravado = CodificarCp1252(TextoParaArquivo(naJanela));
     Verificar(gravado.Ok, "o texto aberto nao pode ser salvo de novo: " + Mostrar(gravado.Caractere));
     // A file as the program saves it (CR LF after every line) comes back

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 #include "arquivos/GravacaoSegura.h"
 #include "ui/Cp1252.h"
@@ -45,8 +46,9 @@ TResultadoArquivo LerLog(const QString& nome, QStringList& linhas) {
     // be read without end and a pipe with no writer would freeze the window.
     // The whole file goes into the output window, hence the size bound.
     const QFileInfo info(nome);
+    if (info.isDir()) return {false, QString::fromStdString(TErroArquivo{TPassoArquivo::Abrir, EISDIR, QFile::encodeName(nome).toStdString()}.Mensagem())};
     if (info.exists() && !info.isFile()) {
-        return {false, QStringLiteral("Não foi possível abrir o arquivo %1: não é um arquivo de texto comum.").arg(Nome(nome))};
+        return {false, QStringLiteral("Não foi possível abrir o arquivo %1: não é um arquivo comum, mas um dispositivo ou um pipe.").arg(Nome(nome))};
     }
     constexpr qint64 TamanhoMaximo = 64 * 1024 * 1024;
     if (info.size() > TamanhoMaximo) {
@@ -55,13 +57,10 @@ TResultadoArquivo LerLog(const QString& nome, QStringList& linhas) {
                            .arg(info.size() / (1024 * 1024))
                            .arg(TamanhoMaximo / (1024 * 1024))};
     }
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        return {false, QStringLiteral("Não foi possível abrir o arquivo %1: %2.").arg(Nome(nome), arquivo.errorString())};
-    }
-    const QByteArray bytes = arquivo.readAll();
-    const bool erroDeLeitura = arquivo.error() != QFileDevice::NoError;
-    const QString texto = DecodificarCp1252(bytes);
+    std::string lidos;
+    const TErroArquivo erro = LerArquivo(QFile::encodeName(nome).toStdString(), lidos);
+    if (erro.Passo == TPassoArquivo::Abrir) return {false, QString::fromStdString(erro.Mensagem())};
+    const QString texto = DecodificarArquivoAberto(QByteArray(lidos.data(), static_cast<qsizetype>(lidos.size())));
     qsizetype inicio = 0;
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const QChar c = texto.at(i);
@@ -72,9 +71,9 @@ TResultadoArquivo LerLog(const QString& nome, QStringList& linhas) {
         }
     }
     if (inicio < texto.size()) linhas << texto.mid(inicio);
-    if (erroDeLeitura) {
-        return {false, QStringLiteral("Erro ao ler o arquivo %1: %2. As linhas lidas antes do erro foram acrescentadas à saída.")
-                           .arg(Nome(nome), arquivo.errorString())};
+    if (erro) {
+        return {false, QString::fromStdString(erro.Mensagem()) +
+                           QStringLiteral(" As linhas lidas antes do erro foram acrescentadas à saída.")};
     }
     return {};
 }

@@ -25,6 +25,7 @@ struct TResultadoArquivo {
 TResultadoArquivo GravarLog(const QString& nome, const QString& texto);
 
 // Reads the file's lines (CR LF, LF or a lone CR end a line; a last line
-// without an end counts).  On a read error the lines read so far are returned
-// together with the error.
+// without an end counts), as Windows-1252 or, for a file plainly in UTF-8,
+// as UTF-8.  On a read error the lines read so far are returned together
+// with the error.
 TResultadoArquivo LerLog(const QString& nome, QStringList& linhas);

@@ -12,6 +12,13 @@ inline QString DecodificarCp1252(const QByteArray& bytes) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
+// A file being opened as a log: UTF-8 when it is plainly UTF-8, otherwise
+// Windows-1252 (see TextoDeArquivoAberto).
+inline QString DecodificarArquivoAberto(const QByteArray& bytes) {
+    const std::string texto = TextoDeArquivoAberto(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
 // Text to Windows-1252; fails on the first character the code page lacks,
 // telling which one and where.
 struct TResultadoCp1252 {

@@ -200,3 +200,76 @@ TEST_F(Gravacao, PastaSomenteLeituraComArquivoGravavelEscreveNoLugar) {
     // A new file there cannot be made, and says so.
     EXPECT_EQ(GravarComSeguranca(Pasta / "outro.txt", "x").Passo, TPassoArquivo::Criar);
 }
+
+// The causes a user meets, in Portuguese, with the file named by its path.
+TEST_F(Gravacao, CausasEmPortugues) {
+    Escrever(Pasta / "arquivo", "x");
+    fs::create_directories(Pasta / "pasta.txt");
+    struct Caso {
+        const char* nome;
+        TErroArquivo erro;
+        const char* causa;
+    };
+    std::string lidos;
+    const Caso casos[] = {
+        {"missing folder", GravarComSeguranca(Pasta / "sumiu" / "log.txt", "t"), "a pasta não existe"},
+        {"a file in the path", GravarComSeguranca(Pasta / "arquivo" / "log.txt", "t"), "uma parte do caminho não é uma pasta"},
+        {"a folder as the file", GravarComSeguranca(Pasta / "pasta.txt", "t"), "é uma pasta, não um arquivo"},
+        {"disk full", GravarComSeguranca("/dev/full", "t"), "o disco está cheio"},
+        {"missing file", LerArquivo(Pasta / "nao-existe.txt", lidos), "o arquivo não existe"},
+        {"reading a folder", LerArquivo(Pasta / "pasta.txt", lidos), "é uma pasta, não um arquivo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(c.erro);
+        EXPECT_EQ(c.erro.Causa(), c.causa);
+        const std::string m = c.erro.Mensagem();
+        EXPECT_NE(m.find(NomeParaMensagem(c.erro.Caminho)), std::string::npos) << m;
+        EXPECT_NE(m.find(c.causa), std::string::npos) << m;
+    }
+    // A cause without words of its own still says what the system says.
+    const TErroArquivo raro{TPassoArquivo::Gravar, EPROTO, Pasta / "x"};
+    EXPECT_NE(raro.Causa().find(std::to_string(EPROTO)), std::string::npos) << raro.Causa();
+}
+
+TEST_F(Gravacao, LerArquivoDevolveTudoOQueLeu) {
+    std::string todos;
+    for (int i = 0; i < 200000; ++i) todos += static_cast<char>(i % 256);
+    Escrever(Pasta / "grande.bin", todos);
+    std::string lidos = "lixo";
+    EXPECT_FALSE(LerArquivo(Pasta / "grande.bin", lidos));
+    EXPECT_EQ(lidos, todos);
+}
+
+// A file being opened: UTF-8 when it plainly is, Windows-1252 otherwise.
+TEST(Cp1252, ArquivoAbertoEmUtf8OuWindows1252) {
+    struct Caso {
+        const char* nome;
+        std::string bytes;
+        bool utf8;
+        std::string texto;
+    };
+    const Caso casos[] = {
+        {"UTF-8 with accents", "A\xC3\xA7\xC3\xA3o", true, "Ação"},
+        {"UTF-8 mark, ASCII after it", "\xEF\xBB\xBF" "abc", true, "abc"},
+        {"UTF-8 mark and accents", "\xEF\xBB\xBF" "n\xC3\xA3o", true, "não"},
+        {"UTF-8 mark, then not UTF-8", "\xEF\xBB\xBF\xE9", false, "ï»¿é"},
+        {"a replacement character written in the file", "\xEF\xBF\xBD", true, "\uFFFD"},
+        {"ASCII only", "Original:  0 4 7\r\n", false, "Original:  0 4 7\r\n"},
+        {"Windows-1252 accents", "A\xE7\xE3o", false, "Ação"},
+        {"the matrix dash", "  |\x97\x97", false, "  |\u2014\u2014"},
+        {"undefined bytes", "\x81\x8D\x8F\x90\x9D", false, "\u0081\u008D\u008F\u0090\u009D"},
+        {"overlong form", "\xC0\xAF", false, "À¯"},
+        {"surrogate", "\xED\xA0\x80", false, "í\u00A0€"},
+        {"cut at the end", "ok \xC3", false, "ok Ã"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(ArquivoEmUtf8(c.bytes), c.utf8);
+        EXPECT_EQ(TextoDeArquivoAberto(c.bytes), c.texto);
+        // Read as Windows-1252, every byte comes back when saved.
+        if (!c.utf8) {
+            EXPECT_EQ(Utf8ParaCp1252(TextoDeArquivoAberto(c.bytes)).Bytes, c.bytes);
+        }
+    }
+}

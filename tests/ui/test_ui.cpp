@@ -518,8 +518,15 @@ TEST_F(JanelaTest, OpenReportsAFileThatCannotBeRead) {
     Dialogos.Abrir.push_back(Caminho("nao-existe.txt"));
     Janela->bt_AbrirClick();
     ASSERT_EQ(Dialogos.Erros.size(), 1u);
-    EXPECT_TRUE(Dialogos.Erros[0].contains(QStringLiteral("nao-existe.txt")));
+    EXPECT_TRUE(Dialogos.Erros[0].contains(QStringLiteral("\u201C%1\u201D").arg(Caminho("nao-existe.txt")))) << Str(Dialogos.Erros[0]);
+    EXPECT_TRUE(Dialogos.Erros[0].endsWith(QStringLiteral(": o arquivo não existe."))) << Str(Dialogos.Erros[0]);
     EXPECT_EQ(Log(), antes);
+    // A folder chosen as the file.
+    QDir(Dir.path()).mkdir(QStringLiteral("pasta.txt"));
+    Dialogos.Abrir.push_back(Caminho("pasta.txt"));
+    Janela->bt_AbrirClick();
+    ASSERT_EQ(Dialogos.Erros.size(), 2u);
+    EXPECT_TRUE(Dialogos.Erros[1].endsWith(QStringLiteral(": é uma pasta, não um arquivo."))) << Str(Dialogos.Erros[1]);
     EXPECT_EQ(Janela->NomeArquivo, Caminho("atual.txt")) << "the log stays tied to the file it came from";
 }
 
@@ -559,6 +566,40 @@ TEST_F(JanelaTest, SaveAsRoundTripsTheMatrixDashesByteExactly) {
         EXPECT_EQ(LerBytes(Caminho(nome)), esperado);
         anterior = nome;
     }
+}
+
+// A text file from another editor, in UTF-8, opens with its accents; the
+// program's own files (Windows-1252) as before, every byte kept.
+TEST_F(JanelaTest, OpensUtf8AndWindows1252Files) {
+    struct Caso {
+        const char* Nome;
+        QByteArray Bytes;
+        QString Log;
+    };
+    const Caso casos[] = {
+        {"utf8.txt", QByteArray("A\xC3\xA7\xC3\xA3o: 0 4 7\r\n"), QStringLiteral("Ação: 0 4 7")},
+        {"marca.txt", QByteArray("\xEF\xBB\xBF" "abc\n"), QStringLiteral("abc")},
+        {"cp1252.txt", QByteArray("A\xE7\xE3o \x97 \x81\x8D\x8F\x90\x9D\r\n"),
+         QStringLiteral("Ação \u2014 \u0081\u008D\u008F\u0090\u009D")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Janela->bt_LimparTudoClick();
+        GravarBytes(Caminho(c.Nome), c.Bytes);
+        Dialogos.Abrir.push_back(Caminho(c.Nome));
+        Janela->bt_AbrirClick();
+        EXPECT_TRUE(Dialogos.Erros.empty());
+        EXPECT_EQ(Log(), c.Log);
+    }
+    // Saved again, the Windows-1252 file keeps every byte, the undefined ones too.
+    Janela->bt_SalvarClick();
+    EXPECT_EQ(LerBytes(Caminho("cp1252.txt")), casos[2].Bytes);
+    // What the program writes stays Windows-1252, also for text read as UTF-8.
+    Janela->bt_LimparTudoClick();
+    Dialogos.Abrir.push_back(Caminho("utf8.txt"));
+    Janela->bt_AbrirClick();
+    Janela->bt_SalvarClick();
+    EXPECT_EQ(LerBytes(Caminho("utf8.txt")), QByteArray("A\xE7\xE3o: 0 4 7\r\n"));
 }
 
 TEST(Cp1252, EveryByteSurvivesReadingAndWriting) {
@@ -601,7 +642,7 @@ TEST_F(JanelaTest, WriteErrorsAreReportedAndLeaveTheCaption) {
     Dialogos.Salvar.push_back(impossivel);
     Janela->Salvarcomo1Click();
     ASSERT_EQ(Dialogos.Erros.size(), 1u);
-    EXPECT_TRUE(Dialogos.Erros[0].contains(QStringLiteral("log.txt"))) << Str(Dialogos.Erros[0]);
+    EXPECT_EQ(Dialogos.Erros[0], QStringLiteral("Não foi possível criar o arquivo \u201C%1.txt\u201D: a pasta não existe.").arg(impossivel));
     EXPECT_EQ(Janela->JSaida->windowTitle(), titulo);
     EXPECT_TRUE(Janela->NomeArquivo.isEmpty()) << "still no file: the next \"Salvar\" asks for a name";
 
