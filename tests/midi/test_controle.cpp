@@ -300,6 +300,9 @@ TEST(Dispositivos, SemDispositivoNenhumNadaAbreENadaQuebra) {
     b.Midi->Ativar();
     EXPECT_EQ(b.Midi->Dialogo().EntradaMidi->count(), 0);
     EXPECT_EQ(b.Midi->Dialogo().SaidaMidi->count(), 0);
+    // An empty list says why it is empty.
+    EXPECT_EQ(b.Midi->Dialogo().EntradaMidi->placeholderText().toStdString(), "Nenhum dispositivo MIDI encontrado");
+    EXPECT_EQ(b.Midi->Dialogo().SaidaMidi->placeholderText().toStdString(), "Nenhum dispositivo MIDI encontrado");
     EXPECT_EQ(b.Midi->IndiceEntrada(), -1);
     EXPECT_EQ(b.Midi->IndiceSaida(), -1);
     EXPECT_FALSE(b.Midi->PrevisaoTeclas());
@@ -323,6 +326,8 @@ TEST(Dispositivos, SoSaidaSemEntradaAbreASaida) {
     EXPECT_EQ(b.Midi->IndiceEntrada(), -1);
     EXPECT_EQ(b.Midi->Dialogo().EntradaMidi->count(), 0);
     EXPECT_EQ(b.Midi->Dialogo().SaidaMidi->count(), 1);
+    EXPECT_EQ(b.Midi->Dialogo().EntradaMidi->placeholderText().toStdString(), "Nenhum dispositivo MIDI encontrado");
+    EXPECT_TRUE(b.Midi->Dialogo().SaidaMidi->placeholderText().isEmpty()) << "a list with a device says nothing more";
     EXPECT_TRUE(b.Saida->Aberto());
     for (const auto& o : *b.Diario) EXPECT_EQ(o.find("entrada: abrir"), std::string::npos) << o;
     b.Midi->Tocar(64, 64);
