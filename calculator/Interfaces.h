@@ -9,6 +9,7 @@
 struct CodigoTecla {
     unsigned char Codigo = 0;
     bool Estendida = false;
+    constexpr bool operator==(const CodigoTecla&) const = default;
 };
 
 // The three display lines and the controls beside them.

@@ -8,69 +8,6 @@
 
 namespace {
 
-enum class TTipo : std::uint8_t { Transformacao, Analise, Relatorio, Parametro };
-
-// One operation key: its code, its expression token and what follows the token.
-struct TOperacaoDeTecla {
-    unsigned char Codigo;
-    bool Estendida;
-    const char* Token;
-    TTipo Tipo;
-    OperacaoSimples Simples;    // transformation or analysis
-    OperacaoDeSaida DeSaida;    // report
-    char Estado;                // parametrised: the state that waits for the parameter
-};
-
-constexpr TOperacaoDeTecla Tr(unsigned char c, bool e, const char* t, OperacaoSimples r) {
-    return {c, e, t, TTipo::Transformacao, r, nullptr, 'B'};
-}
-constexpr TOperacaoDeTecla An(unsigned char c, bool e, const char* t, OperacaoSimples r) {
-    return {c, e, t, TTipo::Analise, r, nullptr, 'L'};
-}
-constexpr TOperacaoDeTecla Re(unsigned char c, bool e, const char* t, OperacaoDeSaida r) {
-    return {c, e, t, TTipo::Relatorio, nullptr, r, 'L'};
-}
-constexpr TOperacaoDeTecla Pa(unsigned char c, bool e, const char* t, char estado) {
-    return {c, e, t, TTipo::Parametro, nullptr, nullptr, estado};
-}
-
-const TOperacaoDeTecla OperacoesDeTecla[] = {
-    Tr('C', false, " C", ComplementarConjunto),
-    Tr('M', false, " M7", MultiplicarPor7),
-    Tr('R', false, " R", RetrogradarConjunto),
-    Tr(50, true, " M5", MultiplicarPor5),
-    Tr(46, true, " ER", ExcluirRepetidas),
-    An('F', false, " FP", CalcularFormaPrima),
-    An(33, true, " FN", CalcularFormaNormal),
-    An('V', false, " Vi", CalcularVetorIntervalar),
-    An(47, true, " VI", CalcularVetorDeIndices),
-    An('J', false, " iO", CalcularIntervalosOrdenados),
-    An(36, true, " Ci", CalcularClassesIntervalares),
-    An('S', false, " ST", CalcularSimetriaTransposicional),
-    An(31, true, " SI", CalcularSimetriaInversional),
-    An('Z', false, " XS", CalcularEixos),
-    Re('D', false, " MD", EscreverMatrizDodecafonica),
-    Re(32, true, " CC", EscreverClasseDeConjuntos),
-    Re(44, true, " MI", EscreverMatrizDeInversao),
-    Pa('T', false, " T(", 'D'),
-    Pa(19, true, " R(", 'D'),
-    Pa(20, true, " T", 'C'),
-    Pa(23, true, " I", 'C'),
-    Pa('I', false, " I{", 'E'),
-    Pa('N', false, " s(", 'M'),
-    Pa(49, true, " S(", 'M'),
-    Pa('L', false, " d(", 'M'),
-    Pa('K', false, " s{", 'N'),
-    Pa(37, true, " S{", 'N'),
-    Pa(38, true, " d{", 'N'),
-};
-
-const TOperacaoDeTecla* ProcurarOperacao(CodigoTecla tecla) {
-    for (const auto& op : OperacoesDeTecla)
-        if (op.Codigo == tecla.Codigo && op.Estendida == tecla.Estendida) return &op;
-    return nullptr;
-}
-
 int ValorDaNota(unsigned char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c == 'A') return 10;
@@ -102,9 +39,8 @@ bool TCalculadora::Pressionar(std::string_view nome) {
 void TCalculadora::PressionarBotao(const TDefinicaoTecla& botao) {
     TeclaProc(botao.Tecla);
     // The labels tell the user that the piano keys now stand for numbers.
-    if ((botao.Apos == TPosTecla::NumerosSeD && Estado == "D") ||
-        (botao.Apos == TPosTecla::NumerosSeM && Estado == "M"))
-        MostrarNumeros();
+    const char numeros = NumerosNoEstado(botao.Seguimento);
+    if (numeros != '\0' && Estado == std::string(1, numeros)) MostrarNumeros();
 }
 
 void TCalculadora::Executar(TComando comando) {
@@ -116,14 +52,14 @@ void TCalculadora::Executar(TComando comando) {
 }
 
 void TCalculadora::TeclaProc(CodigoTecla tecla) {
-    const bool rolagem = tecla.Estendida && (tecla.Codigo == 75 || tecla.Codigo == 77);
+    const bool rolagem = tecla == Teclas::Esquerda || tecla == Teclas::Direita;
     if (!rolagem) Deslocamentos = {0, 0, 0};
 
     if (!tecla.Estendida && ValorDaNota(tecla.Codigo) >= 0) {
         TeclaDeNota(ValorDaNota(tecla.Codigo));
     } else if (rolagem) {
         for (auto& d : Deslocamentos) {
-            if (tecla.Codigo == 75) {
+            if (tecla == Teclas::Esquerda) {
                 if (d > 0) --d;
             } else if (d < 255) {
                 // Held at 255 rather than wrapping to 0, which would jump a
@@ -131,16 +67,16 @@ void TCalculadora::TeclaProc(CodigoTecla tecla) {
                 ++d;
             }
         }
-    } else if (!tecla.Estendida && tecla.Codigo == 8) {
+    } else if (tecla == Teclas::Retrocesso) {
         Retroceder();
-    } else if (!tecla.Estendida && tecla.Codigo == 13) {
+    } else if (tecla == Teclas::Completar) {
         Completar();
-    } else if (!tecla.Estendida && tecla.Codigo == '-') {
+    } else if (tecla == Teclas::Menos) {
         if (EstadoAtual() == 'D') {
             Linhas[Expressao] += "-";
             MudarEstado('G');
         }
-    } else if (!tecla.Estendida && tecla.Codigo == 'Y') {
+    } else if (tecla == Teclas::TrocarXY) {
         TrocarXY();
     } else {
         TeclaDeOperacao(tecla);
@@ -256,13 +192,15 @@ bool TCalculadora::IniciarOperacao(const std::string& token) {
 }
 
 void TCalculadora::TeclaDeOperacao(CodigoTecla tecla) {
-    const TOperacaoDeTecla* op = ProcurarOperacao(tecla);
-    if (op == nullptr || !IniciarOperacao(op->Token)) return;
+    const TDefinicaoTecla* op = ProcurarOperacao(tecla);
+    if (op == nullptr || !IniciarOperacao(std::string(op->Token))) return;
     switch (op->Tipo) {
-        case TTipo::Transformacao: AplicarTransformacao(op->Simples); break;
-        case TTipo::Analise: AplicarAnalise(op->Simples); break;
-        case TTipo::Relatorio: AplicarRelatorio(op->DeSaida); break;
-        case TTipo::Parametro: MudarEstado(op->Estado); break;
+        case TTipoTecla::Transformacao: AplicarTransformacao(op->Simples); break;
+        case TTipoTecla::Analise: AplicarAnalise(op->Simples); break;
+        case TTipoTecla::Relatorio: AplicarRelatorio(op->DeSaida); break;
+        case TTipoTecla::Parametro: MudarEstado(op->Estado); break;
+        case TTipoTecla::Nota:
+        case TTipoTecla::Controle: break;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "calculator/Interfaces.h"
+#include "calculator/Teclas.h"
 #include "operations/Saida.h"
 
 // The result history: the chain's value after each applied transformation,
@@ -24,50 +25,6 @@ struct TStringArray {
     std::string Texto;
     std::int32_t Contagem = 0;
 };
-
-// ---------------------------------------------------------------------------
-// Key names.  One table shared by the desktop program's buttons and by
-// quiral-cli, so every key code is defined in exactly one place.
-
-// What a button does after its TeclaProc, beyond opening the output window.
-enum class TPosTecla : std::uint8_t {
-    Nada,
-    NumerosSeD,  // Ti, Rp: show the number labels when the state is then D
-    NumerosSeM,  // sn, Sn, dn: show the number labels when the state is then M
-};
-
-struct TDefinicaoTecla {
-    std::string_view Nome;  // quiral-cli key name: "Ti", "0", "A", "10", "BS", "<", ...
-    CodigoTecla Tecla;
-    TPosTecla Apos;
-    bool AbreSaida;  // the button opens the output window after the key (MD, CC, MI, the six subset keys)
-};
-
-// Every key name, notes first.  "10" and "11" are aliases of "A" and "B".
-std::span<const TDefinicaoTecla> TabelaDeTeclas();
-// The entry for a key name (exact, case-sensitive: "R" and "Rp", "sb" and "Sb" differ); null if none.
-const TDefinicaoTecla* ProcurarTecla(std::string_view nome);
-
-// Commands that are not key codes.
-enum class TComando : std::uint8_t {
-    LimparVisor,  // "CLR": clear the display
-    LimparSaida,  // "CLROUT": clear the output log
-    LimparTudo,   // "CLRALL": both
-};
-std::optional<TComando> ProcurarComando(std::string_view nome);
-
-// Named key codes, for callers that prefer them to the table.
-namespace Teclas {
-constexpr CodigoTecla Nota(int v) {  // v 0..11
-    return CodigoTecla{static_cast<unsigned char>(v < 10 ? '0' + v : 'A' + (v - 10)), false};
-}
-constexpr CodigoTecla Retrocesso{8, false};
-constexpr CodigoTecla Completar{13, false};
-constexpr CodigoTecla Menos{'-', false};
-constexpr CodigoTecla TrocarXY{'Y', false};
-constexpr CodigoTecla Esquerda{75, true};
-constexpr CodigoTecla Direita{77, true};
-}  // namespace Teclas
 
 // ---------------------------------------------------------------------------
 // A display line as the 58-character window shows it: the text with `offset`
@@ -83,9 +40,9 @@ public:
     // Every input source calls this: scroll reset, the key's action, display refresh.
     void TeclaProc(CodigoTecla tecla);
 
-    // A button or key by its name: TeclaProc plus the button's follow-up
+    // A button or key of the key table: TeclaProc plus the button's follow-up
     // (number labels after Ti/Rp and sn/Sn/dn).  Opening the output window is
-    // the caller's (see TDefinicaoTecla::AbreSaida).
+    // the front end's (see AbreSaida(TDefinicaoTecla::Seguimento)).
     void PressionarBotao(const TDefinicaoTecla& botao);
     // A key name or a command name; false (and nothing done) if unknown.
     bool Pressionar(std::string_view nome);

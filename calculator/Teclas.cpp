@@ -1,74 +1,103 @@
-// The key names of the calculator, shared by the desktop program's buttons and
-// by quiral-cli.  Extended codes are the PC scan codes of the twin operation's
-// letter (20 is T: " T" pairs with " T(" on "T") and of the arrow keys.
+// The key table.  One row per key; see Teclas.h for what reads each column.
+#include "calculator/Teclas.h"
+
 #include <array>
 
-#include "calculator/Processador.h"
-
 namespace {
+
+using G = TGrupoTecla;
+using S = TSeguimento;
 
 constexpr CodigoTecla Car(char c) { return CodigoTecla{static_cast<unsigned char>(c), false}; }
 constexpr CodigoTecla Ext(int scan) { return CodigoTecla{static_cast<unsigned char>(scan), true}; }
 
-constexpr TPosTecla Nada = TPosTecla::Nada;
-constexpr TPosTecla SeD = TPosTecla::NumerosSeD;
-constexpr TPosTecla SeM = TPosTecla::NumerosSeM;
+// Row builders, one per kind of key.
+constexpr TDefinicaoTecla Nota(std::string_view nome, char c, std::string_view controle, std::string_view dica) {
+    return {nome, Car(c), TTipoTecla::Nota, {}, nullptr, nullptr, '\0', S::Nada, G::Notas, controle, {}, dica};
+}
+constexpr TDefinicaoTecla Tr(std::string_view nome, CodigoTecla c, std::string_view token, OperacaoSimples r,
+                             std::string_view controle, std::string_view dica) {
+    return {nome, c, TTipoTecla::Transformacao, token, r, nullptr, 'B', S::Nada, G::Transformacoes, controle, nome, dica};
+}
+constexpr TDefinicaoTecla An(std::string_view nome, CodigoTecla c, std::string_view token, OperacaoSimples r,
+                             std::string_view controle, std::string_view dica) {
+    return {nome, c, TTipoTecla::Analise, token, r, nullptr, 'L', S::Nada, G::Analises, controle, nome, dica};
+}
+constexpr TDefinicaoTecla Re(std::string_view nome, CodigoTecla c, std::string_view token, OperacaoDeSaida r,
+                             std::string_view controle, std::string_view dica) {
+    return {nome, c, TTipoTecla::Relatorio, token, nullptr, r, 'L', S::AbrirSaida, G::Analises, controle, nome, dica};
+}
+constexpr TDefinicaoTecla Pa(std::string_view nome, CodigoTecla c, std::string_view token, char estado, S seguimento,
+                             G grupo, std::string_view controle, std::string_view dica) {
+    return {nome, c, TTipoTecla::Parametro, token, nullptr, nullptr, estado, seguimento, grupo, controle, nome, dica};
+}
+constexpr TDefinicaoTecla Co(std::string_view nome, CodigoTecla c, S seguimento, G grupo, std::string_view controle,
+                             std::string_view rotulo, std::string_view dica) {
+    return {nome, c, TTipoTecla::Controle, {}, nullptr, nullptr, '\0', seguimento, grupo, controle, rotulo, dica};
+}
 
 constexpr std::array Tabela{
     // piano (also the computer keyboard and a MIDI keyboard)
-    TDefinicaoTecla{"0", Car('0'), Nada, false},
-    TDefinicaoTecla{"1", Car('1'), Nada, false},
-    TDefinicaoTecla{"2", Car('2'), Nada, false},
-    TDefinicaoTecla{"3", Car('3'), Nada, false},
-    TDefinicaoTecla{"4", Car('4'), Nada, false},
-    TDefinicaoTecla{"5", Car('5'), Nada, false},
-    TDefinicaoTecla{"6", Car('6'), Nada, false},
-    TDefinicaoTecla{"7", Car('7'), Nada, false},
-    TDefinicaoTecla{"8", Car('8'), Nada, false},
-    TDefinicaoTecla{"9", Car('9'), Nada, false},
-    TDefinicaoTecla{"A", Car('A'), Nada, false},
-    TDefinicaoTecla{"B", Car('B'), Nada, false},
-    TDefinicaoTecla{"10", Car('A'), Nada, false},
-    TDefinicaoTecla{"11", Car('B'), Nada, false},
+    Nota("0", '0', "tbt_Do", "0"),
+    Nota("1", '1', "tbt_Dos", "1"),
+    Nota("2", '2', "tbt_Re", "2"),
+    Nota("3", '3', "tbt_Res", "3"),
+    Nota("4", '4', "tbt_Mi", "4"),
+    Nota("5", '5', "tbt_Fa", "5"),
+    Nota("6", '6', "tbt_Fas", "6"),
+    Nota("7", '7', "tbt_Sol", "7"),
+    Nota("8", '8', "tbt_Sols", "8"),
+    Nota("9", '9', "tbt_La", "9"),
+    Nota("A", 'A', "tbt_Las", "10"),
+    Nota("B", 'B', "tbt_Si", "11"),
+    Nota("10", 'A', "", "10"),
+    Nota("11", 'B', "", "11"),
     // transformations
-    TDefinicaoTecla{"ER", Ext(46), Nada, false},
-    TDefinicaoTecla{"C", Car('C'), Nada, false},
-    TDefinicaoTecla{"M5", Ext(50), Nada, false},
-    TDefinicaoTecla{"M7", Car('M'), Nada, false},
-    TDefinicaoTecla{"Rp", Ext(19), SeD, false},
-    TDefinicaoTecla{"R", Car('R'), Nada, false},
-    TDefinicaoTecla{"In", Ext(23), Nada, false},
-    TDefinicaoTecla{"Ix", Car('I'), Nada, false},
-    TDefinicaoTecla{"Tn", Ext(20), Nada, false},
-    TDefinicaoTecla{"Ti", Car('T'), SeD, false},
+    Tr("ER", Ext(46), " ER", ExcluirRepetidas, "bt_ER", "exclusão de repetições"),
+    Tr("C", Car('C'), " C", ComplementarConjunto, "bt_C", "complemento"),
+    Tr("M5", Ext(50), " M5", MultiplicarPor5, "bt_M5", "multiplicação por 5"),
+    Tr("M7", Car('M'), " M7", MultiplicarPor7, "bt_M7", "multiplicação por 7"),
+    Pa("Rp", Ext(19), " R(", 'D', S::NumerosSeD, G::Transformacoes, "bt_Rp", "rotação p posições"),
+    Tr("R", Car('R'), " R", RetrogradarConjunto, "bt_R", "retrógrado"),
+    Pa("In", Ext(23), " I", 'C', S::Nada, G::Transformacoes, "bt_In", "inversão começando com a nota n"),
+    Pa("Ix", Car('I'), " I{", 'E', S::Nada, G::Transformacoes, "bt_Ix", "inversão em torno de x"),
+    Pa("Tn", Ext(20), " T", 'C', S::Nada, G::Transformacoes, "bt_Tn", "transposição começando com a nota n"),
+    Pa("Ti", Car('T'), " T(", 'D', S::NumerosSeD, G::Transformacoes, "bt_Ti", "transposição ao intervalo i"),
     // analyses and reports
-    TDefinicaoTecla{"Vi", Car('V'), Nada, false},
-    TDefinicaoTecla{"VI", Ext(47), Nada, false},
-    TDefinicaoTecla{"FP", Car('F'), Nada, false},
-    TDefinicaoTecla{"FN", Ext(33), Nada, false},
-    TDefinicaoTecla{"iO", Car('J'), Nada, false},
-    TDefinicaoTecla{"Ci", Ext(36), Nada, false},
-    TDefinicaoTecla{"MD", Car('D'), Nada, true},
-    TDefinicaoTecla{"CC", Ext(32), Nada, true},
-    TDefinicaoTecla{"SI", Ext(31), Nada, false},
-    TDefinicaoTecla{"ST", Car('S'), Nada, false},
-    TDefinicaoTecla{"MI", Ext(44), Nada, true},
-    TDefinicaoTecla{"XS", Car('Z'), Nada, false},
+    An("Vi", Car('V'), " Vi", CalcularVetorIntervalar, "bt_Vi1", "vetor intervalar"),
+    An("VI", Ext(47), " VI", CalcularVetorDeIndices, "bt_VI2", "vetor de índices"),
+    An("FP", Car('F'), " FP", CalcularFormaPrima, "bt_FP", "forma prima"),
+    An("FN", Ext(33), " FN", CalcularFormaNormal, "bt_FN", "forma normal"),
+    An("iO", Car('J'), " iO", CalcularIntervalosOrdenados, "bt_iO", "intervalos ordenados"),
+    An("Ci", Ext(36), " Ci", CalcularClassesIntervalares, "bt_Ci", "classes intervalares"),
+    Re("MD", Car('D'), " MD", EscreverMatrizDodecafonica, "bt_MD", "matriz dodecafônica"),
+    Re("CC", Ext(32), " CC", EscreverClasseDeConjuntos, "bt_CC", "classe de conjuntos"),
+    An("SI", Ext(31), " SI", CalcularSimetriaInversional, "bt_SI", "simetria inversional"),
+    An("ST", Car('S'), " ST", CalcularSimetriaTransposicional, "bt_ST", "simetria transposicional"),
+    Re("MI", Ext(44), " MI", EscreverMatrizDeInversao, "bt_MI", "matriz de inversão"),
+    An("XS", Car('Z'), " XS", CalcularEixos, "bt_XS", "eixo de simetria"),
     // subsets and supersets
-    TDefinicaoTecla{"Sb", Ext(37), Nada, true},
-    TDefinicaoTecla{"sb", Car('K'), Nada, true},
-    TDefinicaoTecla{"Sn", Ext(49), SeM, true},
-    TDefinicaoTecla{"sn", Car('N'), SeM, true},
-    TDefinicaoTecla{"db", Ext(38), Nada, true},
-    TDefinicaoTecla{"dn", Car('L'), SeM, true},
+    Pa("Sb", Ext(37), " S{", 'N', S::AbrirSaida, G::Listas, "bt_Sb1", "b como superconjunto"),
+    Pa("sb", Car('K'), " s{", 'N', S::AbrirSaida, G::Listas, "bt_sb2", "b como subconjunto"),
+    Pa("Sn", Ext(49), " S(", 'M', S::AbrirSaidaNumerosSeM, G::Listas, "bt_Sn1", "superconjuntos de n notas"),
+    Pa("sn", Car('N'), " s(", 'M', S::AbrirSaidaNumerosSeM, G::Listas, "bt_sn2", "subconjuntos de n notas"),
+    Pa("db", Ext(38), " d{", 'N', S::AbrirSaida, G::Listas, "bt_db", "b como subconjunto discreto"),
+    Pa("dn", Car('L'), " d(", 'M', S::AbrirSaidaNumerosSeM, G::Listas, "bt_dn", "subconjuntos discretos de n notas"),
     // exchange, minus, completion
-    TDefinicaoTecla{"XY", Car('Y'), Nada, false},
-    TDefinicaoTecla{"-", Car('-'), Nada, false},
-    TDefinicaoTecla{"=", CodigoTecla{13, false}, Nada, false},
+    Co("XY", Teclas::TrocarXY, S::Nada, G::Sinais, "bt_XY", "XY", "trocar dados de entrada"),
+    Co("-", Teclas::Menos, S::Nada, G::Sinais, "bt_negativo", "-", "intervalo descendente ou rotação negrativa"),
+    Co("=", Teclas::Completar, S::Nada, G::Sinais, "bt_Completa", "", "completar operação"),
+    Co("", Teclas::Completar, S::AbrirSaida, G::Sinais, "bt_Saida", "", "completar operação, abrir saída"),
     // display controls
-    TDefinicaoTecla{"BS", CodigoTecla{8, false}, Nada, false},
-    TDefinicaoTecla{"<", Ext(75), Nada, false},
-    TDefinicaoTecla{">", Ext(77), Nada, false},
+    Co("BS", Teclas::Retrocesso, S::Nada, G::Visor, "bt_Retrocesso", "", "apagar entrada anterior"),
+    Co("<", Teclas::Esquerda, S::Nada, G::Visor, "bt_Esquerda", "", "mover texto do visor para a esquerda"),
+    Co(">", Teclas::Direita, S::Nada, G::Visor, "bt_Direita", "", "mover texto do visor para a direita"),
+};
+
+constexpr std::array Comandos{
+    TDefinicaoComando{"CLR", TComando::LimparVisor, "limpar visor"},
+    TDefinicaoComando{"CLROUT", TComando::LimparSaida, "limpar saída"},
+    TDefinicaoComando{"CLRALL", TComando::LimparTudo, "limpar tudo"},
 };
 
 }  // namespace
@@ -76,14 +105,41 @@ constexpr std::array Tabela{
 std::span<const TDefinicaoTecla> TabelaDeTeclas() { return Tabela; }
 
 const TDefinicaoTecla* ProcurarTecla(std::string_view nome) {
+    if (nome.empty()) return nullptr;
     for (const auto& d : Tabela)
         if (d.Nome == nome) return &d;
     return nullptr;
 }
 
+const TDefinicaoTecla* ProcurarBotao(std::string_view controle) {
+    if (controle.empty()) return nullptr;
+    for (const auto& d : Tabela)
+        if (d.Controle == controle) return &d;
+    return nullptr;
+}
+
+const TDefinicaoTecla* ProcurarOperacao(CodigoTecla tecla) {
+    for (const auto& d : Tabela)
+        if (d.Tecla == tecla && d.Tipo != TTipoTecla::Nota && d.Tipo != TTipoTecla::Controle) return &d;
+    return nullptr;
+}
+
+std::string_view DescricaoDoGrupo(TGrupoTecla grupo) {
+    switch (grupo) {
+        case G::Notas: return "notas";
+        case G::Transformacoes: return "transformações";
+        case G::Analises: return "análises e relatórios";
+        case G::Listas: return "subconjuntos e superconjuntos";
+        case G::Sinais: return "trocar X e Y, sinal negativo, completar";
+        case G::Visor: return "apagar entrada anterior, mover à esquerda, à direita";
+    }
+    return {};
+}
+
+std::span<const TDefinicaoComando> TabelaDeComandos() { return Comandos; }
+
 std::optional<TComando> ProcurarComando(std::string_view nome) {
-    if (nome == "CLR") return TComando::LimparVisor;
-    if (nome == "CLROUT") return TComando::LimparSaida;
-    if (nome == "CLRALL") return TComando::LimparTudo;
+    for (const auto& c : Comandos)
+        if (c.Nome == nome) return c.Comando;
     return std::nullopt;
 }

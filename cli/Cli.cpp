@@ -49,13 +49,7 @@ const char* const Ajuda =
     "  maior', 'escala octatônica'; sem distinguir acentos nem maiúsculas).\n"
     "\n"
     "Nomes das teclas:\n"
-    "  0 ... 9, A, B (também 10, 11)                  notas\n"
-    "  ER C M5 M7 Rp R In Ix Tn Ti                    transformações\n"
-    "  Vi VI FP FN iO Ci MD CC SI ST MI XS            análises e relatórios\n"
-    "  Sb sb Sn sn db dn                              subconjuntos e superconjuntos\n"
-    "  XY  -  =                                       trocar X e Y, sinal negativo, completar\n"
-    "  BS  <  >                                       apagar entrada anterior, mover à esquerda, à direita\n"
-    "  CLR  CLROUT  CLRALL                            limpar visor, limpar saída, limpar tudo\n"
+    "%TECLAS%"
     "\n"
     "Com a entrada padrão num terminal, o programa é interativo: depois de cada\n"
     "linha mostra o visor; 'sair' ou o fim da entrada termina e mostra a saída.\n"
@@ -64,6 +58,39 @@ const char* const Ajuda =
     "          quiral-cli --classe 'tríade maior'\n"
     "          quiral-cli --comparar '0 4 7' '0 3 7 10'\n"
     "Saída de estado 2: tecla, opção ou conjunto inválido; 1: arquivo ou som indisponível.\n";
+
+// The key list of the help, from the calculator's key table: one line per
+// group, its names and what they are.  Names that only repeat another key
+// (10 and 11 for A and B) are given in parentheses.
+std::string ListaDeTeclas() {
+    auto linha = [](const std::string& nomes, std::string_view descricao) {
+        std::string l = "  " + nomes;
+        l.append(l.size() < 49 ? 49 - l.size() : 1, ' ');
+        return l + std::string(descricao) + "\n";
+    };
+    std::string lista;
+    for (TGrupoTecla grupo : {TGrupoTecla::Notas, TGrupoTecla::Transformacoes, TGrupoTecla::Analises, TGrupoTecla::Listas,
+                              TGrupoTecla::Sinais, TGrupoTecla::Visor}) {
+        // Signs and display controls are one or two characters: wider apart.
+        const std::string separador = grupo == TGrupoTecla::Sinais || grupo == TGrupoTecla::Visor ? "  " : " ";
+        std::string nomes, sinonimos;
+        for (const TDefinicaoTecla& t : TabelaDeTeclas()) {
+            if (t.Grupo != grupo || t.Nome.empty()) continue;
+            const bool sinonimo = t.Controle.empty();
+            std::string& destino = sinonimo ? sinonimos : nomes;
+            if (!destino.empty()) destino += sinonimo ? ", " : separador;
+            destino += t.Nome;
+        }
+        if (!sinonimos.empty()) nomes += " (também " + sinonimos + ")";
+        lista += linha(nomes, DescricaoDoGrupo(grupo));
+    }
+    std::string nomes, descricoes;
+    for (const TDefinicaoComando& c : TabelaDeComandos()) {
+        nomes += (nomes.empty() ? "" : "  ") + std::string(c.Nome);
+        descricoes += (descricoes.empty() ? "" : ", ") + std::string(c.Dica);
+    }
+    return lista + linha(nomes, descricoes);
+}
 
 enum class TModo { Saida, Estado, Visor };
 
@@ -155,6 +182,7 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
         } else if (a == "-h" || a == "--help") {
             std::string ajuda = Ajuda;
             ajuda.replace(ajuda.find("%TOCAR%"), 7, AjudaTocar);
+            ajuda.replace(ajuda.find("%TECLAS%"), 8, ListaDeTeclas());
             saida << ajuda;
             return 0;
         } else if (a == "--state" || a == "--display") {

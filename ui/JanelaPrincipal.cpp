@@ -31,11 +31,6 @@
 
 namespace {
 
-constexpr TSeguimento Nada = TSeguimento::Nada;
-constexpr TSeguimento Saida = TSeguimento::AbrirSaida;
-constexpr TSeguimento SeD = TSeguimento::NumerosSeD;
-constexpr TSeguimento SeM = TSeguimento::AbrirSaidaNumerosSeM;
-
 // Sizes of the window's panels and buttons, in pixels.
 constexpr int LarguraJanela = 531;
 constexpr int AlturaBarra = 41;
@@ -56,45 +51,45 @@ QFont FonteDaJanela() {
 const std::vector<TBotao>& TForm1::Botoes() {
     static const std::vector<TBotao> botoes = {
         // transformations: two columns
-        {"bt_ER", "ER", "exclusão de repetições", "ER", Nada, "pnOM", 0, 0},
-        {"bt_C", "C", "complemento", "C", Nada, "pnOM", 1, 0},
-        {"bt_M5", "M5", "multiplicação por 5", "M5", Nada, "pnOM", 0, 1},
-        {"bt_M7", "M7", "multiplicação por 7", "M7", Nada, "pnOM", 1, 1},
-        {"bt_Rp", "Rp", "rotação p posições", "Rp", SeD, "pnOM", 0, 2},
-        {"bt_R", "R", "retrógrado", "R", Nada, "pnOM", 1, 2},
-        {"bt_In", "In", "inversão começando com a nota n", "In", Nada, "pnOM", 0, 3},
-        {"bt_Ix", "Ix", "inversão em torno de x", "Ix", Nada, "pnOM", 1, 3},
-        {"bt_Tn", "Tn", "transposição começando com a nota n", "Tn", Nada, "pnOM", 0, 4},
-        {"bt_Ti", "Ti", "transposição ao intervalo i", "Ti", SeD, "pnOM", 1, 4},
+        {"bt_ER", "pnOM", 0, 0},
+        {"bt_C", "pnOM", 1, 0},
+        {"bt_M5", "pnOM", 0, 1},
+        {"bt_M7", "pnOM", 1, 1},
+        {"bt_Rp", "pnOM", 0, 2},
+        {"bt_R", "pnOM", 1, 2},
+        {"bt_In", "pnOM", 0, 3},
+        {"bt_Ix", "pnOM", 1, 3},
+        {"bt_Tn", "pnOM", 0, 4},
+        {"bt_Ti", "pnOM", 1, 4},
         // analyses and reports: two rows of six
-        {"bt_Vi1", "Vi", "vetor intervalar", "Vi", Nada, "pnCC", 0, 0},
-        {"bt_VI2", "VI", "vetor de índices", "VI", Nada, "pnCC", 1, 0},
-        {"bt_FP", "FP", "forma prima", "FP", Nada, "pnCC", 2, 0},
-        {"bt_FN", "FN", "forma normal", "FN", Nada, "pnCC", 3, 0},
-        {"bt_iO", "iO", "intervalos ordenados", "iO", Nada, "pnCC", 4, 0},
-        {"bt_Ci", "Ci", "classes intervalares", "Ci", Nada, "pnCC", 5, 0},
-        {"bt_MD", "MD", "matriz dodecafônica", "MD", Saida, "pnCC", 0, 1},
-        {"bt_CC", "CC", "classe de conjuntos", "CC", Saida, "pnCC", 1, 1},
-        {"bt_SI", "SI", "simetria inversional", "SI", Nada, "pnCC", 2, 1},
-        {"bt_ST", "ST", "simetria transposicional", "ST", Nada, "pnCC", 3, 1},
-        {"bt_MI", "MI", "matriz de inversão", "MI", Saida, "pnCC", 4, 1},
-        {"bt_XS", "XS", "eixo de simetria", "XS", Nada, "pnCC", 5, 1},
+        {"bt_Vi1", "pnCC", 0, 0},
+        {"bt_VI2", "pnCC", 1, 0},
+        {"bt_FP", "pnCC", 2, 0},
+        {"bt_FN", "pnCC", 3, 0},
+        {"bt_iO", "pnCC", 4, 0},
+        {"bt_Ci", "pnCC", 5, 0},
+        {"bt_MD", "pnCC", 0, 1},
+        {"bt_CC", "pnCC", 1, 1},
+        {"bt_SI", "pnCC", 2, 1},
+        {"bt_ST", "pnCC", 3, 1},
+        {"bt_MI", "pnCC", 4, 1},
+        {"bt_XS", "pnCC", 5, 1},
         // subsets and supersets: three rows of two
-        {"bt_Sb1", "Sb", "b como superconjunto", "Sb", Saida, "pnRC", 0, 0},
-        {"bt_sb2", "sb", "b como subconjunto", "sb", Saida, "pnRC", 1, 0},
-        {"bt_Sn1", "Sn", "superconjuntos de n notas", "Sn", SeM, "pnRC", 0, 1},
-        {"bt_sn2", "sn", "subconjuntos de n notas", "sn", SeM, "pnRC", 1, 1},
-        {"bt_db", "db", "b como subconjunto discreto", "db", Saida, "pnRC", 0, 2},
-        {"bt_dn", "dn", "subconjuntos discretos de n notas", "dn", SeM, "pnRC", 1, 2},
+        {"bt_Sb1", "pnRC", 0, 0},
+        {"bt_sb2", "pnRC", 1, 0},
+        {"bt_Sn1", "pnRC", 0, 1},
+        {"bt_sn2", "pnRC", 1, 1},
+        {"bt_db", "pnRC", 0, 2},
+        {"bt_dn", "pnRC", 1, 2},
         // completion and signs: two rows of two
-        {"bt_XY", "XY", "trocar dados de entrada", "XY", Nada, "pnFinalizar", 0, 0},
-        {"bt_negativo", "-", "intervalo descendente ou rotação negrativa", "-", Nada, "pnFinalizar", 1, 0},
-        {"bt_Saida", "", "completar operação, abrir saída", "=", Saida, "pnFinalizar", 0, 1},
-        {"bt_Completa", "", "completar operação", "=", Nada, "pnFinalizar", 1, 1},
+        {"bt_XY", "pnFinalizar", 0, 0},
+        {"bt_negativo", "pnFinalizar", 1, 0},
+        {"bt_Saida", "pnFinalizar", 0, 1},
+        {"bt_Completa", "pnFinalizar", 1, 1},
         // display controls: left end, middle, right end
-        {"bt_Esquerda", "", "mover texto do visor para a esquerda", "<", Nada, "pnVisor", 0, 0},
-        {"bt_Retrocesso", "", "apagar entrada anterior", "BS", Nada, "pnVisor", 1, 0},
-        {"bt_Direita", "", "mover texto do visor para a direita", ">", Nada, "pnVisor", 2, 0},
+        {"bt_Esquerda", "pnVisor", 0, 0},
+        {"bt_Retrocesso", "pnVisor", 1, 0},
+        {"bt_Direita", "pnVisor", 2, 0},
     };
     return botoes;
 }
@@ -397,20 +392,22 @@ void TForm1::MontarBotoes(QWidget* centro) {
     grande.setStyleHint(QFont::Serif);
     grande.setPixelSize(20);
     for (const TBotao& b : Botoes()) {
+        const TDefinicaoTecla& tecla = *ProcurarBotao(b.Controle);
+        const QString dica = QString::fromUtf8(tecla.Dica.data(), static_cast<qsizetype>(tecla.Dica.size()));
         const QString painel = QString::fromLatin1(b.Painel);
         const QString nome = QString::fromLatin1(b.Controle);
         QAbstractButton* botao = nullptr;
         if (painel == QLatin1String("pnVisor")) {
             const TIcone icones[] = {TIcone::Esquerda, TIcone::Retrocesso, TIcone::Direita};
             const int xs[] = {8, (LarguraJanela - 32) / 2, 478 - 32};
-            botao = BotaoPlano(pnVisor, b.Controle, QString::fromUtf8(b.Dica), Icone(icones[b.Coluna]), xs[b.Coluna], 99, 32, 32);
+            botao = BotaoPlano(pnVisor, b.Controle, dica, Icone(icones[b.Coluna]), xs[b.Coluna], 99, 32, 32);
         } else {
             QWidget* pai = painel == QLatin1String("pnOM") ? pnOM : painel == QLatin1String("pnCC") ? pnCC
                          : painel == QLatin1String("pnRC") ? pnRC : pnFinalizar;
-            auto* p = new QPushButton(QString::fromUtf8(b.Rotulo), pai);
+            auto* p = new QPushButton(QString::fromUtf8(tecla.Rotulo.data(), static_cast<qsizetype>(tecla.Rotulo.size())), pai);
             p->setObjectName(nome);
-            p->setToolTip(QString::fromUtf8(b.Dica));
-            p->setAccessibleName(QString::fromUtf8(b.Dica));
+            p->setToolTip(dica);
+            p->setAccessibleName(dica);
             p->setFont(grande);
             p->setFocusPolicy(Qt::NoFocus);
             p->setAutoDefault(false);
@@ -428,7 +425,7 @@ void TForm1::MontarBotoes(QWidget* centro) {
                 p->setGeometry(margemX + b.Coluna * (LarguraBotao + 4), 8 + b.Fila * 46, LarguraBotao, AlturaBotao);
             botao = p;
         }
-        connect(botao, &QAbstractButton::clicked, this, [this, &b] { Pressionar(b); });
+        connect(botao, &QAbstractButton::clicked, this, [this, &tecla] { Pressionar(tecla); });
     }
 }
 
@@ -455,10 +452,11 @@ void TForm1::MontarTeclado(QWidget* centro) {
             if (preta[n] != passoPreto) continue;
             auto* t = new TTeclaPiano(preta[n], painel);
             t->setObjectName(QString::fromLatin1(nomes[n]));
-            t->setToolTip(QString::number(n));
-            t->setAccessibleName(QString::number(n));
+            const TDefinicaoTecla& tecla = *ProcurarBotao(nomes[n]);
+            t->setToolTip(QString::fromUtf8(tecla.Dica.data(), static_cast<qsizetype>(tecla.Dica.size())));
+            t->setAccessibleName(t->toolTip());
             t->move(xs[static_cast<std::size_t>(n)], y0);
-            connect(t, &TTeclaPiano::clicked, this, [this, n] { Teclar(Teclas::Nota(n)); });
+            connect(t, &TTeclaPiano::clicked, this, [this, &tecla] { Pressionar(tecla); });
             Teclas[static_cast<std::size_t>(n)] = t;
         }
     }
@@ -503,21 +501,10 @@ void TForm1::Teclar(CodigoTecla tecla) {
     Protegido("Quiral (QRL)", [&] { Calc->TeclaProc(tecla); });
 }
 
-void TForm1::Pressionar(const TBotao& botao) {
-    const TDefinicaoTecla* def = ProcurarTecla(botao.Tecla);
-    if (!def) return;
-    Teclar(def->Tecla);
-    switch (botao.Seguimento) {
-        case TSeguimento::Nada: break;
-        case TSeguimento::AbrirSaida: MostrarSaida(); break;
-        case TSeguimento::NumerosSeD:
-            if (Calc->Estado == "D") Calc->MostrarNumeros();
-            break;
-        case TSeguimento::AbrirSaidaNumerosSeM:
-            MostrarSaida();
-            if (Calc->Estado == "M") Calc->MostrarNumeros();
-            break;
-    }
+void TForm1::Pressionar(const TDefinicaoTecla& tecla) {
+    if (Escuta) Escuta(tecla.Tecla);
+    Protegido("Quiral (QRL)", [&] { Calc->PressionarBotao(tecla); });
+    if (AbreSaida(tecla.Seguimento)) MostrarSaida();
 }
 
 void TForm1::FormKeyPress(QChar tecla) {

@@ -28,18 +28,13 @@ class TJanelaAjuda;
 class TJanelaClasse;
 class TTeclaPiano;
 
-// What a button does after its key.
-enum class TSeguimento { Nada, AbrirSaida, NumerosSeD, AbrirSaidaNumerosSeM };
-
-// One operation or control button of the main window.
+// Where an operation or control button of the main window stands.  What it
+// means (its key, caption, hint and follow-up) is the calculator's key table
+// (ProcurarBotao of the control name).
 struct TBotao {
     const char* Controle;  // object name: "bt_Ti"
-    const char* Rotulo;    // caption ("" for a picture button)
-    const char* Dica;      // hint
-    const char* Tecla;     // key name in the calculator's table: "Ti"
-    TSeguimento Seguimento;
-    const char* Painel;  // "pnOM", "pnCC", "pnRC", "pnFinalizar", "pnVisor"
-    int Coluna;          // place in its panel, from 0
+    const char* Painel;    // "pnOM", "pnCC", "pnRC", "pnFinalizar", "pnVisor"
+    int Coluna;            // place in its panel, from 0
     int Fila;
 };
 
@@ -137,7 +132,7 @@ private:
     // Runs one step of an event; an error that escapes it is shown to the
     // user instead of ending the program in the middle of the event loop.
     template <class F> void Protegido(const char* titulo, F&& passo);
-    void Pressionar(const TBotao& botao);
+    void Pressionar(const TDefinicaoTecla& tecla);
     void AtualizarMenuMidi();
     void CriarClasse();
     void AcompanharClasse();

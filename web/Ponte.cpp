@@ -25,16 +25,17 @@ val ArrayJs(const std::vector<int>& v) {
 val NotasTomadas(TSessao& s) { return ArrayJs(s.TomarNotas()); }
 val NotasDaLinha(const TSessao& s, int linha) { return ArrayJs(s.NotasDaLinha(linha)); }
 
-const char* NomeDoSeguimento(TPosTecla p) {
-    switch (p) {
-        case TPosTecla::NumerosSeD: return "numerosSeD";
-        case TPosTecla::NumerosSeM: return "numerosSeM";
-        case TPosTecla::Nada: break;
+const char* NomeDoSeguimento(TSeguimento s) {
+    switch (NumerosNoEstado(s)) {
+        case 'D': return "numerosSeD";
+        case 'M': return "numerosSeM";
+        default: return "";
     }
-    return "";
 }
 
-// The key table as plain objects: {nome, codigo, estendida, abreSaida, seguimento}.
+// The key table as plain objects: {nome, codigo, estendida, abreSaida,
+// seguimento, controle, rotulo, dica}.  The page shows the caption and the
+// hint from here, as the desktop window does.
 val TabelaDeTeclasJs() {
     val r = val::array();
     for (const TDefinicaoTecla& d : TabelaDeTeclas()) {
@@ -42,8 +43,11 @@ val TabelaDeTeclasJs() {
         t.set("nome", std::string(d.Nome));
         t.set("codigo", static_cast<int>(d.Tecla.Codigo));
         t.set("estendida", d.Tecla.Estendida);
-        t.set("abreSaida", d.AbreSaida);
-        t.set("seguimento", std::string(NomeDoSeguimento(d.Apos)));
+        t.set("abreSaida", AbreSaida(d.Seguimento));
+        t.set("seguimento", std::string(NomeDoSeguimento(d.Seguimento)));
+        t.set("controle", std::string(d.Controle));
+        t.set("rotulo", std::string(d.Rotulo));
+        t.set("dica", std::string(d.Dica));
         r.call<void>("push", t);
     }
     return r;

@@ -132,10 +132,7 @@ TEST(Processador, AnaliseRelatorioETrocaTerminamACadeia) {
 
 TEST(Processador, EstadoRIgnoraTudoMenosNotas) {
     for (const auto& tecla : TabelaDeTeclas()) {
-        const bool nota = !tecla.Tecla.Estendida && std::string_view("0123456789AB").find(
-                                                        static_cast<char>(tecla.Tecla.Codigo)) != std::string_view::npos;
-        if (nota)
-            continue;  // note keys
+        if (tecla.Tipo == TTipoTecla::Nota || tecla.Nome.empty()) continue;
         for (const std::string inicio : {"", "CLR ", "0 4 CLR "}) {
             const std::string teclas = inicio + std::string(tecla.Nome);
             SCOPED_TRACE("keys: " + teclas);

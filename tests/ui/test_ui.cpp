@@ -149,16 +149,12 @@ protected:
             Clicar(controle);
         }
     }
+    // The button of a key name: "=" is the one that leaves the output window
+    // as it is; "10" and "11" are the keys A and B.
     static QString NomeDoControle(const QString& tecla) {
-        static const char* notas[] = {"tbt_Do", "tbt_Dos", "tbt_Re", "tbt_Res", "tbt_Mi", "tbt_Fa",
-                                      "tbt_Fas", "tbt_Sol", "tbt_Sols", "tbt_La", "tbt_Las", "tbt_Si"};
-        bool ok = false;
-        const int v = tecla.toInt(&ok);
-        if (ok && v >= 0 && v < 12) return QString::fromLatin1(notas[v]);
-        if (tecla == QLatin1String("=")) return QStringLiteral("bt_Completa");
-        for (const TBotao& b : TForm1::Botoes())
-            if (QString::fromLatin1(b.Tecla) == tecla) return QString::fromLatin1(b.Controle);
-        return {};
+        const std::string nome = tecla == QLatin1String("10") ? "A" : tecla == QLatin1String("11") ? "B" : Str(tecla);
+        const TDefinicaoTecla* t = ProcurarTecla(nome);
+        return t ? QString::fromLatin1(t->Controle.data(), static_cast<qsizetype>(t->Controle.size())) : QString();
     }
     QAbstractButton* Botao(const QString& nome) { return Janela->findChild<QAbstractButton*>(nome); }
     void Clicar(const QString& nome) {
@@ -189,82 +185,48 @@ protected:
 // ---------------------------------------------------------------------------
 // Buttons and keys.
 
-struct TLinhaBotao {
-    const char* Controle;
-    const char* Rotulo;  // nullptr for a picture button
-    const char* Dica;
-    int Codigo;
-    bool Estendida;
-    bool AbreSaida;
-};
+QString Texto(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
-const TLinhaBotao TabelaBotoes[] = {
-    {"bt_ER", "ER", "exclusão de repetições", 46, true, false},
-    {"bt_C", "C", "complemento", 'C', false, false},
-    {"bt_M5", "M5", "multiplicação por 5", 50, true, false},
-    {"bt_M7", "M7", "multiplicação por 7", 'M', false, false},
-    {"bt_Rp", "Rp", "rotação p posições", 19, true, false},
-    {"bt_R", "R", "retrógrado", 'R', false, false},
-    {"bt_In", "In", "inversão começando com a nota n", 23, true, false},
-    {"bt_Ix", "Ix", "inversão em torno de x", 'I', false, false},
-    {"bt_Tn", "Tn", "transposição começando com a nota n", 20, true, false},
-    {"bt_Ti", "Ti", "transposição ao intervalo i", 'T', false, false},
-    {"bt_Vi1", "Vi", "vetor intervalar", 'V', false, false},
-    {"bt_VI2", "VI", "vetor de índices", 47, true, false},
-    {"bt_FP", "FP", "forma prima", 'F', false, false},
-    {"bt_FN", "FN", "forma normal", 33, true, false},
-    {"bt_iO", "iO", "intervalos ordenados", 'J', false, false},
-    {"bt_Ci", "Ci", "classes intervalares", 36, true, false},
-    {"bt_MD", "MD", "matriz dodecafônica", 'D', false, true},
-    {"bt_CC", "CC", "classe de conjuntos", 32, true, true},
-    {"bt_SI", "SI", "simetria inversional", 31, true, false},
-    {"bt_ST", "ST", "simetria transposicional", 'S', false, false},
-    {"bt_MI", "MI", "matriz de inversão", 44, true, true},
-    {"bt_XS", "XS", "eixo de simetria", 'Z', false, false},
-    {"bt_Sb1", "Sb", "b como superconjunto", 37, true, true},
-    {"bt_sb2", "sb", "b como subconjunto", 'K', false, true},
-    {"bt_Sn1", "Sn", "superconjuntos de n notas", 49, true, true},
-    {"bt_sn2", "sn", "subconjuntos de n notas", 'N', false, true},
-    {"bt_db", "db", "b como subconjunto discreto", 38, true, true},
-    {"bt_dn", "dn", "subconjuntos discretos de n notas", 'L', false, true},
-    {"bt_XY", "XY", "trocar dados de entrada", 'Y', false, false},
-    {"bt_negativo", "-", "intervalo descendente ou rotação negrativa", '-', false, false},
-    {"bt_Saida", nullptr, "completar operação, abrir saída", 13, false, true},
-    {"bt_Completa", nullptr, "completar operação", 13, false, false},
-    {"bt_Esquerda", nullptr, "mover texto do visor para a esquerda", 75, true, false},
-    {"bt_Retrocesso", nullptr, "apagar entrada anterior", 8, false, false},
-    {"bt_Direita", nullptr, "mover texto do visor para a direita", 77, true, false},
-    {"tbt_Do", nullptr, "0", '0', false, false},
-    {"tbt_Dos", nullptr, "1", '1', false, false},
-    {"tbt_Re", nullptr, "2", '2', false, false},
-    {"tbt_Res", nullptr, "3", '3', false, false},
-    {"tbt_Mi", nullptr, "4", '4', false, false},
-    {"tbt_Fa", nullptr, "5", '5', false, false},
-    {"tbt_Fas", nullptr, "6", '6', false, false},
-    {"tbt_Sol", nullptr, "7", '7', false, false},
-    {"tbt_Sols", nullptr, "8", '8', false, false},
-    {"tbt_La", nullptr, "9", '9', false, false},
-    {"tbt_Las", nullptr, "10", 'A', false, false},
-    {"tbt_Si", nullptr, "11", 'B', false, false},
-};
-
-TEST_F(JanelaTest, EveryButtonHandsItsKeyCodeAndOpensTheOutputWhereItShould) {
-    for (const TLinhaBotao& linha : TabelaBotoes) {
-        SCOPED_TRACE(linha.Controle);
-        QAbstractButton* b = Botao(QString::fromLatin1(linha.Controle));
+// Every button of the key table is on the window with the table's caption and
+// hint; a click hands over its key's code, changes the display as the same
+// key does on a calculator of its own, and opens the output where it should.
+TEST_F(JanelaTest, EveryButtonOfTheKeyTableDoesWhatItsKeyDoes) {
+    int botoes = 0;
+    for (const TDefinicaoTecla& tecla : TabelaDeTeclas()) {
+        if (tecla.Controle.empty()) continue;
+        ++botoes;
+        SCOPED_TRACE(std::string(tecla.Controle));
+        QAbstractButton* b = Botao(Texto(tecla.Controle));
         ASSERT_NE(b, nullptr);
-        if (linha.Rotulo) EXPECT_EQ(Str(b->text()), linha.Rotulo);
-        else EXPECT_TRUE(b->text().isEmpty());
-        EXPECT_EQ(Str(b->toolTip()), linha.Dica);
+        EXPECT_EQ(b->text(), Texto(tecla.Rotulo));
+        EXPECT_EQ(b->toolTip(), Texto(tecla.Dica));
         EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << "not reachable by the tab key";
+
+        // From a set with a chain under way: every kind of key has something to do.
+        TVisorMemoria visor;
+        TEcoMudo eco;
+        TSaidaTexto log;
+        TSaida* saida = SaidaAtual();
+        DefinirSaida(&log);
+        TCalculadora calc(visor, eco);
+        for (const char* n : {"0", "4", "7", "Ti", "5", "R"}) calc.Pressionar(n);
+        DefinirSaida(saida);
+        Janela->Calculadora().LimparVisor();
+        Pressionar("0 4 7 Ti 5 R");
+
         Janela->JSaida->hide();
         Codigos.clear();
         QTest::mouseClick(b, Qt::LeftButton);
+        DefinirSaida(&log);
+        calc.PressionarBotao(tecla);
+        DefinirSaida(saida);
         ASSERT_EQ(Codigos.size(), 1u) << "one key per click";
-        EXPECT_EQ(Codigos[0].Codigo, linha.Codigo);
-        EXPECT_EQ(Codigos[0].Estendida, linha.Estendida);
-        EXPECT_EQ(Janela->JSaida->isVisible(), linha.AbreSaida);
+        EXPECT_TRUE(Codigos[0] == tecla.Tecla);
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(Str(Visor(i)), visor.Linhas[static_cast<std::size_t>(i - 1)]) << i;
+        EXPECT_EQ(NumerosVisiveis(), visor.Numeros);
+        EXPECT_EQ(Janela->JSaida->isVisible(), AbreSaida(tecla.Seguimento));
     }
+    EXPECT_EQ(botoes, 47) << "35 buttons and 12 piano keys";
 }
 
 TEST_F(JanelaTest, PianoKeysAreWhiteAndBlackSideBySide) {
@@ -941,9 +903,9 @@ TEST_F(JanelaTest, HelpOpensAtTheContentsAndFindsTopics) {
     // Every button's caption is explained somewhere.
     QString tudo;
     for (const auto& t : ajuda->Topicos()) tudo += t.Titulo + QLatin1Char(' ') + t.TextoSimples;
-    for (const TBotao& b : TForm1::Botoes())
-        if (*b.Rotulo) {
-            EXPECT_TRUE(tudo.contains(QString::fromUtf8(b.Rotulo), Qt::CaseInsensitive)) << b.Controle;
+    for (const TDefinicaoTecla& t : TabelaDeTeclas())
+        if (!t.Rotulo.empty()) {
+            EXPECT_TRUE(tudo.contains(Texto(t.Rotulo), Qt::CaseInsensitive)) << t.Controle;
         }
     // Case and accents do not matter to the search.
     const auto achados = ProcurarNaAjuda(ajuda->Topicos(), QStringLiteral("MATRIZ dodecafonica"));
