@@ -92,8 +92,9 @@ val CodificarCp1252(const std::string& texto) {
     return v;
 }
 
-// A file's bytes (Windows-1252) as text.
-std::string DecodificarCp1252(const std::string& bytes) { return Cp1252ParaUtf8(bytes); }
+// A file opened as a log, as text: the desktop's own rule (Windows-1252, or
+// UTF-8 when the file plainly is UTF-8).
+std::string TextoDoArquivo(const std::string& bytes) { return TextoDeArquivoAberto(bytes); }
 
 }  // namespace
 
@@ -117,5 +118,5 @@ EMSCRIPTEN_BINDINGS(quiral) {
     emscripten::function("tabelaDeTeclas", &TabelaDeTeclasJs);
     emscripten::function("cartaoDe", &CartaoDe);
     emscripten::function("codificarCp1252", &CodificarCp1252);
-    emscripten::function("decodificarCp1252", &DecodificarCp1252);
+    emscripten::function("textoDoArquivo", &TextoDoArquivo);
 }

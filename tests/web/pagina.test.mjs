@@ -204,10 +204,16 @@ caso('salvar baixa os bytes do programa de mesa; abrir acrescenta um arquivo', a
   const aberto = path.join(temporaria, 'aberto.txt');
   fs.writeFileSync(aberto, Buffer.from('Linha um\r\nma\xe7\xe3 \x80\nfim', 'latin1'));
   await pagina.setInputFiles('#arquivo', aberto);
-  await pagina.waitForFunction(() => document.getElementById('Memo1').value.endsWith('fim\n'));
-  assert.equal(await log(pagina), texto + '\nLinha um\nmaçã €\nfim\n');
+  await pagina.waitForFunction(() => document.getElementById('Memo1').value.endsWith('fim'));
+  assert.equal(await log(pagina), texto + '\nLinha um\nmaçã €\nfim');
   assert.equal(await linha(pagina, 1), '', 'abrir limpa o visor');
   assert.equal(await pagina.textContent('#saida-titulo'), 'Saida [aberto.txt]');
+  // A file from another editor, plainly UTF-8, opens as UTF-8.
+  const utf8 = path.join(temporaria, 'utf8.txt');
+  fs.writeFileSync(utf8, 'ação ♪\n', 'utf8');
+  await pagina.setInputFiles('#arquivo', utf8);
+  await pagina.waitForFunction(() => document.getElementById('Memo1').value.endsWith('♪'));
+  assert.ok((await log(pagina)).endsWith('fim\nação ♪'));
   assert.deepEqual(erros, []);
   await ctx.close();
 });

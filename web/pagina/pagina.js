@@ -534,12 +534,15 @@ class TPagina {
       return;
     }
     // CR LF, LF or a lone CR end a line; a last line without an end counts.
-    const linhas = this.Q.decodificarCp1252(bytes).split(/\r\n|\n|\r/);
+    const linhas = this.Q.textoDoArquivo(bytes).split(/\r\n|\n|\r/);
     if (linhas[linhas.length - 1] === '') linhas.pop();
+    // After what the log holds, on a line of its own; the last line gets no
+    // line break of its own, so a file saved here comes back byte for byte.
     if (linhas.length) {
       let t = this.Memo.value;
       if (t !== '' && !t.endsWith('\n')) t += '\n';
-      this.Memo.value = t + linhas.map((l) => l + '\n').join('');
+      this.Memo.value = t + linhas.join('\n');
+      this.Memo.scrollTop = this.Memo.scrollHeight;
     }
     this.definirNome(arquivo.name);
     this.comando(0);
