@@ -8,6 +8,7 @@
 
 #include "arquivos/Cp1252.h"
 #include "calculator/Processador.h"
+#include "calculator/Teclas.h"
 #include "classes/Classes.h"
 #include "classes/Texto.h"
 #include "web/Sessao.h"
@@ -102,6 +103,7 @@ EMSCRIPTEN_BINDINGS(quiral) {
     emscripten::class_<TSessao>("Sessao")
         .constructor<>()
         .function("pressionar", &TSessao::Pressionar)
+        .function("pressionarBotao", &TSessao::PressionarBotao)
         .function("tecla", &TSessao::Tecla)
         .function("comando", &TSessao::Comando)
         .function("definirLogVazio", &TSessao::DefinirLogVazio)

@@ -1,5 +1,6 @@
 #include "web/Sessao.h"
 
+#include "calculator/Teclas.h"
 #include "operations/Operacoes.h"
 #include "som/Melodia.h"
 
@@ -18,6 +19,13 @@ TSessao::~TSessao() {
 }
 
 bool TSessao::Pressionar(const std::string& nome) { return Calc->Pressionar(nome); }
+
+bool TSessao::PressionarBotao(const std::string& controle) {
+    const TDefinicaoTecla* botao = ProcurarBotao(controle);
+    if (!botao) return false;
+    Calc->PressionarBotao(*botao);
+    return true;
+}
 
 void TSessao::Tecla(int codigo, bool estendida) {
     Calc->TeclaProc(CodigoTecla{static_cast<unsigned char>(codigo), estendida});

@@ -27,6 +27,10 @@ public:
     // A key or command by its quiral-cli name ("Ti", "0", "=", "CLR", ...),
     // with the button's follow-up (number labels).  False if the name is unknown.
     bool Pressionar(const std::string& nome);
+    // A button by its control name ("bt_Ti", "bt_Saida", "tbt_Do"), as the
+    // desktop window presses it: its key plus the follow-up of the key table.
+    // Opening the output window is the page's.  False if there is no such button.
+    bool PressionarBotao(const std::string& controle);
     // A raw key code, as a MIDI keyboard or a recorded key sequence gives it.
     void Tecla(int codigo, bool estendida);
     // Clear display (0), clear output (1), clear all (2).

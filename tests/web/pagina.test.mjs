@@ -115,6 +115,15 @@ caso('teclado do computador: fileira de letras, Enter, Backspace, Esc e setas', 
 
 caso('botões reais com nome acessível; tudo alcançável pelo teclado', async () => {
   const { ctx, pagina, erros } = await abrir();
+  // Captions and hints are the key table's, read through the bridge.
+  const tabela = await pagina.evaluate(() => window.quiral.modulo.tabelaDeTeclas().filter((t) => t.controle && !t.controle.startsWith('tbt_')));
+  assert.equal(tabela.length, 35, "10 transformações, 12 análises, 6 listas, 4 sinais, 3 do visor");
+  for (const t of tabela) {
+    const b = await pagina.$eval('#' + t.controle, (e) => ({ nome: e.getAttribute('aria-label'), texto: e.textContent.trim() }));
+    assert.equal(b.nome, t.dica, t.controle);
+    if (t.rotulo) assert.equal(b.texto, t.rotulo, t.controle);
+  }
+  assert.equal(await pagina.getAttribute('#bt_Ti', 'aria-label'), 'transposição ao intervalo i');
   const semNome = await pagina.$$eval('button', (bs) =>
     bs.filter((b) => !b.closest('[hidden]') && !b.closest('dialog') && !(b.getAttribute('aria-label') || b.textContent.trim())).map((b) => b.id || b.outerHTML));
   assert.deepEqual(semNome, []);

@@ -199,6 +199,14 @@ class TPagina {
     if (abreSaida) this.mostrarSaida();
   }
 
+  // A button of the key table by its control name, with its follow-up.
+  pressionarBotao(controle, abreSaida) {
+    this.Sessao.definirLogVazio(this.Memo.value === '');
+    if (!this.Sessao.pressionarBotao(controle)) return;
+    this.depoisDaTecla();
+    if (abreSaida) this.mostrarSaida();
+  }
+
   // A bare key code (MIDI keyboard).
   teclaDeNota(valor) {
     this.Sessao.definirLogVazio(this.Memo.value === '');
@@ -278,29 +286,28 @@ class TPagina {
       numero.textContent = String(n);
       numero.setAttribute('aria-hidden', 'true');
       b.appendChild(numero);
-      b.dataset.nota = n < 10 ? String(n) : n === 10 ? 'A' : 'B';
-      b.addEventListener('click', () => this.pressionar(b.dataset.nota));
       this.Piano.appendChild(b);
     }
   }
 
   montarBotoes() {
-    // Caption and hint of each button come from the calculator's key table,
-    // by the button's control name (bt_Ti ...), else by its key name.
+    // Every button of the calculator is a row of its key table, found by the
+    // button's control name (bt_Ti, tbt_Do ...): caption, hint and follow-up
+    // come from there, as in the desktop window.
     const porControle = new Map();
     for (const t of this.Q.tabelaDeTeclas()) if (t.controle) porControle.set(t.controle, t);
-    for (const b of document.querySelectorAll('button[data-tecla], #piano button')) {
-      const def = porControle.get(b.id) || this.Teclas.get(b.dataset.tecla);
-      if (!def) continue;
-      if (b.dataset.tecla !== undefined) {
-        if (!b.querySelector('svg')) b.textContent = def.rotulo || def.nome;
-        b.addEventListener('click', () => this.pressionar(def.nome, Boolean(def.abreSaida) || b.hasAttribute('data-abre-saida')));
+    for (const b of document.querySelectorAll('button[data-botao], #piano button')) {
+      const def = porControle.get(b.id);
+      if (!def) {
+        console.error(`Botão ${b.id} sem linha na tabela de teclas`);
+        continue;
       }
-      const dica = def.dica || (b.querySelector('svg') ? `tecla ${def.nome}` : '');
-      if (dica) {
-        b.title = dica;
-        b.setAttribute('aria-label', dica);
+      if (b.hasAttribute('data-botao') && !b.querySelector('svg')) b.textContent = def.rotulo;
+      if (def.dica) {
+        b.title = def.dica;
+        if (!b.closest('#piano')) b.setAttribute('aria-label', def.dica);
       }
+      b.addEventListener('click', () => this.pressionarBotao(b.id, def.abreSaida));
     }
     this.BotoesTocar.forEach((b, i) => {
       const dica = ['tocar primeira linha do visor', 'tocar segunda linha do visor', 'tocar terceira linha do visor'][i];
