@@ -75,11 +75,11 @@ int ExecutarTocar(const TOpcoesTocar& o, bool comTeclas, std::ostream& erro) {
     const int volume = o.Volume.value_or(VolumePadrao);
 
     try {
-        TSintetizador sintetizador;
         if (o.Wav) {
-            GravarWav(*o.Wav, RenderizarMelodia(sintetizador, m.Notas, volume));
+            GravarMelodiaEmWav(*o.Wav, m.Notas, volume);
             return 0;
         }
+        TSintetizador sintetizador;
         sintetizador.AbrirAudio();
         TocarMelodia(sintetizador, m.Notas, volume, Esperar);
         Esperar(1500);  // the release, before the device is closed

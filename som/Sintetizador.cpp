@@ -6,11 +6,11 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <vector>
 #include <mutex>
 #include <unistd.h>
 
+#include "arquivos/GravacaoSegura.h"
 #include "som/Melodia.h"
 
 #ifndef QUIRAL_SEM_FLUIDSYNTH
@@ -255,10 +255,10 @@ std::string TextoWav(const TAmostras& amostras) {
 }
 
 void GravarWav(const fs::path& arquivo, const TAmostras& amostras) {
-    const std::string texto = TextoWav(amostras);
-    std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
-    if (!f) throw TErroSom("não foi possível criar o arquivo \"" + arquivo.string() + "\": " + std::strerror(errno));
-    f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-    f.close();
-    if (!f) throw TErroSom("não foi possível gravar o arquivo \"" + arquivo.string() + "\": " + std::strerror(errno));
+    if (const TErroArquivo e = GravarComSeguranca(arquivo, TextoWav(amostras))) throw TErroSom(e.Mensagem());
+}
+
+void GravarMelodiaEmWav(const fs::path& arquivo, const std::vector<int>& notas, int volume, const fs::path& soundFont) {
+    TSintetizador sintetizador(soundFont);
+    GravarWav(arquivo, RenderizarMelodia(sintetizador, notas, volume));
 }

@@ -79,6 +79,14 @@ TAmostras RenderizarMelodia(TSintetizador& sintetizador, const std::vector<int>&
 // A 16-bit PCM stereo WAV file at TaxaDeAmostragem: header and samples.
 std::string TextoWav(const TAmostras& amostras);
 
-// Writes the samples as a WAV file, replacing it.  Throws TErroSom naming the
-// file and the reason.
+// Writes the samples as a WAV file with the program's safe writer (an old
+// file stays whole until the new one is complete).  Throws TErroSom naming
+// the file and the reason.
 void GravarWav(const std::filesystem::path& arquivo, const TAmostras& amostras);
+
+// The rendering of a line of notes into a WAV file, the same for quiral-cli
+// --wav and the desktop's "Salvar como áudio": a synthesizer of its own
+// (no audio device), the notes as a play button sends them, the release.
+// Throws TErroSom (no SoundFont, the file not written).
+void GravarMelodiaEmWav(const std::filesystem::path& arquivo, const std::vector<int>& notas, int volume,
+                        const std::filesystem::path& soundFont = SoundFontPadrao());

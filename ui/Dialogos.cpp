@@ -1,6 +1,7 @@
 #include "Dialogos.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +18,15 @@ std::optional<QString> TDialogosQt::ArquivoParaSalvar(QWidget* pai) {
     // the dialog, the same for every dialog the desktop may offer.
     const QString nome = QFileDialog::getSaveFileName(pai, QStringLiteral("Salvar como"), QString(), QString::fromUtf8(FiltroArquivos));
     if (nome.isEmpty()) return std::nullopt;
+    return nome;
+}
+
+std::optional<QString> TDialogosQt::ArquivoWavParaSalvar(QWidget* pai) {
+    QString nome = QFileDialog::getSaveFileName(pai, QStringLiteral("Salvar como áudio (WAV)"), QString(),
+                                                QStringLiteral("Áudio WAV (*.wav)"));
+    if (nome.isEmpty()) return std::nullopt;
+    // A name typed without a suffix gets the one the filter shows.
+    if (QFileInfo(nome).suffix().isEmpty()) nome += QStringLiteral(".wav");
     return nome;
 }
 

@@ -26,6 +26,8 @@ public:
     // "Salvar", "Descartar" or "Cancelar" (also the answer when the user just
     // closes the question).
     virtual TResposta SalvarAlteracoes(QWidget* pai, const QString& texto) = 0;
+    // A name for a WAV file ("Salvar como áudio"), or nothing when cancelled.
+    virtual std::optional<QString> ArquivoWavParaSalvar(QWidget*) { return std::nullopt; }
 };
 
 // The desktop's own dialogs.
@@ -37,6 +39,7 @@ public:
     void Erro(QWidget* pai, const QString& titulo, const QString& texto) override;
     void Aviso(QWidget* pai, const QString& titulo, const QString& texto) override;
     TResposta SalvarAlteracoes(QWidget* pai, const QString& texto) override;
+    std::optional<QString> ArquivoWavParaSalvar(QWidget* pai) override;
 };
 
 // The one filter of the open and save dialogs.

@@ -28,6 +28,8 @@
 #include "TeclaPiano.h"
 #include "operations/Operacoes.h"
 #include "operations/Saida.h"
+#include "som/Melodia.h"
+#include "som/Sintetizador.h"
 
 namespace {
 
@@ -332,6 +334,13 @@ void TForm1::MontarVisor(QWidget* centro) {
             if (ServicoMidi) Protegido("MIDI", [&] { ServicoMidi->TocarLinha(i + 1); });
         });
         BotoesTocar[static_cast<std::size_t>(i)] = t;
+        // Right-click on the button, or on its line (a disabled button
+        // gets no clicks at all): the line as a WAV file.
+        for (QWidget* w : {static_cast<QWidget*>(t), static_cast<QWidget*>(l)}) {
+            w->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(w, &QWidget::customContextMenuRequested, this,
+                    [this, i, w](const QPoint& p) { MenuDeAudio(i + 1, w->mapToGlobal(p)); });
+        }
     }
     // A faint word at the left of the middle line, where the expression
     // (right-aligned) seldom reaches.
@@ -710,6 +719,40 @@ bool TForm1::SalvarSaida() {
 bool TForm1::SalvarLog() {
     if (NomeArquivo.isEmpty()) return SalvarSaida();
     return GravarEm(NomeArquivo);
+}
+
+namespace {
+// The working string behind display line 1..3.
+int LinhaDoVisor(int linha) { return linha == 1 ? Entrada : linha == 2 ? Expressao : Resultado; }
+}  // namespace
+
+void TForm1::MenuDeAudio(int linha, const QPoint& onde) {
+    QMenu menu(this);
+    QAction* salvar = menu.addAction(QStringLiteral("Salvar como áudio (WAV) ..."));
+    salvar->setObjectName(QStringLiteral("SalvarAudio%1").arg(linha));
+    // Only a line with notes in it has anything to render.
+    salvar->setEnabled(!LerMelodia(TextoParaTocar(linha, Calc->Linhas[static_cast<std::size_t>(LinhaDoVisor(linha))])).Notas.empty());
+    if (menu.exec(onde) == salvar) SalvarAudio(linha);
+}
+
+bool TForm1::SalvarAudio(int linha) {
+    const TMelodia m = LerMelodia(TextoParaTocar(linha, Calc->Linhas[static_cast<std::size_t>(LinhaDoVisor(linha))]));
+    if (m.Notas.empty()) return false;
+    const std::optional<QString> nome = Dialogos->ArquivoWavParaSalvar(this);
+    if (!nome) return false;
+    try {
+        // A second or so at most: the SoundFont loads and the line renders
+        // faster than it plays.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        struct TCursor {
+            ~TCursor() { QGuiApplication::restoreOverrideCursor(); }
+        } cursor;
+        GravarMelodiaEmWav(nome->toStdString(), m.Notas, Volume());
+    } catch (const TErroSom& e) {
+        Dialogos->Erro(this, QStringLiteral("Salvar como áudio"), QString::fromStdString(e.what()));
+        return false;
+    }
+    return true;
 }
 
 void TForm1::bt_SalvarClick() { SalvarLog(); }

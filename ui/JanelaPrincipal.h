@@ -74,6 +74,12 @@ public:
     void LimparSaida();
     void bt_AbrirClick();
     void bt_SalvarClick();
+    // "Salvar como áudio (WAV) ...": display line 1..3 rendered as its play
+    // button plays it, into a file the user names.  False when cancelled or
+    // failed (the failure is shown).
+    bool SalvarAudio(int linha);
+    // The menu of a play button or its display line (right-click).
+    void MenuDeAudio(int linha, const QPoint& onde);
     void Salvarcomo1Click();
     void bt_ImprimirClick();
     bool SalvarSaida();

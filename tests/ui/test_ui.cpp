@@ -45,6 +45,7 @@
 #include "ui/JanelaPrincipal.h"
 #include "ui/JanelaSaida.h"
 #include "ui/Sobre.h"
+#include "som/Sintetizador.h"
 #include "ui/TeclaPiano.h"
 #include "ui/Traducao.h"
 
@@ -65,6 +66,11 @@ public:
     std::optional<QString> ArquivoParaSalvar(QWidget*) override {
         ++Perguntas;
         return Proximo(Salvar);
+    }
+    std::deque<std::optional<QString>> SalvarWav;
+    std::optional<QString> ArquivoWavParaSalvar(QWidget*) override {
+        ++Perguntas;
+        return Proximo(SalvarWav);
     }
     bool PrepararImpressora(QWidget*, QPrinter& p) override {
         ++Perguntas;
@@ -1010,6 +1016,56 @@ TEST_F(JanelaTest, MidiMenuPlayButtonsAndActivationReachTheService) {
     EXPECT_TRUE(Janela->On1->isChecked());
 }
 
+// ---------------------------------------------------------------------------
+// "Salvar como áudio (WAV) ..." on a play button: the line as it plays.
+
+TEST_F(JanelaTest, PlayLineSavedAsWavIsTheRenderingOfItsNotes) {
+    Pressionar("0 4 7 FP");
+    ASSERT_EQ(Str(Visor(3)), " 0 3 7 (3-11)");
+    struct Caso {
+        int linha;
+        std::vector<int> notas;
+    };
+    for (const Caso& c : {Caso{1, {60, 64, 67}}, Caso{3, {60, 63, 67}}}) {
+        SCOPED_TRACE(c.linha);
+        const QString nome = Caminho("linha.wav");
+        Dialogos.SalvarWav.push_back(nome);
+        ASSERT_TRUE(Janela->SalvarAudio(c.linha));
+        EXPECT_TRUE(Dialogos.Erros.empty());
+        // The same rendering as quiral-cli --wav, at the volume in use.
+        const QString esperado = Caminho("esperado.wav");
+        GravarMelodiaEmWav(esperado.toStdString(), c.notas, Janela->Volume());
+        const QByteArray bytes = LerBytes(nome);
+        EXPECT_TRUE(bytes.startsWith("RIFF"));
+        EXPECT_EQ(bytes, LerBytes(esperado));
+    }
+    // A line without notes asks for no file.
+    const int perguntas = Dialogos.Perguntas;
+    EXPECT_FALSE(Janela->SalvarAudio(2));
+    EXPECT_EQ(Dialogos.Perguntas, perguntas);
+}
+
+TEST_F(JanelaTest, PlayLineThatCannotBeSavedAsWavIsReportedLikeTheLog) {
+    Pressionar("0 4");
+    const QString impossivel = Caminho("nao-existe/linha.wav");
+    Dialogos.SalvarWav.push_back(impossivel);
+    EXPECT_FALSE(Janela->SalvarAudio(1));
+    ASSERT_EQ(Dialogos.Erros.size(), 1u);
+    EXPECT_TRUE(Dialogos.Erros[0].contains(QStringLiteral("nao-existe"))) << Dialogos.Erros[0].toStdString();
+
+    qputenv("QUIRAL_SOUNDFONT", "/nao/ha/gm.sf2");
+    Dialogos.SalvarWav.push_back(Caminho("linha.wav"));
+    EXPECT_FALSE(Janela->SalvarAudio(1));
+    qunsetenv("QUIRAL_SOUNDFONT");
+    ASSERT_EQ(Dialogos.Erros.size(), 2u);
+    EXPECT_TRUE(Dialogos.Erros[1].contains(QStringLiteral("/nao/ha/gm.sf2"))) << Dialogos.Erros[1].toStdString();
+    EXPECT_FALSE(QFile::exists(Caminho("linha.wav")));
+
+    Dialogos.SalvarWav.push_back(std::nullopt);  // cancelled
+    EXPECT_FALSE(Janela->SalvarAudio(1));
+    EXPECT_EQ(Dialogos.Erros.size(), 2u);
+}
+
 #ifdef QUIRAL_COM_MIDI
 // The real MIDI layer plugged in as the program does it: on a machine with or
 // without MIDI devices the menu works, and "On" sounds through the built-in
@@ -1022,9 +1078,9 @@ TEST_F(JanelaTest, RealMidiServicePlugsIn) {
     EXPECT_TRUE(QFile::exists(Dir.filePath(QStringLiteral("qrl2k1.ini"))));
     EXPECT_TRUE(Janela->On1->isEnabled());
     EXPECT_TRUE(Janela->Off1->isChecked());
+    Janela->EstadoDaAplicacao(Qt::ApplicationActive);
     Janela->On1->trigger();
     EXPECT_TRUE(Janela->On1->isChecked());
-    Janela->EstadoDaAplicacao(Qt::ApplicationActive);
     Pressionar("0 4 7 FP");
     EXPECT_EQ(Str(Visor(3)), " 0 3 7 (3-11)");
     Janela->EstadoDaAplicacao(Qt::ApplicationInactive);
