@@ -205,7 +205,8 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     gb_Cartao->setObjectName(QStringLiteral("gb_Cartao"));
     auto* fc = new QFormLayout(gb_Cartao);
     fc->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    fc->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    // Narrow columns put the value under its name rather than squeeze it away.
+    fc->setRowWrapPolicy(QFormLayout::WrapLongRows);
     for (const TCampo& c : CamposDoCartao) {
         NovoCampo(fc, c.Nome, QString::fromUtf8(c.Rotulo), QString::fromUtf8(c.Dica));
         if (std::string_view(c.Nome) == "txt_Dft") {
@@ -220,6 +221,7 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     gb_Comparacao->setObjectName(QStringLiteral("gb_Comparacao"));
     auto* fm = new QFormLayout(gb_Comparacao);
     fm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    fm->setRowWrapPolicy(QFormLayout::WrapLongRows);
     for (const TCampo& c : CamposDaComparacao) NovoCampo(fm, c.Nome, QString::fromUtf8(c.Rotulo), QString::fromUtf8(c.Dica));
 
     auto rolavel = [](QWidget* dentro) {
@@ -227,7 +229,9 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
         s->setWidget(dentro);
         s->setWidgetResizable(true);
         s->setFrameShape(QFrame::NoFrame);
-        s->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // Values wrap: the columns scroll up and down only.
+        s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        s->setMinimumWidth(220);
         return s;
     };
     auto* divisor = new QSplitter(Qt::Horizontal);
@@ -249,7 +253,8 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     auto* leiaute = new QVBoxLayout(this);
     leiaute->setContentsMargins(6, 6, 6, 6);
     leiaute->addWidget(Abas);
-    setMinimumSize(560, 420);
+    // The smallest size that keeps the face's numbers apart and every value readable.
+    setMinimumSize(800, 500);
     // Wide enough for the face and both columns, narrow enough to stand
     // beside the calculator on a screen 1600 pixels wide.
     resize(1050, 600);
@@ -292,7 +297,7 @@ QLabel* TJanelaClasse::NovoCampo(QFormLayout* leiaute, const char* nome, const Q
     campo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     campo->setToolTip(dica);
     campo->setAccessibleName(rotulo);
-    campo->setMinimumWidth(100);
+    campo->setMinimumWidth(110);  // "transposicional" whole
     auto* r = new QLabel(rotulo + QLatin1Char(':'));
     r->setToolTip(dica);
     r->setBuddy(campo);

@@ -38,7 +38,7 @@ TMostrador::TMostrador(QWidget* pai) : QWidget(pai) {
 
 QSize TMostrador::sizeHint() const { return {340, 340}; }
 // Below this the numbers of the points would crowd each other.
-QSize TMostrador::minimumSizeHint() const { return {200, 200}; }
+QSize TMostrador::minimumSizeHint() const { return {240, 240}; }
 
 void TMostrador::DefinirFigura(const TFiguraMostrador& figura) {
     FiguraAtual = figura;

@@ -407,7 +407,7 @@ TEST_F(ClasseTest, StepByStepGoesIntoTheLogAsOneBlock) {
 
 TEST_F(ClasseTest, PlaceAndSizeAreKeptBetweenRuns) {
     TJanelaClasse* c = Abrir();
-    c->resize(700, 480);
+    c->resize(900, 560);
     c->close();
     EXPECT_FALSE(c->isVisible());
     Janela.reset();
@@ -415,7 +415,7 @@ TEST_F(ClasseTest, PlaceAndSizeAreKeptBetweenRuns) {
     EXPECT_FALSE(QFile::exists(Pasta.filePath(QStringLiteral("qrl2k1.ini")))) << "the ini file is not touched";
     Janela = std::make_unique<TForm1>();
     c = Abrir();
-    EXPECT_EQ(c->size(), QSize(700, 480));
+    EXPECT_EQ(c->size(), QSize(900, 560));
 }
 
 TEST_F(ClasseTest, F3AndTheMenuReachTheWindowFromEveryWindow) {
