@@ -14,7 +14,10 @@
 #include "som/Melodia.h"
 
 #ifndef QUIRAL_SEM_FLUIDSYNTH
+#include <dlfcn.h>
 #include <fluidsynth.h>
+
+#include <type_traits>
 #endif
 #ifdef QUIRAL_COM_ALSA
 #include <alsa/asoundlib.h>
@@ -25,6 +28,68 @@ namespace fs = std::filesystem;
 namespace {
 
 #ifndef QUIRAL_SEM_FLUIDSYNTH
+// FluidSynth is opened when a synthesizer is first made, not when the
+// program starts: it brings some thirty libraries of its own (sound servers,
+// GLib, file codecs), and loading them all before the first window would
+// cost the start-up its speed for a device that may never be used.  The
+// table is filled once and only read afterwards.
+struct TFluid {
+    decltype(&::delete_fluid_audio_driver) delete_fluid_audio_driver = nullptr;
+    decltype(&::delete_fluid_settings) delete_fluid_settings = nullptr;
+    decltype(&::delete_fluid_synth) delete_fluid_synth = nullptr;
+    decltype(&::fluid_set_log_function) fluid_set_log_function = nullptr;
+    decltype(&::fluid_settings_getstr_default) fluid_settings_getstr_default = nullptr;
+    decltype(&::fluid_settings_setint) fluid_settings_setint = nullptr;
+    decltype(&::fluid_settings_setnum) fluid_settings_setnum = nullptr;
+    decltype(&::fluid_settings_setstr) fluid_settings_setstr = nullptr;
+    decltype(&::fluid_synth_all_notes_off) fluid_synth_all_notes_off = nullptr;
+    decltype(&::fluid_synth_noteoff) fluid_synth_noteoff = nullptr;
+    decltype(&::fluid_synth_noteon) fluid_synth_noteon = nullptr;
+    decltype(&::fluid_synth_program_change) fluid_synth_program_change = nullptr;
+    decltype(&::fluid_synth_sfload) fluid_synth_sfload = nullptr;
+    decltype(&::fluid_synth_write_float) fluid_synth_write_float = nullptr;
+    decltype(&::new_fluid_audio_driver) new_fluid_audio_driver = nullptr;
+    decltype(&::new_fluid_settings) new_fluid_settings = nullptr;
+    decltype(&::new_fluid_synth) new_fluid_synth = nullptr;
+};
+
+const TFluid& Fluid() {
+    static const TFluid* const tabela = []() -> const TFluid* {
+        void* biblioteca = nullptr;
+        for (const char* nome : {"libfluidsynth.so.3", "libfluidsynth.so"})
+            if ((biblioteca = ::dlopen(nome, RTLD_NOW | RTLD_LOCAL))) break;
+        if (!biblioteca) return nullptr;
+        auto* t = new TFluid;  // kept for the whole run, like the library
+        bool completa = true;
+        auto ligar = [&](auto& f, const char* nome) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(::dlsym(biblioteca, nome));
+            completa = completa && f;
+        };
+        ligar(t->delete_fluid_audio_driver, "delete_fluid_audio_driver");
+        ligar(t->delete_fluid_settings, "delete_fluid_settings");
+        ligar(t->delete_fluid_synth, "delete_fluid_synth");
+        ligar(t->fluid_set_log_function, "fluid_set_log_function");
+        ligar(t->fluid_settings_getstr_default, "fluid_settings_getstr_default");
+        ligar(t->fluid_settings_setint, "fluid_settings_setint");
+        ligar(t->fluid_settings_setnum, "fluid_settings_setnum");
+        ligar(t->fluid_settings_setstr, "fluid_settings_setstr");
+        ligar(t->fluid_synth_all_notes_off, "fluid_synth_all_notes_off");
+        ligar(t->fluid_synth_noteoff, "fluid_synth_noteoff");
+        ligar(t->fluid_synth_noteon, "fluid_synth_noteon");
+        ligar(t->fluid_synth_program_change, "fluid_synth_program_change");
+        ligar(t->fluid_synth_sfload, "fluid_synth_sfload");
+        ligar(t->fluid_synth_write_float, "fluid_synth_write_float");
+        ligar(t->new_fluid_audio_driver, "new_fluid_audio_driver");
+        ligar(t->new_fluid_settings, "new_fluid_settings");
+        ligar(t->new_fluid_synth, "new_fluid_synth");
+        return completa ? t : nullptr;
+    }();
+    if (!tabela)
+        throw TErroSom("a biblioteca FluidSynth (libfluidsynth.so.3) não pôde ser carregada: "
+                       "o sintetizador interno não está disponível");
+    return *tabela;
+}
+
 // FluidSynth and ALSA print their own complaints (one per driver tried, and
 // ALSA's configuration trace when there is no sound card); the user gets one
 // line of ours instead.  Both hooks are process-wide by the libraries' design
@@ -37,7 +102,7 @@ void CalarAlsa(const char*, int, const char*, int, const char*, ...) {}
 void CalarBibliotecas() {
     static std::once_flag uma;
     std::call_once(uma, [] {
-        for (int nivel = 0; nivel < LAST_LOG_LEVEL; ++nivel) fluid_set_log_function(nivel, Calar, nullptr);
+        for (int nivel = 0; nivel < LAST_LOG_LEVEL; ++nivel) Fluid().fluid_set_log_function(nivel, Calar, nullptr);
 #ifdef QUIRAL_COM_ALSA
         snd_lib_error_set_handler(CalarAlsa);
 #endif
@@ -80,9 +145,9 @@ struct TSintetizador::TDados {
     fluid_synth_t* Sintetizador = nullptr;
     fluid_audio_driver_t* Driver = nullptr;
     ~TDados() {
-        if (Driver) delete_fluid_audio_driver(Driver);
-        if (Sintetizador) delete_fluid_synth(Sintetizador);
-        if (Ajustes) delete_fluid_settings(Ajustes);
+        if (Driver) Fluid().delete_fluid_audio_driver(Driver);
+        if (Sintetizador) Fluid().delete_fluid_synth(Sintetizador);
+        if (Ajustes) Fluid().delete_fluid_settings(Ajustes);
     }
 };
 
@@ -100,22 +165,22 @@ TSintetizador::TSintetizador(const fs::path& soundFont) : D(std::make_unique<TDa
     if (!fs::is_regular_file(soundFont, ec))
         throw TErroSom("\"" + soundFont.string() + "\" não é um arquivo SoundFont");
 
-    D->Ajustes = new_fluid_settings();
+    D->Ajustes = Fluid().new_fluid_settings();
     if (!D->Ajustes) throw TErroSom("o sintetizador interno não pôde ser criado (memória insuficiente)");
-    fluid_settings_setnum(D->Ajustes, "synth.sample-rate", TaxaDeAmostragem);
-    fluid_settings_setint(D->Ajustes, "audio.period-size", QuadrosPorPeriodo);
-    fluid_settings_setint(D->Ajustes, "audio.periods", PeriodosDeAudio);
+    Fluid().fluid_settings_setnum(D->Ajustes, "synth.sample-rate", TaxaDeAmostragem);
+    Fluid().fluid_settings_setint(D->Ajustes, "audio.period-size", QuadrosPorPeriodo);
+    Fluid().fluid_settings_setint(D->Ajustes, "audio.periods", PeriodosDeAudio);
     // Only channel 1 plays; one note at a time plus its release.
-    fluid_settings_setint(D->Ajustes, "synth.polyphony", 64);
+    Fluid().fluid_settings_setint(D->Ajustes, "synth.polyphony", 64);
     // FluidSynth's default gain leaves a single piano note near -40 dBFS at
     // velocity 64; this one puts velocity 127 near -7 dBFS, still clear of
     // clipping with the previous note's release on top.
-    fluid_settings_setnum(D->Ajustes, "synth.gain", 2.0);
-    D->Sintetizador = new_fluid_synth(D->Ajustes);
+    Fluid().fluid_settings_setnum(D->Ajustes, "synth.gain", 2.0);
+    D->Sintetizador = Fluid().new_fluid_synth(D->Ajustes);
     if (!D->Sintetizador) throw TErroSom("o sintetizador interno não pôde ser criado");
-    if (fluid_synth_sfload(D->Sintetizador, soundFont.c_str(), 1) == FLUID_FAILED)
+    if (Fluid().fluid_synth_sfload(D->Sintetizador, soundFont.c_str(), 1) == FLUID_FAILED)
         throw TErroSom("o arquivo \"" + soundFont.string() + "\" não é um SoundFont que se possa usar");
-    fluid_synth_program_change(D->Sintetizador, 0, 0);  // piano
+    Fluid().fluid_synth_program_change(D->Sintetizador, 0, 0);  // piano
 }
 
 TSintetizador::~TSintetizador() = default;
@@ -124,25 +189,25 @@ void TSintetizador::Enviar(std::uint8_t status, std::uint8_t dado1, std::uint8_t
     const int nota = dado1 & 0x7f;
     switch (status) {
     case 0x90:
-        if (dado2 == 0) fluid_synth_noteoff(D->Sintetizador, 0, nota);
-        else fluid_synth_noteon(D->Sintetizador, 0, nota, dado2 & 0x7f);
+        if (dado2 == 0) Fluid().fluid_synth_noteoff(D->Sintetizador, 0, nota);
+        else Fluid().fluid_synth_noteon(D->Sintetizador, 0, nota, dado2 & 0x7f);
         break;
     case 0x80:
-        fluid_synth_noteoff(D->Sintetizador, 0, nota);
+        Fluid().fluid_synth_noteoff(D->Sintetizador, 0, nota);
         break;
     default:
         break;
     }
 }
 
-void TSintetizador::SoltarTudo() { fluid_synth_all_notes_off(D->Sintetizador, 0); }
+void TSintetizador::SoltarTudo() { Fluid().fluid_synth_all_notes_off(D->Sintetizador, 0); }
 
 void TSintetizador::Renderizar(std::int16_t* destino, int quadros) {
     // Floats converted here rather than FluidSynth's 16-bit output, which
     // adds dither: silence stays exactly zero, and a rendering is the same
     // bytes every time.
     std::vector<float> f(static_cast<std::size_t>(quadros) * 2);
-    fluid_synth_write_float(D->Sintetizador, quadros, f.data(), 0, 2, f.data(), 1, 2);
+    Fluid().fluid_synth_write_float(D->Sintetizador, quadros, f.data(), 0, 2, f.data(), 1, 2);
     for (std::size_t i = 0; i < f.size(); ++i)
         destino[i] = static_cast<std::int16_t>(std::lround(std::clamp(f[i], -1.0f, 1.0f) * 32767.0f));
 }
@@ -158,7 +223,7 @@ void TSintetizador::AbrirAudio() {
     } else {
         // The default, not the current value: that is the last one tried.
         char* padrao = nullptr;
-        if (fluid_settings_getstr_default(D->Ajustes, "audio.driver", &padrao) == FLUID_OK && padrao)
+        if (Fluid().fluid_settings_getstr_default(D->Ajustes, "audio.driver", &padrao) == FLUID_OK && padrao)
             tentar.push_back(padrao);
         for (const char* d : {"pipewire", "pulseaudio", "alsa"})
             if (std::find(tentar.begin(), tentar.end(), d) == tentar.end()) tentar.push_back(d);
@@ -166,8 +231,8 @@ void TSintetizador::AbrirAudio() {
     std::string tentados;
     for (const std::string& d : tentar) {
         tentados += (tentados.empty() ? "" : ", ") + d;
-        if (fluid_settings_setstr(D->Ajustes, "audio.driver", d.c_str()) != FLUID_OK) continue;
-        D->Driver = new_fluid_audio_driver(D->Ajustes, D->Sintetizador);
+        if (Fluid().fluid_settings_setstr(D->Ajustes, "audio.driver", d.c_str()) != FLUID_OK) continue;
+        D->Driver = Fluid().new_fluid_audio_driver(D->Ajustes, D->Sintetizador);
         if (D->Driver) return;
     }
     throw TErroSom("nenhum dispositivo de áudio respondeu (tentados: " + tentados + ")");
@@ -175,7 +240,7 @@ void TSintetizador::AbrirAudio() {
 
 void TSintetizador::FecharAudio() {
     if (!D->Driver) return;
-    delete_fluid_audio_driver(D->Driver);
+    Fluid().delete_fluid_audio_driver(D->Driver);
     D->Driver = nullptr;
 }
 
