@@ -2,6 +2,7 @@
 # Installs what is missing, builds and runs every test.
 #   ./test.sh              normal build in build/
 #   ./test.sh --sanitize   address + undefined-behaviour sanitizers in build-sanitize/
+# The normal run also makes the Debian package and checks it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -17,7 +18,9 @@ for a in "$@"; do
   esac
 done
 
-quiral_install "${QUIRAL_PACKAGES[@]}"
+pacote=yes
+[ "$dir" = build ] || pacote=
+quiral_install "${QUIRAL_PACKAGES[@]}" ${pacote:+"${QUIRAL_PACKAGES_PACOTE[@]}"}
 quiral_build "$dir" "${opts[@]}"
 
 # Window tests run on Qt's offscreen platform: no display needed.
@@ -34,4 +37,8 @@ if [ "$dir" = build ]; then
   else
     echo "Sem emscripten/node: a versão web não foi testada." >&2
   fi
+fi
+
+if [ -n "$pacote" ]; then
+  tests/pacote/verificar_pacote.sh "$(quiral_pacote "$dir")"
 fi

@@ -4,7 +4,9 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
+#include "gerado/Versao.h"
 #include "ui/Icones.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/Traducao.h"
@@ -13,6 +15,22 @@
 #endif
 
 namespace {
+
+// Also the source of the manual page quiral(1), which adds the files, the
+// environment and the examples.
+const char* const Ajuda =
+    "Uso: quiral [OPÇÃO]...\n"
+    "\n"
+    "Calculadora de conjuntos de classes de alturas.  Introduza as notas no piano\n"
+    "da tela, no teclado do computador (Z S X D C V G B H N J M) ou num teclado\n"
+    "MIDI; encadeie transformações, peça análises e escreva matrizes e listas de\n"
+    "subconjuntos numa janela de saída que pode ser gravada, reaberta e impressa.\n"
+    "A ajuda de cada tecla está no próprio programa (F1).\n"
+    "\n"
+    "Opções:\n"
+    "  -h, --help   mostra esta ajuda\n"
+    "  --version    mostra a versão do programa\n"
+    "Aceita também as opções comuns dos programas Qt, como -platform e -style.\n";
 
 // A start-up message goes to standard error always, and to a dialog only where
 // someone can answer it: on the offscreen platform a modal box would wait
@@ -27,7 +45,24 @@ void Avisar(QMessageBox::Icon tipo, const QString& texto) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before Qt starts, so that they work without a display.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "-h" || a == "--help") {
+            std::fputs(Ajuda, stdout);
+            return 0;
+        }
+        if (a == "--version") {
+            std::puts("quiral (Quiral) " QUIRAL_VERSAO);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
+    // Qt has taken out the options it knows; anything left is a mistake.
+    if (argc > 1) {
+        std::fprintf(stderr, "quiral: opção desconhecida \"%s\"\nUse 'quiral --help' para ver as opções.\n", argv[1]);
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral("QRL"));
     QApplication::setOrganizationName(QStringLiteral("Quiral"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quiral"));

@@ -11,6 +11,7 @@
 #include "calculator/Processador.h"
 #include "calculator/VisorMemoria.h"
 #include "Tocar.h"
+#include "gerado/Versao.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ const char* const Ajuda =
     "  --state      no fim, mostra o estado: Estado, Operando, Entrada, Expressao,\n"
     "               Resultado, Trilha, Deslocamentos, Historico e Contagem\n"
     "  --display    no fim, mostra as três linhas do visor (58 caracteres)\n"
+    "  --teclas     lista os nomes das teclas, um por linha\n"
     "  -h, --help   mostra esta ajuda\n"
+    "  --version    mostra a versão do programa\n"
     "%TOCAR%"
     "Sem --state nem --display, mostra o texto da saída.\n"
     "\n"
@@ -184,6 +187,14 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
             ajuda.replace(ajuda.find("%TOCAR%"), 7, AjudaTocar);
             ajuda.replace(ajuda.find("%TECLAS%"), 8, ListaDeTeclas());
             saida << ajuda;
+            return 0;
+        } else if (a == "--version") {
+            saida << "quiral-cli (Quiral) " QUIRAL_VERSAO "\n";
+            return 0;
+        } else if (a == "--teclas") {
+            // Read by the shell completion, so it lists exactly what is accepted.
+            for (const auto& t : TabelaDeTeclas()) saida << t.Nome << '\n';
+            for (const auto& c : TabelaDeComandos()) saida << c.Nome << '\n';
             return 0;
         } else if (a == "--state" || a == "--display") {
             const TModo novo = a == "--state" ? TModo::Estado : TModo::Visor;

@@ -11,6 +11,11 @@ QUIRAL_PACKAGES=(
   fonts-dejavu-core       # DejaVu Serif: button captions where I and l differ
   poppler-utils           # pdftotext: the print test reads the pages back
   emscripten node-acorn chromium
+  help2man locales librsvg2-bin
+)
+# What making and checking the Debian package needs besides the build.
+QUIRAL_PACKAGES_PACOTE=(
+  dpkg-dev file lintian desktop-file-utils appstream man-db bash-completion
 )
 # Node and npm: a machine may already have them from another source than
 # Debian (whose npm then conflicts), so ask for Debian's only when the
@@ -53,4 +58,18 @@ quiral_build() {
     cmake "$dir" "$@" >/dev/null
   fi
   cmake --build "$dir" -j "$(nproc)"
+}
+
+# quiral_pacote DIR: makes the Debian package from the build in DIR and
+# prints its path.
+quiral_pacote() {
+  local dir=$1 deb
+  rm -f "$dir"/deb/quiral_*.deb
+  local relato
+  if ! relato=$(cd "$dir" && cpack -G DEB 2>&1); then
+    echo "$relato" >&2
+    return 1
+  fi
+  deb=$(ls "$dir"/deb/quiral_*.deb)
+  realpath "$deb"
 }

@@ -12,10 +12,7 @@
 #include <QtGlobal>
 
 #include "Icones.h"
-
-#ifndef QUIRAL_VERSAO
-#define QUIRAL_VERSAO "1.0"
-#endif
+#include "gerado/Versao.h"
 
 QString TCred::LinhaDeVersao() {
     // The platform this build was made for, not a guess at the user's.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "Cli.h"
+#include "gerado/Versao.h"
 
 namespace {
 
@@ -169,6 +171,32 @@ TEST(Cli, Ajuda) {
     EXPECT_EQ(r.estado, 0);
     for (const char* nome : {"Ti", "Rp", "XS", "Sb", "dn", "XY", "BS", "CLRALL", "--state", "--display", "-e"})
         EXPECT_NE(r.saida.find(nome), std::string::npos) << nome;
+}
+
+TEST(Cli, Versao) {
+    const Execucao r = Rodar({"--version"});
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.saida, "quiral-cli (Quiral) " QUIRAL_VERSAO "\n");
+}
+
+// The shell completion offers what --teclas lists: each name must be a key
+// that -e accepts, and every kind of key must be there.
+TEST(Cli, TeclasListadasSaoAceitas) {
+    const Execucao r = Rodar({"--teclas"});
+    ASSERT_EQ(r.estado, 0);
+    std::istringstream linhas(r.saida);
+    std::vector<std::string> nomes;
+    for (std::string nome; std::getline(linhas, nome);) {
+        SCOPED_TRACE(nome);
+        EXPECT_FALSE(nome.empty());
+        EXPECT_EQ(nome.find(' '), std::string::npos);
+        std::istringstream entrada;
+        std::ostringstream saida, erro;
+        EXPECT_EQ(ExecutarCli({"-e", nome}, entrada, saida, erro, false), 0) << erro.str();
+        nomes.push_back(nome);
+    }
+    for (const char* nome : {"0", "B", "11", "Ti", "Rp", "XS", "dn", "XY", "-", "=", "BS", "<", ">", "CLR", "CLRALL"})
+        EXPECT_NE(std::find(nomes.begin(), nomes.end(), nome), nomes.end()) << nome;
 }
 
 // The interactive mode needs a terminal; it is driven here through streams.

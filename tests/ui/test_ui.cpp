@@ -44,6 +44,7 @@
 #include "ui/Impressao.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/JanelaSaida.h"
+#include "gerado/Versao.h"
 #include "ui/Sobre.h"
 #include "som/Sintetizador.h"
 #include "ui/TeclaPiano.h"
@@ -893,7 +894,7 @@ TEST_F(JanelaTest, AboutBoxIsOneWindowShownAndHidden) {
     EXPECT_EQ(Str(Janela->Cred->NomeCompleto->text()), "Quiral");
     EXPECT_EQ(Str(Janela->Cred->Produto->text()), "QRL2001");
 #ifdef Q_OS_LINUX
-    EXPECT_TRUE(Janela->Cred->Versao->text().startsWith(QStringLiteral("Versão 1.0 - Linux")));
+    EXPECT_TRUE(Janela->Cred->Versao->text().startsWith(QStringLiteral("Versão " QUIRAL_VERSAO " - Linux")));
 #endif
     QTest::mouseClick(Janela->Cred->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
     EXPECT_FALSE(Janela->Cred->isVisible());
