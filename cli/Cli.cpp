@@ -17,11 +17,11 @@ namespace {
 
 const char* const Ajuda =
     "Uso: quiral-cli [--state | --display] [-e 'TECLAS']... [ARQUIVO]\n"
-    "     quiral-cli --tocar 'TEXTO' [--wav ARQUIVO] [--volume N]\n"
-    "     quiral-cli --classe CONJUNTO [--json]\n"
-    "     quiral-cli --comparar CONJUNTO CONJUNTO [--json]\n"
-    "     quiral-cli --catalogo [--tamanho N] [--json]\n"
-    "     quiral-cli --passos CONJUNTO [--json]\n"
+    "  ou: quiral-cli --tocar 'TEXTO' [--wav ARQUIVO] [--volume N]\n"
+    "  ou: quiral-cli --classe CONJUNTO [--json]\n"
+    "  ou: quiral-cli --comparar CONJUNTO CONJUNTO [--json]\n"
+    "  ou: quiral-cli --catalogo [--tamanho N] [--json]\n"
+    "  ou: quiral-cli --passos CONJUNTO [--json]\n"
     "\n"
     "Calculadora de conjuntos de classes de notas no terminal.  As teclas são\n"
     "nomes separados por espaços, lidos de cada -e, senão de ARQUIVO, senão da\n"

@@ -32,7 +32,8 @@ janela() {  # window id by exact title, waiting for it to appear
   [ -n "$id" ] || { echo "a janela \"$1\" não apareceu" >&2; exit 1; }
   echo "$id"
 }
-clicar() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
+# Clicks, then leaves the pointer off the windows so no button shows a hover.
+clicar() { xdotool mousemove "$1" "$2" click 1 mousemove 1599 999; sleep 0.3; }
 
 principal=$(janela 'Quiral \(QRL\)')
 xdotool windowfocus --sync "$principal"
@@ -63,6 +64,17 @@ xdotool type --delay 60 'forma prima'
 sleep 0.5
 import -window "$ajuda" "$tmp/ajuda.png"
 
+# The class window (F3) for the all-interval tetrachord 0 1 4 6.
+xdotool windowunmap --sync "$ajuda"
+xdotool windowfocus --sync "$principal"
+clicar 131 39
+xdotool key z s c g; sleep 0.3
+xdotool key F3
+classe=$(janela 'Classe')
+sleep 1
+import -window "$principal" "$tmp/principal2.png"
+import -window "$classe" "$tmp/classe.png"
+
 # Each window framed on a quiet background.
 moldura=(-bordercolor '#9aa3ad' -border 1)
 fundo='#e4e8ec'
@@ -72,4 +84,8 @@ convert -background "$fundo" \( "$tmp/principal.png" "${moldura[@]}" \) \
   -define png:exclude-chunks=date,time app/capturas/calculadora.png
 convert "$tmp/ajuda.png" "${moldura[@]}" -bordercolor "$fundo" -border 24 \
   -define png:exclude-chunks=date,time app/capturas/ajuda.png
-echo "app/capturas/calculadora.png app/capturas/ajuda.png"
+convert -background "$fundo" \( "$tmp/principal2.png" "${moldura[@]}" \) \
+  \( "$tmp/classe.png" "${moldura[@]}" -gravity west -splice 20x0 \) \
+  -gravity north +append +repage -bordercolor "$fundo" -border 24 \
+  -define png:exclude-chunks=date,time app/capturas/classe.png
+echo "app/capturas/calculadora.png app/capturas/ajuda.png app/capturas/classe.png"

@@ -22,6 +22,7 @@ esperados=(
   /usr/share/icons/hicolor/scalable/apps/quiral.svg
   /usr/share/metainfo/io.github.quiral.Quiral.metainfo.xml
   /usr/share/quiral/capturas/calculadora.png /usr/share/quiral/capturas/ajuda.png
+  /usr/share/quiral/capturas/classe.png
   /usr/share/man/man1/quiral.1.gz /usr/share/man/man1/quiral-cli.1.gz
   /usr/share/bash-completion/completions/quiral-cli
   /usr/share/doc/quiral/copyright /usr/share/doc/quiral/changelog.gz
