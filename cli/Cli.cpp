@@ -74,8 +74,9 @@ std::string ListaDeTeclas() {
     std::string lista;
     for (TGrupoTecla grupo : {TGrupoTecla::Notas, TGrupoTecla::Transformacoes, TGrupoTecla::Analises, TGrupoTecla::Listas,
                               TGrupoTecla::Sinais, TGrupoTecla::Visor}) {
-        // Signs and display controls are one or two characters: wider apart.
-        const std::string separador = grupo == TGrupoTecla::Sinais || grupo == TGrupoTecla::Visor ? "  " : " ";
+        // One blank between names: two or more end the names column, as the
+        // manual page quiral-cli(1), made from this help, reads it.
+        const std::string separador = " ";
         std::string nomes, sinonimos;
         for (const TDefinicaoTecla& t : TabelaDeTeclas()) {
             if (t.Grupo != grupo || t.Nome.empty()) continue;
@@ -89,7 +90,7 @@ std::string ListaDeTeclas() {
     }
     std::string nomes, descricoes;
     for (const TDefinicaoComando& c : TabelaDeComandos()) {
-        nomes += (nomes.empty() ? "" : "  ") + std::string(c.Nome);
+        nomes += (nomes.empty() ? "" : " ") + std::string(c.Nome);
         descricoes += (descricoes.empty() ? "" : ", ") + std::string(c.Dica);
     }
     return lista + linha(nomes, descricoes);
@@ -193,7 +194,8 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
             return 0;
         } else if (a == "--teclas") {
             // Read by the shell completion, so it lists exactly what is accepted.
-            for (const auto& t : TabelaDeTeclas()) saida << t.Nome << '\n';
+            for (const auto& t : TabelaDeTeclas())
+                if (!t.Nome.empty()) saida << t.Nome << '\n';
             for (const auto& c : TabelaDeComandos()) saida << c.Nome << '\n';
             return 0;
         } else if (a == "--state" || a == "--display") {
