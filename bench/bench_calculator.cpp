@@ -49,8 +49,7 @@ void BM_RoteiroRealista(benchmark::State& state) {
     TVisorMemoria visor;
     TEcoMudo eco;
     TSaidaTexto log;
-    DefinirSaida(&log);
-    TCalculadora calc(visor, eco);
+    TCalculadora calc(visor, eco, log);
     std::vector<TComando> comandos;
     std::vector<int> pos;
     const auto teclas = Teclas(Roteiro, comandos, pos);
@@ -68,7 +67,6 @@ void BM_RoteiroRealista(benchmark::State& state) {
     }
     state.SetItemsProcessed(n);
     state.counters["teclas_por_roteiro"] = static_cast<double>(teclas.size());
-    DefinirSaida(nullptr);
 }
 BENCHMARK(BM_RoteiroRealista)->Unit(benchmark::kMicrosecond);
 
@@ -77,8 +75,7 @@ void TeclaLenta(benchmark::State& state, const char* entrada, const char* operan
     TVisorMemoria visor;
     TEcoMudo eco;
     TSaidaTexto log;
-    DefinirSaida(&log);
-    TCalculadora calc(visor, eco);
+    TCalculadora calc(visor, eco, log);
     for (auto _ : state) {
         log.Texto.clear();
         calc.Estado.assign(1, 'M');
@@ -87,7 +84,6 @@ void TeclaLenta(benchmark::State& state, const char* entrada, const char* operan
         benchmark::DoNotOptimize(log.Texto.data());
     }
     state.counters["bytes_de_log"] = static_cast<double>(log.Texto.size());
-    DefinirSaida(nullptr);
 }
 
 // Sn with "u" on an empty set: 4,094 candidates, the slowest key there is.
@@ -107,8 +103,7 @@ void BM_SnUPorTeclas(benchmark::State& state) {
     TVisorMemoria visor;
     TEcoMudo eco;
     TSaidaTexto log;
-    DefinirSaida(&log);
-    TCalculadora calc(visor, eco);
+    TCalculadora calc(visor, eco, log);
     for (auto _ : state) {
         state.PauseTiming();
         log.Texto.clear();
@@ -119,7 +114,6 @@ void BM_SnUPorTeclas(benchmark::State& state) {
         state.ResumeTiming();
         calc.TeclaProc(Teclas::Completar);
     }
-    DefinirSaida(nullptr);
 }
 BENCHMARK(BM_SnUPorTeclas)->Unit(benchmark::kMillisecond);
 
@@ -130,8 +124,7 @@ void BM_LoteDeAnalises(benchmark::State& state) {
     TVisorMemoria visor;
     TEcoMudo eco;
     TSaidaTexto log;
-    DefinirSaida(&log);
-    TCalculadora calc(visor, eco);
+    TCalculadora calc(visor, eco, log);
     std::vector<const TDefinicaoTecla*> analises;
     for (const char* nome : {"FP", "FN", "Vi", "VI", "XS", "ST", "SI", "iO", "Ci", "CC", "MI"})
         analises.push_back(ProcurarTecla(nome));
@@ -147,7 +140,6 @@ void BM_LoteDeAnalises(benchmark::State& state) {
         conjuntos += 4095;
     }
     state.SetItemsProcessed(conjuntos);
-    DefinirSaida(nullptr);
 }
 BENCHMARK(BM_LoteDeAnalises)->Unit(benchmark::kMillisecond);
 

@@ -25,7 +25,7 @@ void TCalculadora::AplicarAnalise(TRotinaSimples rotina) {
 void TCalculadora::AplicarRelatorio(TRotinaDeSaida rotina) {
     Estado = "L";
     EscreverLinha(Linhas[Expressao], 1);
-    rotina(Linhas);
+    EscreverLinhas(rotina(Linhas[Operando]));
     Linhas[Operando] = Linhas[Entrada];
     Linhas[Resultado].clear();
     Linhas[Trilha].clear();
@@ -41,7 +41,7 @@ void TCalculadora::ReaplicarTransformacao(const std::string& parametro, TRotinaC
 
 void TCalculadora::ReaplicarRelatorio(const std::string& parametro, TRotinaDeLista rotina) {
     EscreverLinha(Linhas[Expressao], 1);
-    rotina(Linhas[Operando], parametro);
+    EscreverLinhas(rotina(Linhas[Operando], parametro));
     Linhas[Operando] = Linhas[Entrada];
     Linhas[Resultado].clear();
     Linhas[Trilha].clear();

@@ -19,9 +19,31 @@ bool Em(char c, const char* letras) { return c != '\0' && std::string_view(letra
 
 }  // namespace
 
-TCalculadora::TCalculadora(TVisor& visor, TEcoNotas& eco) : Visor(visor), Eco(eco) {
-    // A new calculator is a new start: the first calculation owes its header.
-    OriginalPendente = true;
+TCalculadora::TCalculadora(TVisor& visor, TEcoNotas& eco, TSaida& saida) : Visor(visor), Eco(eco), Log(saida) {}
+
+void TCalculadora::EscreverLinha(const std::string& texto, std::uint8_t recuo) {
+    // An empty display line never becomes a line of blanks in the log.
+    if (texto.empty()) return;
+    std::string linha(recuo, ' ');
+    linha += texto;
+    linha += "\r\n";
+    Log.Inserir(linha);
+}
+
+void TCalculadora::EscreverLinhas(const TLinhasDeLog& linhas) {
+    for (const std::string& l : linhas) EscreverLinha(l, 0);
+}
+
+void TCalculadora::EscreverOriginal(const std::string& entrada) {
+    if (!OriginalPendente) return;
+    EscreverLinha("Original: " + entrada, 0);
+    OriginalPendente = false;
+}
+
+void TCalculadora::EscreverResultado(const std::string& entrada, const std::string& expressao,
+                                     const std::string& resultado) {
+    if (Log.Vazia()) EscreverOriginal(entrada);
+    EscreverLinha(expressao + ": " + resultado, 1);
 }
 
 bool TCalculadora::Pressionar(std::string_view nome) {

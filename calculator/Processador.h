@@ -5,9 +5,10 @@
 // turns keys into expression text, applies the operations through the routines
 // of operations/, and redraws the display through the TVisor interface.
 //
-// No window here: the desktop program and quiral-cli plug in their own TVisor
-// and TEcoNotas.  The output log is the global TSaida of operations/
-// (DefinirSaida), the same one the operation routines write to.
+// No window here: the desktop program and quiral-cli plug in their own TVisor,
+// TEcoNotas and TSaida.  The calculator owns everything it works with (its
+// lines, its state, its pending log header) and writes its own log, so any
+// number of calculators can live in one process without seeing each other.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include "calculator/Interfaces.h"
 #include "calculator/Teclas.h"
+#include "operations/Operacoes.h"
 #include "operations/Saida.h"
 
 // The result history: the chain's value after each applied transformation,
@@ -35,7 +37,7 @@ std::string JanelaDoVisor(std::string texto, std::uint8_t& deslocamento);
 
 class TCalculadora {
 public:
-    TCalculadora(TVisor& visor, TEcoNotas& eco);
+    TCalculadora(TVisor& visor, TEcoNotas& eco, TSaida& saida);
 
     // Every input source calls this: scroll reset, the key's action, display refresh.
     void TeclaProc(CodigoTecla tecla);
@@ -52,6 +54,15 @@ public:
     std::string Estado = "R";                 // "A".."R"
     std::array<std::uint8_t, 3> Deslocamentos{};  // words hidden at the end of each display line
     TStringArray Historico;
+    // True while the current calculation still owes its "Original: " log line.
+    bool OriginalPendente = true;
+
+    // The log this calculator writes to.  Lines end with CR LF.
+    TSaida& Saida() const { return Log; }
+    void EscreverLinha(const std::string& texto, std::uint8_t recuo);
+    void EscreverLinhas(const TLinhasDeLog& linhas);
+    void EscreverOriginal(const std::string& entrada);
+    void EscreverResultado(const std::string& entrada, const std::string& expressao, const std::string& resultado);
 
     // The three lines as last shown (after AtualizarVisor).
     const std::array<std::string, 3>& LinhasVisiveis() const { return Visiveis; }
@@ -88,8 +99,8 @@ public:
 private:
     using TRotinaSimples = std::string (*)(const std::string&);
     using TRotinaComParametro = std::string (*)(const std::string&, const std::string&);
-    using TRotinaDeSaida = void (*)(const TLinhas&);
-    using TRotinaDeLista = void (*)(const std::string&, const std::string&);
+    using TRotinaDeSaida = OperacaoDeSaida;
+    using TRotinaDeLista = OperacaoDeLista;
 
     void AplicarTransformacao(TRotinaSimples rotina);
     void AplicarAnalise(TRotinaSimples rotina);
@@ -109,5 +120,6 @@ private:
 
     TVisor& Visor;
     TEcoNotas& Eco;
+    TSaida& Log;
     std::array<std::string, 3> Visiveis;
 };

@@ -79,7 +79,7 @@ void TCalculadora::LimparVisor() {
 }
 
 void TCalculadora::LimparSaida() {
-    if (TSaida* saida = SaidaAtual()) saida->Limpar();
+    Log.Limpar();
     OriginalPendente = true;
     // The cleared log starts with the header of the calculation under way.
     // While no set has been entered, or the set is still being entered, the

@@ -19,8 +19,7 @@
 #include <string_view>
 #include <vector>
 
-using TMascara = std::uint16_t;
-constexpr TMascara kMascaraCheia = 0x0FFF;  // the twelve pitch classes
+#include "core/Mascara.h"  // TMascara, kMascaraCheia, TransporMascara, InverterMascara
 
 // ---------------------------------------------------------------------------
 // Sets as masks
@@ -30,8 +29,6 @@ TMascara MascaraDasNotas(std::span<const int> notas);
 // The pitch classes of the set, ascending.
 std::vector<int> NotasDaMascara(TMascara m);
 int ContarNotas(TMascara m);
-TMascara TransporMascara(TMascara m, int n);        // x -> x + n
-TMascara InverterMascara(TMascara m, int n);        // x -> n - x  (TnI)
 TMascara MultiplicarMascara(TMascara m, int fator); // x -> fator * x
 TMascara ComplementarMascara(TMascara m);
 

@@ -220,11 +220,7 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
     TVisorMemoria visor;
     TEcoMudo eco;
     TSaidaTexto log;
-    DefinirSaida(&log);
-    struct TRestaurar {
-        ~TRestaurar() { DefinirSaida(nullptr); }
-    } restaurar;
-    TCalculadora calc(visor, eco);
+    TCalculadora calc(visor, eco, log);
 
     std::vector<TPalavra> palavras;
     if (!expressoes.empty()) {

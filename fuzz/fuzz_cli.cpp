@@ -32,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     } else {
         entrada.str(texto);
     }
-    OriginalPendente = true;
     std::ostringstream saida, erro;
     const int status = ExecutarCli(argumentos, entrada, saida, erro, false);
     const std::string s = saida.str();

@@ -105,11 +105,18 @@ constexpr int NAnalises = std::size(Analises);
 constexpr int NRelatorios = std::size(Relatorios);
 constexpr int NListas = std::size(Listas);
 // Then the framework: LerConjunto+EscreverConjunto, TextoParaInteiro,
-// InteiroParaTexto, NomeDaClasse, CompactarTexto, EscreverLinha,
-// EscreverResultado.
-constexpr int NRotinas = NComParametro + NTransformacoes + NAnalises + NRelatorios + NListas + 7;
+// InteiroParaTexto, NomeDaClasse, CompactarTexto.
+constexpr int NRotinas = NComParametro + NTransformacoes + NAnalises + NRelatorios + NListas + 5;
 
-void Executar(int escolha, const std::string& a, const std::string& b, TSaidaTexto& log) {
+// The lines of a table or listing as the calculator writes them.
+std::string ComoLog(const TLinhasDeLog& linhas) {
+    std::string log;
+    for (const std::string& l : linhas)
+        if (!l.empty()) log += l + "\r\n";
+    return log;
+}
+
+void Executar(int escolha, const std::string& a, const std::string& b) {
     int k = escolha;
     if (k < NComParametro) {
         const std::string r = ComParametro[k].Rotina(a, b);
@@ -132,26 +139,21 @@ void Executar(int escolha, const std::string& a, const std::string& b, TSaidaTex
     }
     k -= NAnalises;
     if (k < NRelatorios) {
-        TLinhas linhas{};
-        linhas[Operando] = a;
-        linhas[Expressao] = b;  // read by nobody: the tables read only the operand
-        Relatorios[k].Rotina(linhas);
-        VerificarLog(log.Texto, Relatorios[k].Nome, true);
+        VerificarLog(ComoLog(Relatorios[k].Rotina(a)), Relatorios[k].Nome, true);
         return;
     }
     k -= NRelatorios;
     if (k < NListas) {
-        Listas[k].Rotina(a, b);
-        VerificarLog(log.Texto, Listas[k].Nome, true);
+        VerificarLog(ComoLog(Listas[k].Rotina(a, b)), Listas[k].Nome, true);
         return;
     }
     k -= NListas;
     switch (k) {
         case 0: {
-            LerConjunto(a);
-            Verificar(NotasLidas <= 127, "LerConjunto: mais de 127 notas");
-            const std::uint8_t lidas = NotasLidas;
-            const std::string r = EscreverConjunto();
+            const TColecaoNumerica lido = LerConjunto(a);
+            Verificar(lido.Tamanho() <= 127, "LerConjunto: mais de 127 notas");
+            const std::size_t lidas = lido.Tamanho();
+            const std::string r = EscreverConjunto(lido);
             VerificarTextoDeConjunto(r, "EscreverConjunto");
             std::size_t brancos = 0;
             for (char c : r) brancos += c == ' ';
@@ -177,19 +179,6 @@ void Executar(int escolha, const std::string& a, const std::string& b, TSaidaTex
             Verificar(t.size() <= 30, "CompactarTexto: mais de 30 caracteres: " + Mostrar(t));
             break;
         }
-        case 5: {
-            const std::uint8_t recuo = static_cast<std::uint8_t>(b.empty() ? 0 : b[0]);
-            const std::size_t antes = log.Texto.size();
-            EscreverLinha(a, recuo);
-            const std::size_t esperado = a.empty() ? antes : antes + recuo + a.size() + 2;
-            Verificar(log.Texto.size() == esperado, "EscreverLinha: o log cresceu errado");
-            break;
-        }
-        case 6: {
-            const std::size_t meio = a.size() / 2;
-            EscreverResultado(a.substr(0, meio), a.substr(meio), b);
-            break;
-        }
         default: break;
     }
 }
@@ -206,11 +195,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const std::string a = barra == std::string::npos ? resto : resto.substr(0, barra);
     const std::string b = barra == std::string::npos ? std::string() : resto.substr(barra + 1);
 
-    TSaidaTexto log;
-    DefinirSaida(&log);
-    OriginalPendente = true;
-    Executar(escolha, a, b, log);
-    Verificar(ConjuntoAtual.Notas.empty(), "a rotina " + std::to_string(escolha) + " deixou ConjuntoAtual com notas");
-    DefinirSaida(nullptr);
+    Executar(escolha, a, b);
     return 0;
 }

@@ -67,7 +67,6 @@ void VerificarEstado(const TCalculadora& calc, const TVisorMemoria& visor, const
     Verificar(calc.Historico.Contagem == porcentos,
               "Contagem " + std::to_string(calc.Historico.Contagem) + " para " + std::to_string(porcentos) +
                   " entradas no historico" + onde);
-    Verificar(ConjuntoAtual.Notas.empty(), "ConjuntoAtual ficou com notas depois de uma tecla" + onde);
 }
 
 }  // namespace
@@ -86,13 +85,11 @@ struct TRetrato {
 
 TRetrato Executar(const std::uint8_t* dados, std::size_t tamanho, bool verificar) {
     TSaidaTexto log;
-    DefinirSaida(&log);
-    OriginalPendente = true;
     TVisorMemoria visor;
     TEcoGravado eco;
     TRetrato r;
     {
-        TCalculadora calc(visor, eco);
+        TCalculadora calc(visor, eco, log);
         for (std::size_t i = 0; i < tamanho; ++i) {
             std::string tecla;
             if ((dados[i] == 0xE0 || dados[i] == 0xE1) && i + 1 < tamanho) {
@@ -113,7 +110,6 @@ TRetrato Executar(const std::uint8_t* dados, std::size_t tamanho, bool verificar
         if (verificar) VerificarLog(log.Texto);
         r = TRetrato{calc.Linhas, calc.Estado, calc.Historico.Texto, log.Texto, eco.Notas};
     }
-    DefinirSaida(nullptr);
     return r;
 }
 

@@ -1,14 +1,48 @@
-#include "Avaliacao.h"
+#include "operations/Avaliacao.h"
 
 #include <array>
-#include <optional>
+#include <bit>
 
-#include "Operacoes.h"
+#include "core/ColecaoNotas.h"
+#include "operations/Operacoes.h"
 
 namespace {
-std::array<std::optional<std::string>, 4096> formas;
-std::array<std::optional<std::string>, 4096> chaves;
+
+struct TAvaliacoes {
+    std::array<std::string, 4096> Formas;
+    std::array<std::string, 4096> Chaves;
+};
+
+TAvaliacoes Avaliar() {
+    TAvaliacoes t;
+    for (unsigned m = 1; m < 4096; ++m) {
+        const auto mascara = static_cast<TMascara>(m);
+        TColecaoNumerica normal = ConjuntoDaMascara(mascara);
+        normal.FormaNormal();
+        t.Formas[m] = CompactarTexto(EscreverConjunto(normal));
+        if (!t.Chaves[m].empty()) continue;
+        // The prime form names the set class, so every transposition and
+        // inversion of the set has this same key: they are filled in at
+        // once, and the prime form is computed once per class.
+        const std::string chave = CompactarTexto(FormaPrimaComNome(ConjuntoDaMascara(mascara)));
+        for (int k = 0; k < 12; ++k) {
+            t.Chaves[TransporMascara(mascara, k)] = chave;
+            t.Chaves[InverterMascara(mascara, k)] = chave;
+        }
+    }
+    return t;
+}
+
+const TAvaliacoes& Avaliacoes() {
+    static const TAvaliacoes tabela = Avaliar();
+    return tabela;
+}
+
 }  // namespace
+
+const std::string& FormaCompactaDe(TMascara mascara) { return Avaliacoes().Formas[mascara & 0xFFFu]; }
+
+const std::string& ChaveCompactaDe(TMascara mascara) { return Avaliacoes().Chaves[mascara & 0xFFFu]; }
 
 std::string TextoDaMascara(TMascara mascara) {
     std::string texto;
@@ -20,40 +54,19 @@ std::string TextoDaMascara(TMascara mascara) {
     return texto;
 }
 
+TColecaoNumerica ConjuntoDaMascara(TMascara mascara) {
+    TColecaoNumerica conjunto;
+    conjunto.Criar(static_cast<std::uint16_t>(Cardinalidade(mascara)), 12, false);
+    std::size_t i = 0;
+    for (int p = 0; p < 12; ++p)
+        if (mascara & (1u << p)) conjunto.Notas[i++] = p;
+    return conjunto;
+}
+
 TMascara MascaraDe(const std::vector<int>& notas) {
     unsigned mascara = 0;
     for (int nota : notas) mascara |= 1u << (((nota % 12) + 12) % 12);
     return static_cast<TMascara>(mascara);
 }
 
-const std::string& FormaCompactaDe(TMascara mascara) {
-    std::optional<std::string>& forma = formas[mascara & 0xFFFu];
-    if (!forma) forma = CompactarTexto(CalcularFormaNormal(TextoDaMascara(mascara & 0xFFFu)));
-    return *forma;
-}
-
-const std::string& ChaveCompactaDe(TMascara mascara) {
-    const unsigned conjunto = mascara & 0xFFFu;
-    std::optional<std::string>& chave = chaves[conjunto];
-    if (chave) return *chave;
-    // The prime form names the set class, so every transposition and
-    // inversion of the set has this same key: they are filled in at once,
-    // and the prime form is computed once per class instead of once per set.
-    const std::string encontrada = CompactarTexto(CalcularFormaPrima(TextoDaMascara(static_cast<TMascara>(conjunto))));
-    for (int k = 0; k < 12; ++k) {
-        unsigned transposto = 0, invertido = 0;
-        for (int p = 0; p < 12; ++p)
-            if (conjunto & (1u << p)) {
-                transposto |= 1u << ((p + k) % 12);
-                invertido |= 1u << ((k - p + 12) % 12);
-            }
-        if (!chaves[transposto]) chaves[transposto] = encontrada;
-        if (!chaves[invertido]) chaves[invertido] = encontrada;
-    }
-    return *chave;
-}
-
-void EsquecerAvaliacoes() {
-    for (auto& forma : formas) forma.reset();
-    for (auto& chave : chaves) chave.reset();
-}
+int Cardinalidade(TMascara mascara) { return std::popcount(static_cast<unsigned>(mascara & 0xFFFu)); }

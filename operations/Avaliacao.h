@@ -1,32 +1,36 @@
 #pragma once
-// The normal form and the class key of a pitch-class set, as the class
-// listings show them, evaluated once per set and remembered.
+// Pitch-class sets as 12-bit masks (bit p for pitch class p), and the normal
+// form and class key of each of the 4096 sets as the class listings show
+// them.
 //
 // Both depend only on the set of pitch classes: the core's normal and prime
 // forms first drop repetitions and sort, so a candidate's note order and
-// repeated notes never change them.  There are only 4096 sets, and the large
-// listings (every superset, every member of every class) meet the same sets
-// over and over; each is evaluated through the operation routines the first
-// time it is met, and looked up afterwards.
+// repeated notes never change them.  The large listings (every superset,
+// every member of every class) meet the same sets over and over, so both are
+// kept in one table for all 4096 sets, built once on first use by the core
+// itself (a collection filled straight from the mask) and only read after:
+// every calculator of the process shares it, from any thread.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// A pitch-class set as a 12-bit mask: bit p for pitch class p.
-using TMascara = std::uint16_t;
+class TColecaoNumerica;
 
-// The compact normal form ("A014" for 10 0 1 4): CompactarTexto of
-// CalcularFormaNormal of the set.
+#include "core/Mascara.h"
+
+// The compact normal form ("A014" for 10 0 1 4): CompactarTexto of the
+// normal form of the set.
 const std::string& FormaCompactaDe(TMascara mascara);
-// The compact class key ("012(3-1)", "01"): CompactarTexto of
-// CalcularFormaPrima of the set.
+// The compact class key ("012(3-1)", "01"): CompactarTexto of the prime form
+// of the set with its name.
 const std::string& ChaveCompactaDe(TMascara mascara);
 
 // The mask of some notes (any integers, taken as their pitch classes).
 TMascara MascaraDe(const std::vector<int>& notas);
 // The note text of a mask, ascending: " 0 1 4".
 std::string TextoDaMascara(TMascara mascara);
-
-// Forgets every remembered evaluation, so that the next listing evaluates
-// its sets afresh (the cost of a listing's first run in a program).
-void EsquecerAvaliacoes();
+// The set as a collection of its pitch classes, ascending, as the operand
+// reader would give it for TextoDaMascara(mascara).
+TColecaoNumerica ConjuntoDaMascara(TMascara mascara);
+// How many pitch classes the set holds.
+int Cardinalidade(TMascara mascara);

@@ -1,14 +1,9 @@
-// The common ground of every operation: the shared working collection, the
-// operand reader, the result writer, two number/text conversions and the
-// writer of the output log.
+// The common ground of every operation: the operand reader, the result
+// writer and two number/text conversions.
 #include <limits>
 
-#include "ColecaoNotas.h"
-#include "Operacoes.h"
-
-TColecaoNumerica ConjuntoAtual;
-std::uint8_t NotasLidas = 0;
-bool OriginalPendente = true;
+#include "core/ColecaoNotas.h"
+#include "operations/Operacoes.h"
 
 namespace {
 // An operand never has more notes than this; later tokens are dropped.
@@ -17,8 +12,7 @@ constexpr int kMaximoDeTokens = 127;
 constexpr std::size_t kTamanhoDoToken = 2;
 }  // namespace
 
-void LerConjunto(const std::string& texto) {
-    NotasLidas = 0;
+TColecaoNumerica LerConjunto(const std::string& texto) {
     std::vector<std::string> tokens;
     tokens.reserve(16);
 
@@ -30,25 +24,25 @@ void LerConjunto(const std::string& texto) {
         while (i < fim && tokens.size() < static_cast<std::size_t>(kMaximoDeTokens)) {
             std::size_t branco = texto.find(' ', i);
             if (branco == std::string::npos) branco = fim;  // the last token ends the text
-            std::string token = texto.substr(i, std::min(branco - i, kTamanhoDoToken));
+            const std::string_view token(texto.data() + i, std::min(branco - i, kTamanhoDoToken));
             // Only a token equal to the one just kept is merged: " 0 0 4" has
             // two notes, " 0 4 0" three.  The comparison is on the text.
-            if (tokens.empty() || token != tokens.back()) tokens.push_back(std::move(token));
+            if (tokens.empty() || token != tokens.back()) tokens.emplace_back(token);
             i = branco + 1;
         }
     }
-    NotasLidas = static_cast<std::uint8_t>(tokens.size());
-    ConjuntoAtual.CriarComNotas(NotasLidas, 12, false, tokens);
+    TColecaoNumerica conjunto;
+    conjunto.CriarComNotas(static_cast<std::uint16_t>(tokens.size()), 12, false, tokens);
+    return conjunto;
 }
 
-std::string EscreverConjunto() {
+std::string EscreverConjunto(const TColecaoNotas& conjunto) {
     std::string texto;
-    const int n = ConjuntoAtual.Tamanho();
+    const int n = conjunto.Tamanho();
     for (int i = 1; i <= n; ++i) {
         texto += ' ';
-        texto += ConjuntoAtual.TextoDaNota(i);
+        texto += conjunto.TextoDaNota(i);
     }
-    ConjuntoAtual.Liberar();
     return texto;
 }
 
@@ -75,27 +69,4 @@ std::string InteiroParaTexto(std::int64_t valor) {
     std::string texto = std::to_string(valor);
     if (texto.size() > 6) texto.resize(6);
     return texto;
-}
-
-void EscreverLinha(const std::string& texto, std::uint8_t recuo) {
-    // An empty display line never becomes a line of blanks in the log.
-    if (texto.empty()) return;
-    TSaida* saida = SaidaAtual();
-    if (saida == nullptr) return;
-    std::string linha(recuo, ' ');
-    linha += texto;
-    linha += "\r\n";
-    saida->Inserir(linha);
-}
-
-void EscreverOriginal(const std::string& entrada) {
-    if (!OriginalPendente) return;
-    EscreverLinha("Original: " + entrada, 0);
-    OriginalPendente = false;
-}
-
-void EscreverResultado(const std::string& entrada, const std::string& expressao, const std::string& resultado) {
-    const TSaida* saida = SaidaAtual();
-    if (saida == nullptr || saida->Vazia()) EscreverOriginal(entrada);
-    EscreverLinha(expressao + ": " + resultado, 1);
 }

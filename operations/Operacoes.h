@@ -1,8 +1,11 @@
 #pragma once
 // The calculator's operations: one routine per operation key, each reading an
 // operand text (and, for some, a parameter text) and answering with a result
-// text or with lines written to the output log.  The keystroke processor binds
-// its keys to these routines through the four shapes below.
+// text or with the lines of a table for the output log.  The routines keep
+// nothing between calls: they take what they read and return what they make,
+// so any number of calculators can call them at once.  The keystroke
+// processor binds its keys to them through the shapes below and writes the
+// log itself.
 //
 // Sets cross this boundary as texts: decimal pitch classes, each preceded by
 // one blank (" 0 4 7", " 10 11 3").  Every routine is total: any text, of any
@@ -13,38 +16,29 @@
 #include <string>
 #include <vector>
 
-#include "Saida.h"
+#include "core/ColecaoNotas.h"
+#include "operations/Saida.h"
 
-class TColecaoNumerica;  // ColecaoNotas.h of the core
+// Lines for the output log, in order, each with its indentation and without
+// its line end; an empty line is never written.
+using TLinhasDeLog = std::vector<std::string>;
 
 // ---------------------------------------------------------------------------
 // Routine shapes
 using OperacaoSimples = std::string (*)(const std::string& operando);
 using OperacaoComParametro = std::string (*)(const std::string& operando, const std::string& parametro);
-using OperacaoDeSaida = void (*)(const TLinhas& linhas);
-// The subset and superset listings: operand and parameter in, log lines out.
-using OperacaoDeLista = void (*)(const std::string& operando, const std::string& parametro);
+// The tables: the operand in, the table's lines out.
+using OperacaoDeSaida = TLinhasDeLog (*)(const std::string& operando);
+// The subset and superset listings: operand and parameter in, the lines out.
+using OperacaoDeLista = TLinhasDeLog (*)(const std::string& operando, const std::string& parametro);
 
-// ---------------------------------------------------------------------------
-// The shared working collection: modulus 12, circular.  Every routine fills it
-// from its own operand and releases its notes before returning, so nothing in
-// it survives from one call to the next.  Not reentrant.
-extern TColecaoNumerica ConjuntoAtual;
-// How many tokens the last LerConjunto kept (at most 127).
-extern std::uint8_t NotasLidas;
-// True while the current calculation still owes its "Original: " log line.
-extern bool OriginalPendente;
-
-// Operand parsing and result writing.
-void LerConjunto(const std::string& texto);
-std::string EscreverConjunto();
+// Operand parsing and result writing.  LerConjunto gives the operand's notes
+// in modulus 12, circular: at most 127 tokens, each cut to two characters,
+// a token equal to the one before it merged.
+TColecaoNumerica LerConjunto(const std::string& texto);
+std::string EscreverConjunto(const TColecaoNotas& conjunto);
 std::int32_t TextoParaInteiro(const std::string& texto);
 std::string InteiroParaTexto(std::int64_t valor);
-
-// The output log writer (through SaidaAtual()).  Lines end with CR LF.
-void EscreverLinha(const std::string& texto, std::uint8_t recuo);
-void EscreverOriginal(const std::string& entrada);
-void EscreverResultado(const std::string& entrada, const std::string& expressao, const std::string& resultado);
 
 // ---------------------------------------------------------------------------
 // Transformations (their result can be the operand of the next operation).
@@ -71,44 +65,45 @@ std::string CalcularClassesIntervalares(const std::string& operando);      // Ci
 std::string CalcularSimetriaTransposicional(const std::string& operando);  // ST
 std::string CalcularSimetriaInversional(const std::string& operando);      // SI
 
+// The prime form of a collection as FP shows it: " 0 3 7 (3-11)", the name
+// only for cardinalities 3 to 9.  Empty for a collection without notes.
+std::string FormaPrimaComNome(TColecaoNumerica conjunto);
 // The set-class name of a prime form written as EscreverConjunto writes it
 // (" 0 3 7" with cardinality 3 gives "3-11"); empty when it has none.
 std::string NomeDaClasse(const std::string& formaPrima, std::uint8_t cardinalidade);
 
 // ---------------------------------------------------------------------------
-// Tables written into the log (they read only linhas[Operando]).
-void EscreverMatrizDodecafonica(const TLinhas& linhas);  // MD
-void EscreverMatrizDeInversao(const TLinhas& linhas);    // MI
-void EscreverClasseDeConjuntos(const TLinhas& linhas);   // CC
-// Helpers of the tables, on ConjuntoAtual.
-void EscreverLinhaDaMatriz();
-std::string ConjuntoEntreColchetes();
-void AcrescentarFormaNormal(std::string& linha);
+// Tables for the log (they read only the operand).
+TLinhasDeLog EscreverMatrizDodecafonica(const std::string& operando);  // MD
+TLinhasDeLog EscreverMatrizDeInversao(const std::string& operando);    // MI
+TLinhasDeLog EscreverClasseDeConjuntos(const std::string& operando);   // CC
 
 // ---------------------------------------------------------------------------
-// Subset and superset listings, grouped by set class, written to the log.
-void BComoSuperconjunto(const std::string& operando, const std::string& b);         // Sb
-void BComoSubconjunto(const std::string& operando, const std::string& b);           // sb
-void BComoSubconjuntoDiscreto(const std::string& operando, const std::string& b);   // db
-void SuperconjuntosDeN(const std::string& operando, const std::string& n);          // Sn
-void SubconjuntosDeN(const std::string& operando, const std::string& n);            // sn
-void SubconjuntosDiscretosDeN(const std::string& operando, const std::string& n);   // dn
+// Subset and superset listings, grouped by set class.
+TLinhasDeLog BComoSuperconjunto(const std::string& operando, const std::string& b);         // Sb
+TLinhasDeLog BComoSubconjunto(const std::string& operando, const std::string& b);           // sb
+TLinhasDeLog BComoSubconjuntoDiscreto(const std::string& operando, const std::string& b);   // db
+TLinhasDeLog SuperconjuntosDeN(const std::string& operando, const std::string& n);          // Sn
+TLinhasDeLog SubconjuntosDeN(const std::string& operando, const std::string& n);            // sn
+TLinhasDeLog SubconjuntosDiscretosDeN(const std::string& operando, const std::string& n);   // dn
 
 // A note text as the listings show it: 10 and 11 as A and B (before the first
 // "("), no blanks, at most 30 characters.
 std::string CompactarTexto(const std::string& texto);
 
-// The classes found for one block: class key -> its forms joined by "|", in
-// the order first found.  Keys are ordered byte by byte, as std::string
-// compares them.
-using TArvoreClasses = std::map<std::string, std::string>;
+// The classes found for one block: class key -> its forms, each once, in the
+// order first found.  Keys are ordered byte by byte, as std::string compares
+// them.
+using TArvoreClasses = std::map<std::string, std::vector<std::string>>;
 void InserirForma(TArvoreClasses& arvore, const std::string& chave, const std::string& forma);
-// Writes the tree as one block for cardinality k and leaves it empty.
-void EscreverClasses(TArvoreClasses& arvore, int k);
+// The lines of the tree as one block for cardinality k.
+void EscreverClasses(const TArvoreClasses& arvore, int k, TLinhasDeLog& linhas);
 
-// Candidate enumerators over a source list of notes.  Combinar visits every
-// choice of k positions in lexicographic order, Segmentar every run of k
-// consecutive notes left to right; the visitor gets the chosen notes in order.
-using VisitanteNotas = std::function<void(const std::vector<int>& escolhidas)>;
-void Combinar(const std::vector<int>& fonte, int k, const VisitanteNotas& visitar);
-void Segmentar(const std::vector<int>& fonte, int k, const VisitanteNotas& visitar);
+// Candidate enumerators over a source list of notes, each candidate given as
+// the 12-bit mask of its pitch classes.  Combinar visits every choice of k
+// positions in lexicographic order (joined to the notes of `base`),
+// Segmentar every run of k consecutive notes left to right.
+using VisitanteMascara = std::function<void(std::uint16_t candidato)>;
+using TEnumerador = std::function<void(const VisitanteMascara& visitar)>;
+TEnumerador Combinar(const std::vector<int>& fonte, int k, std::uint16_t base = 0);
+TEnumerador Segmentar(const std::vector<int>& fonte, int k);

@@ -1,5 +1,5 @@
 #pragma once
-// The output log as the operations see it: a text that grows at an insertion
+// The output log as a calculator writes it: a text that grows at an insertion
 // point.  The desktop program plugs in its output window, the terminal program
 // and the tests a plain string.
 #include <array>
@@ -26,10 +26,12 @@ public:
     void Limpar() override { Texto.clear(); }
 };
 
-// The log the writer routines write to.  Null means "nowhere": lines are
-// dropped and the log counts as empty.
-void DefinirSaida(TSaida* saida);
-TSaida* SaidaAtual();
+// A log that keeps nothing: lines are dropped and it always counts as empty.
+class TSaidaNula : public TSaida {
+public:
+    void Inserir(const std::string&) override {}
+    bool Vazia() const override { return true; }
+};
 
 // The five working strings of the calculator.  They live here, not in the
 // calculator, because the log operations (MD, MI, CC) take them as their

@@ -1,11 +1,12 @@
 // The three operations that answer with a table in the output log instead of
 // a result: the twelve-tone matrix (MD), the inversion matrix of sums (MI)
-// and the members of a set class (CC).  They read only the operand.
+// and the members of a set class (CC).  They read only the operand and give
+// back the table's lines.
 #include <array>
 
-#include "Avaliacao.h"
-#include "ColecaoNotas.h"
-#include "Operacoes.h"
+#include "core/ColecaoNotas.h"
+#include "operations/Avaliacao.h"
+#include "operations/Operacoes.h"
 
 namespace {
 // A value right-aligned in a field of the given width.
@@ -25,124 +26,82 @@ std::string Travessoes(int n) {
     return texto;
 }
 
-// Reads the operand as a set of distinct pitch classes in entry order; false
-// (and nothing left to release) when it has no notes.
-bool LerSemRepeticoes(const TLinhas& linhas) {
-    LerConjunto(linhas[Operando]);
-    if (ConjuntoAtual.Tamanho() == 0) {
-        ConjuntoAtual.Liberar();
-        return false;
-    }
-    ConjuntoAtual.ExcluirRepeticoes(2);
-    return true;
+// The operand as a set of distinct pitch classes in entry order (no notes
+// for an empty operand).
+TColecaoNumerica LerSemRepeticoes(const std::string& operando) {
+    TColecaoNumerica conjunto = LerConjunto(operando);
+    if (conjunto.Tamanho() != 0) conjunto.ExcluirRepeticoes(2);
+    return conjunto;
+}
+
+std::string LinhaDaMatriz(const TColecaoNumerica& conjunto) {
+    std::string linha = " ";
+    const int n = conjunto.Tamanho();
+    for (int i = 1; i <= n; ++i) linha += Alinhado(conjunto.Nota(i), 3);
+    return linha;
 }
 }  // namespace
 
-void EscreverLinhaDaMatriz() {
-    std::string linha = " ";
-    const int n = ConjuntoAtual.Tamanho();
-    for (int i = 1; i <= n; ++i) linha += Alinhado(ConjuntoAtual.Nota(i), 3);
-    EscreverLinha(linha, 0);
-}
-
-void EscreverMatrizDodecafonica(const TLinhas& linhas) {
-    if (!LerSemRepeticoes(linhas)) return;
-    if (ConjuntoAtual.Tamanho() != 12) {
-        ConjuntoAtual.Liberar();
-        return;
-    }
+TLinhasDeLog EscreverMatrizDodecafonica(const std::string& operando) {
+    TColecaoNumerica conjunto = LerSemRepeticoes(operando);
+    if (conjunto.Tamanho() != 12) return {};
     // Row r + 1 is the series transposed so that it starts on the inversion
     // of note r + 1: each step moves it by the interval between two of its
     // successive notes.
-    EscreverLinhaDaMatriz();
+    TLinhasDeLog linhas{LinhaDaMatriz(conjunto)};
     for (int i = 1; i <= 11; ++i) {
-        const std::int64_t k = static_cast<std::int64_t>(ConjuntoAtual.Nota(i)) - ConjuntoAtual.Nota(i + 1);
-        ConjuntoAtual.Transpor(InteiroParaTexto(k));
-        EscreverLinhaDaMatriz();
+        const std::int64_t k = static_cast<std::int64_t>(conjunto.Nota(i)) - conjunto.Nota(i + 1);
+        conjunto.Transpor(InteiroParaTexto(k));
+        linhas.push_back(LinhaDaMatriz(conjunto));
     }
-    ConjuntoAtual.Liberar();
+    return linhas;
 }
 
-void EscreverMatrizDeInversao(const TLinhas& linhas) {
-    if (!LerSemRepeticoes(linhas)) return;
-    const int n = ConjuntoAtual.Tamanho();
+TLinhasDeLog EscreverMatrizDeInversao(const std::string& operando) {
+    const TColecaoNumerica conjunto = LerSemRepeticoes(operando);
+    const int n = conjunto.Tamanho();
+    if (n == 0) return {};
+    TLinhasDeLog linhas;
     std::string cabecalho = "     |";
-    for (int b = 1; b <= n; ++b) cabecalho += Alinhado(ConjuntoAtual.Nota(b), 3);
-    EscreverLinha(cabecalho, 0);
-    std::string separador = " ";
-    separador += Travessoes(4);
-    separador += '|';
-    separador += Travessoes(1 + 3 * n);
-    EscreverLinha(separador, 0);
+    for (int b = 1; b <= n; ++b) cabecalho += Alinhado(conjunto.Nota(b), 3);
+    linhas.push_back(std::move(cabecalho));
+    linhas.push_back(" " + Travessoes(4) + "|" + Travessoes(1 + 3 * n));
     // The cell in row a, column b is the index of the inversion that
     // exchanges a and b.
     for (int a = 1; a <= n; ++a) {
-        std::string linha = Alinhado(ConjuntoAtual.Nota(a), 4) + " |";
+        std::string linha = Alinhado(conjunto.Nota(a), 4) + " |";
         for (int b = 1; b <= n; ++b) {
-            const std::int64_t soma = static_cast<std::int64_t>(ConjuntoAtual.Nota(a)) + ConjuntoAtual.Nota(b);
+            const std::int64_t soma = static_cast<std::int64_t>(conjunto.Nota(a)) + conjunto.Nota(b);
             linha += Alinhado(static_cast<std::int32_t>(soma % 12), 3);
         }
-        EscreverLinha(linha, 0);
+        linhas.push_back(std::move(linha));
     }
-    ConjuntoAtual.Liberar();
+    return linhas;
 }
 
-std::string ConjuntoEntreColchetes() {
-    static constexpr char kDigitos[] = "0123456789AB";
-    std::string texto = "[";
-    const int n = ConjuntoAtual.Tamanho();
-    for (int i = 1; i <= n; ++i) {
-        const std::int32_t v = ConjuntoAtual.Nota(i);
-        if (v >= 0 && v < 12)
-            texto += kDigitos[v];
-        else
-            texto += std::to_string(v);
-    }
-    texto += ']';
-    return texto;
-}
-
-void AcrescentarFormaNormal(std::string& linha) {
-    ConjuntoAtual.FormaNormal();
-    const std::string forma = ConjuntoEntreColchetes();
-    if (linha.find(forma) == std::string::npos) linha += " " + forma;
-}
-
-void EscreverClasseDeConjuntos(const TLinhas& linhas) {
-    if (!LerSemRepeticoes(linhas)) return;
-    unsigned conjunto = 0;
-    const int n = ConjuntoAtual.Tamanho();
-    for (int i = 1; i <= n; ++i) conjunto |= 1u << (((ConjuntoAtual.Nota(i) % 12) + 12) % 12);
-    ConjuntoAtual.Liberar();
+TLinhasDeLog EscreverClasseDeConjuntos(const std::string& operando) {
+    const TColecaoNumerica lido = LerSemRepeticoes(operando);
+    if (lido.Tamanho() == 0) return {};
+    std::vector<int> notas(lido.Notas.begin(), lido.Notas.end());
+    const TMascara conjunto = MascaraDe(notas);
 
     // The members in a fixed order: the set, T1 to T11, then T0I to T11I
     // (x becomes i - x), each listed once in normal form.  A member's normal
     // form depends only on its pitch classes, so it is looked up by set
     // instead of being recomputed 24 times for each listing, and a member
     // already listed is recognised by its set.
-    std::string linha;
-    std::array<unsigned, 24> listados{};
+    std::string linha = "   ";
+    std::array<TMascara, 24> listados{};
     std::size_t quantos = 0;
-    auto acrescentar = [&](unsigned mascara) {
+    auto acrescentar = [&](TMascara mascara) {
         for (std::size_t j = 0; j < quantos; ++j)
             if (listados[j] == mascara) return;
         listados[quantos++] = mascara;
         linha += " [";
-        linha += FormaCompactaDe(static_cast<TMascara>(mascara));
+        linha += FormaCompactaDe(mascara);
         linha += ']';
     };
-    acrescentar(conjunto);
-    for (int k = 1; k <= 11; ++k) {
-        unsigned transposto = 0;
-        for (int p = 0; p < 12; ++p)
-            if (conjunto & (1u << p)) transposto |= 1u << ((p + k) % 12);
-        acrescentar(transposto);
-    }
-    for (int i = 0; i <= 11; ++i) {
-        unsigned invertido = 0;
-        for (int p = 0; p < 12; ++p)
-            if (conjunto & (1u << p)) invertido |= 1u << ((i - p + 12) % 12);
-        acrescentar(invertido);
-    }
-    EscreverLinha(linha, 3);
+    for (int k = 0; k <= 11; ++k) acrescentar(TransporMascara(conjunto, k));
+    for (int i = 0; i <= 11; ++i) acrescentar(InverterMascara(conjunto, i));
+    return {linha};
 }

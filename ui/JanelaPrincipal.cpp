@@ -127,9 +127,8 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     DonoSaida = std::make_unique<TJSaida>();
     JSaida = DonoSaida.get();
     connect(JSaida, &TJSaida::Fechada, this, &TForm1::FecharSaida);
-    DefinirSaida(JSaida);
 
-    Calc = std::make_unique<TCalculadora>(*this, *this);
+    Calc = std::make_unique<TCalculadora>(*this, *this, *JSaida);
     FecharSaida();
     Calc->EsconderNumeros();
     AtualizarMenuMidi();
@@ -143,7 +142,6 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
 TForm1::~TForm1() {
     // The MIDI service talks to the calculator and the window: it goes first.
     ServicoMidi.reset();
-    if (SaidaAtual() == JSaida) DefinirSaida(nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -691,7 +689,7 @@ void TForm1::bt_AbrirClick() {
     JSaida->MarcarSalva();
     Calc->LimparVisor();
     MostrarSaida();
-    OriginalPendente = true;
+    Calc->OriginalPendente = true;
 }
 
 bool TForm1::GravarEm(const QString& nome) {

@@ -5,17 +5,13 @@
 #include "som/Melodia.h"
 
 TSessao::TSessao() {
-    // The log writer and the header flag are still shared by the whole
-    // program: a new session starts them afresh, as a new desktop run would.
-    DefinirSaida(this);
-    OriginalPendente = true;
-    Calc = std::make_unique<TCalculadora>(static_cast<TVisor&>(*this), static_cast<TEcoNotas&>(*this));
+    Calc = std::make_unique<TCalculadora>(static_cast<TVisor&>(*this), static_cast<TEcoNotas&>(*this),
+                                          static_cast<TSaida&>(*this));
     Calc->AtualizarVisor();
 }
 
 TSessao::~TSessao() {
     Calc.reset();
-    if (SaidaAtual() == static_cast<TSaida*>(this)) DefinirSaida(nullptr);
 }
 
 bool TSessao::Pressionar(const std::string& nome) { return Calc->Pressionar(nome); }

@@ -28,24 +28,21 @@ inline std::string SemCR(const std::string& s) {
     return r;
 }
 
-// What a routine writes to the log when called on its own.
-inline std::string LogDe(const std::function<void()>& escrever) {
-    TSaida* anterior = SaidaAtual();
-    TSaidaTexto log;
-    DefinirSaida(&log);
-    escrever();
-    DefinirSaida(anterior);
-    return SemCR(log.Texto);
+// The lines a routine gives, as the log shows them (LF ends).
+inline std::string LogDe(const TLinhasDeLog& linhas) {
+    std::string texto;
+    for (const std::string& l : linhas)
+        if (!l.empty()) texto += l + "\n";
+    return texto;
 }
 
 struct Bancada {
     TVisorMemoria Visor;
     TEcoGravado Eco;
     TSaidaTexto Saida;
-    TCalculadora Calc{Visor, Eco};
+    TCalculadora Calc{Visor, Eco, Saida};
 
-    Bancada() { DefinirSaida(&Saida); }
-    ~Bancada() { DefinirSaida(nullptr); }
+    Bancada() = default;
     Bancada(const Bancada&) = delete;
     Bancada& operator=(const Bancada&) = delete;
 

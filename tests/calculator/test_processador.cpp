@@ -256,15 +256,10 @@ TEST(Processador, LinhasDoLog) {
         {"0 4 7 Ti", [&] { return orig; }},
         {"0 4 7 FP", [&] { return orig + "  FP: " + CalcularFormaPrima(X) + "\n"; }},
         {"0 4 7 Ti 5 FP", [&] { return orig + "  T(5) FP: " + CalcularFormaPrima(" 5 9 0") + "\n"; }},
-        {"0 4 7 MD",
-         [&] {
-             TLinhas l;
-             l[Operando] = X;
-             return orig + "  MD\n" + LogDe([&] { EscreverMatrizDodecafonica(l); });
-         }},
-        {"0 4 7 sn =", [&] { return orig + "  s(u)\n" + LogDe([] { SubconjuntosDeN(X, "u"); }); }},
-        {"0 4 7 sb 3 4 =", [&] { return orig + "  s{3 4}\n" + LogDe([] { BComoSubconjunto(X, "3 4"); }); }},
-        {"0 4 7 Ti 5 Sn 9", [&] { return orig + "  T(5) S(9)\n" + LogDe([] { SuperconjuntosDeN(" 5 9 0", "9"); }); }},
+        {"0 4 7 MD", [&] { return orig + "  MD\n" + LogDe(EscreverMatrizDodecafonica(X)); }},
+        {"0 4 7 sn =", [&] { return orig + "  s(u)\n" + LogDe(SubconjuntosDeN(X, "u")); }},
+        {"0 4 7 sb 3 4 =", [&] { return orig + "  s{3 4}\n" + LogDe(BComoSubconjunto(X, "3 4")); }},
+        {"0 4 7 Ti 5 Sn 9", [&] { return orig + "  T(5) S(9)\n" + LogDe(SuperconjuntosDeN(" 5 9 0", "9")); }},
         {"0 4 7 Ti 5 XY", [&] { return orig + "Original:  5 9 0\n"; }},
         {"0 4 7 Ti 5 = Ti 7 =", [&] { return orig + "  T(5):  5 9 0\n  T(7):  7 11 2\n"; }},
         {"0 4 7 Ti 5 = FP", [&] { return orig + "  T(5):  5 9 0\n  FP: " + CalcularFormaPrima(X) + "\n"; }},
@@ -318,7 +313,7 @@ TEST(Processador, UltimaOperacaoLidaDaExpressao) {
     b.Calc.Linhas[Entrada] = X;
     b.Calc.Linhas[Expressao] = " T(5) s{3 4}";
     b.Calc.AvaliarUltimaOperacao();
-    EXPECT_EQ(b.Log(), "Original:  0 4 7\n  T(5) s{3 4}\n" + LogDe([] { BComoSubconjunto(X, "3 4"); }));
+    EXPECT_EQ(b.Log(), "Original:  0 4 7\n  T(5) s{3 4}\n" + LogDe(BComoSubconjunto(X, "3 4")));
     // Tokens without a parameter apply nothing.
     for (const char* e : {" R", " C", " FP", " T(5) XY", " ST", " SI"}) {
         Bancada n;

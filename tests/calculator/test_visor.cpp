@@ -129,7 +129,7 @@ TEST(Visor, LimparVisor) {
     EXPECT_EQ(b.Calc.Linhas, (TLinhas{"", "", "", "", "R"}));
     EXPECT_EQ(b.Visor.Linhas, (std::array<std::string, 3>{"", "", ""}));
     EXPECT_FALSE(b.Visor.Numeros);
-    EXPECT_TRUE(OriginalPendente);
+    EXPECT_TRUE(b.Calc.OriginalPendente);
     EXPECT_EQ(b.Calc.Deslocamentos, (std::array<std::uint8_t, 3>{1, 2, 3}));
     EXPECT_EQ(b.Calc.Historico.Contagem, 2);
 }

@@ -179,7 +179,6 @@ private slots:
     void init() {
         Pasta = std::make_unique<QTemporaryDir>();
         QVERIFY(Pasta->isValid());
-        OriginalPendente = true;
         Dialogos = std::make_unique<TDialogosDeTeste>();
         Janela = std::make_unique<TForm1>(Dialogos.get());
     }

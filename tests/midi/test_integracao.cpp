@@ -15,7 +15,8 @@ namespace {
 struct TComCalculadora {
     TVisorMemoria Visor;
     TEcoEncaminhado Eco;
-    TCalculadora Calc{Visor, Eco};
+    TSaidaTexto Log;
+    TCalculadora Calc{Visor, Eco, Log};
     TLadoCalculadoraReal Lado{Calc};
     QTemporaryDir Pasta;
     std::shared_ptr<std::vector<std::string>> Diario = std::make_shared<std::vector<std::string>>();
@@ -102,7 +103,8 @@ protected:
     std::optional<std::string> Antes;
     TVisorMemoria Visor;
     TEcoEncaminhado Eco;
-    TCalculadora Calc{Visor, Eco};
+    TSaidaTexto Log;
+    TCalculadora Calc{Visor, Eco, Log};
 };
 
 TEST_F(CriarServico, CriaOArquivoPadraoEFuncionaComOuSemMidi) {

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "Operacoes.h"
+#include "operations/Avaliacao.h"
+#include "operations/Operacoes.h"
 
-// Every test that looks at the log starts with an empty log and a pending
-// "Original: " line, as a fresh calculation does.
+// The lines a routine gives, written into a log as the calculator writes
+// them: each ended by CR LF, empty ones left out.
 class ComSaida : public ::testing::Test {
 protected:
     TSaidaTexto saida;
-    void SetUp() override {
-        DefinirSaida(&saida);
-        OriginalPendente = true;
+    void Escrever(const TLinhasDeLog& linhas) {
+        for (const std::string& l : linhas)
+            if (!l.empty()) saida.Inserir(l + "\r\n");
     }
-    void TearDown() override { DefinirSaida(nullptr); }
 
     // The log split into lines (without their CR LF).  A log that does not
     // end in CR LF gets its tail as a last line, so a missing end shows.

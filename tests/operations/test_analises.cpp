@@ -28,7 +28,6 @@ void Verificar(const std::vector<Caso>& casos) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.chave) + " of [" + c.operando + "]");
         EXPECT_EQ(Analisar(c.chave, c.operando), c.esperado);
-        EXPECT_TRUE(ConjuntoAtual.Notas.empty()) << "notes must be released";
     }
 }
 
@@ -129,14 +128,6 @@ TEST(Analises, SymmetriesAgreeWithTheDefinitionOnEverySet) {
         ASSERT_EQ(CalcularSimetriaTransposicional(texto), st) << texto;
         ASSERT_EQ(CalcularSimetriaInversional(texto), si) << texto;
     }
-}
-
-using LinhaDeAnalise = ComSaida;
-
-TEST_F(LinhaDeAnalise, FrontEndLogLines) {
-    EscreverResultado(" 0 4 7", " Vi", CalcularVetorIntervalar(" 0 4 7"));
-    EscreverResultado(" 0 4 7", " XS", CalcularEixos(" 0 4 7"));
-    EXPECT_EQ(Linhas(), (std::vector<std::string>{"Original:  0 4 7", "  Vi: 001110", "  XS:  "}));
 }
 
 }  // namespace

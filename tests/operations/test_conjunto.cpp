@@ -32,27 +32,26 @@ TEST(LerConjunto, KeepsTokensMergesOnlyAdjacentRepeatsAndCutsTokensToTwo) {
     };
     for (const CasoLeitura& c : casos) {
         SCOPED_TRACE("operand [" + c.operando + "]");
-        LerConjunto(c.operando);
-        EXPECT_EQ(NotasLidas, c.notasLidas);
-        EXPECT_EQ(EscreverConjunto(), c.escrito);
-        EXPECT_TRUE(ConjuntoAtual.Notas.empty()) << "notes must be released";
+        const TColecaoNumerica lido = LerConjunto(c.operando);
+        EXPECT_EQ(lido.Tamanho(), c.notasLidas);
+        EXPECT_EQ(EscreverConjunto(lido), c.escrito);
     }
 }
 
 TEST(LerConjunto, KeepsAtMost127Tokens) {
     std::string longo;
     for (int i = 0; i < 300; ++i) longo += i % 2 ? " 1" : " 2";
-    LerConjunto(longo);
-    EXPECT_EQ(NotasLidas, 127);
-    const std::string escrito = EscreverConjunto();
+    const TColecaoNumerica lido = LerConjunto(longo);
+    EXPECT_EQ(lido.Tamanho(), 127);
+    const std::string escrito = EscreverConjunto(lido);
     EXPECT_EQ(escrito.size(), 127u * 2);
     EXPECT_EQ(escrito.substr(0, 6), " 2 1 2");
 }
 
-TEST(EscreverConjunto, KeepsTheCountAfterReleasingTheNotes) {
-    LerConjunto(" 7 0 4 4");
-    EXPECT_EQ(EscreverConjunto(), " 7 0 4");
-    EXPECT_EQ(ConjuntoAtual.Tamanho(), 3);
+TEST(EscreverConjunto, WritesTheNotesReadInTheirOrder) {
+    const TColecaoNumerica lido = LerConjunto(" 7 0 4 4");
+    EXPECT_EQ(EscreverConjunto(lido), " 7 0 4");
+    EXPECT_EQ(lido.Tamanho(), 3);
 }
 
 TEST(TextoParaInteiro, ReadsSignedDecimalsAndSaturates) {
@@ -70,47 +69,6 @@ TEST(InteiroParaTexto, WritesDecimalCutToSixCharacters) {
     for (const auto& [valor, texto] : casos) EXPECT_EQ(InteiroParaTexto(valor), texto) << valor;
 }
 
-using EscritorDeLinhas = ComSaida;
-
-TEST_F(EscritorDeLinhas, IndentsAndEndsWithCrLfAndSkipsEmptyTexts) {
-    EscreverLinha("", 3);
-    EXPECT_TRUE(saida.Vazia());
-    EscreverLinha("x", 2);
-    EscreverLinha("y", 0);
-    EXPECT_EQ(saida.Texto, "  x\r\ny\r\n");
-}
-
-TEST_F(EscritorDeLinhas, ResultOnEmptyLogWritesTheOriginalFirst) {
-    EscreverResultado(" 0 4 7", " FN", " 0 4 7");
-    EXPECT_EQ(Linhas(), (std::vector<std::string>{"Original:  0 4 7", "  FN:  0 4 7"}));
-    EXPECT_FALSE(OriginalPendente);
-    EscreverOriginal(" 0 4 7");  // same context: nothing more
-    EscreverResultado(" 0 4 7", " Vi", "001110");
-    EXPECT_EQ(Linhas(), (std::vector<std::string>{"Original:  0 4 7", "  FN:  0 4 7", "  Vi: 001110"}));
-}
-
-TEST_F(EscritorDeLinhas, ResultWithoutPendingOriginalIsWrittenAlone) {
-    OriginalPendente = false;
-    EscreverResultado(" 0 4 7", " T(5)", " 5 9 0");
-    EXPECT_EQ(Linhas(), (std::vector<std::string>{"  T(5):  5 9 0"}));
-}
-
-TEST_F(EscritorDeLinhas, OriginalIsWrittenOncePerContextEvenAfterOtherText) {
-    EscreverLinha("earlier", 0);
-    EscreverOriginal(" 1 2");
-    EscreverOriginal(" 1 2");
-    OriginalPendente = true;  // a new context begins
-    EscreverOriginal(" 3");
-    EXPECT_EQ(Linhas(), (std::vector<std::string>{"earlier", "Original:  1 2", "Original:  3"}));
-}
-
-TEST(EscritorSemSaida, DropsLinesWhenNoLogIsSet) {
-    DefinirSaida(nullptr);
-    OriginalPendente = true;
-    EscreverResultado(" 0", " FN", " 0");  // must not crash
-    EXPECT_EQ(SaidaAtual(), nullptr);
-}
-
 struct CasoComParametro {
     OperacaoComParametro rotina;
     const char* nome;
@@ -123,7 +81,6 @@ void Verificar(const std::vector<CasoComParametro>& casos) {
     for (const CasoComParametro& c : casos) {
         SCOPED_TRACE(std::string(c.nome) + "([" + c.operando + "], [" + c.parametro + "])");
         EXPECT_EQ(c.rotina(c.operando, c.parametro), c.esperado);
-        EXPECT_TRUE(ConjuntoAtual.Notas.empty()) << "notes must be released";
     }
 }
 

@@ -27,15 +27,12 @@ void ExecutarTodas(const std::string& a, const std::string& b) {
                               CalcularEixos, CalcularIntervalosOrdenados, CalcularClassesIntervalares,
                               CalcularSimetriaTransposicional, CalcularSimetriaInversional, CompactarTexto})
         (void)r(a);
-    TLinhas linhas{};
-    linhas[Operando] = a;
-    for (OperacaoDeSaida r : {EscreverMatrizDodecafonica, EscreverMatrizDeInversao, EscreverClasseDeConjuntos}) r(linhas);
+    for (OperacaoDeSaida r : {EscreverMatrizDodecafonica, EscreverMatrizDeInversao, EscreverClasseDeConjuntos}) (void)r(a);
     for (OperacaoDeLista r : {BComoSuperconjunto, BComoSubconjunto, BComoSubconjuntoDiscreto, SuperconjuntosDeN,
                               SubconjuntosDeN, SubconjuntosDiscretosDeN})
-        r(a, b);
+        (void)r(a, b);
     (void)NomeDaClasse(a, static_cast<std::uint8_t>(b.size()));
     (void)TextoParaInteiro(a);
-    EscreverResultado(a, b, a);
 }
 
 class Robustez : public ComSaida {};
@@ -48,7 +45,6 @@ TEST_F(Robustez, RandomTextsOfEveryKind) {
         const std::string b = Aleatorio(gerador, gerador() % 16, soNotas);
         ExecutarTodas(a, b);
         saida.Texto.clear();
-        EXPECT_TRUE(ConjuntoAtual.Notas.empty());
     }
 }
 
@@ -67,33 +63,29 @@ TEST_F(Robustez, ExtremeNumbersAndLongOperands) {
             saida.Texto.clear();
         }
     // A long operand keeps its first 127 tokens.
-    LerConjunto(longo);
-    EXPECT_EQ(NotasLidas, 127);
-    ConjuntoAtual.Liberar();
+    EXPECT_EQ(LerConjunto(longo).Tamanho(), 127);
 }
 
 TEST_F(Robustez, SegmentListingsOnTheLongestOperand) {
     // 127 notes, every size: at most 12-note segments can be listed.
     std::string operando;
     for (int i = 0; i < 200; ++i) operando += " " + std::to_string((i * 5) % 12);
-    SubconjuntosDiscretosDeN(operando, "u");
+    Escrever(SubconjuntosDiscretosDeN(operando, "u"));
     const std::string log = saida.Texto;
     EXPECT_NE(log.find("  [0123456789AB]:   [0123456789AB]"), std::string::npos) << "12-note segments listed";
     saida.Texto.clear();
-    BComoSubconjuntoDiscreto(operando, operando);  // b as long as a: nothing
-    EXPECT_TRUE(saida.Texto.empty());
+    EXPECT_TRUE(BComoSubconjuntoDiscreto(operando, operando).empty());  // b as long as a: nothing
 }
 
 TEST(EscreverClasses, AStrayWidthIsBounded) {
-    TSaidaTexto saida;
-    DefinirSaida(&saida);
     TArvoreClasses arvore;
     InserirForma(arvore, "01", "01");
-    EscreverClasses(arvore, 1000000000);
-    InserirForma(arvore, "01", "01");
-    EscreverClasses(arvore, -1000000000);
-    EXPECT_LT(saida.Texto.size(), 1000u);
-    DefinirSaida(nullptr);
+    TLinhasDeLog linhas;
+    EscreverClasses(arvore, 1000000000, linhas);
+    EscreverClasses(arvore, -1000000000, linhas);
+    std::size_t tamanho = 0;
+    for (const auto& l : linhas) tamanho += l.size();
+    EXPECT_LT(tamanho, 1000u);
 }
 
 }  // namespace

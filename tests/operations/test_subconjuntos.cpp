@@ -10,7 +10,7 @@ class Listagens : public ComSaida {
 protected:
     std::vector<std::string> Executar(OperacaoDeLista rotina, const std::string& operando, const std::string& parametro) {
         saida.Texto.clear();
-        rotina(operando, parametro);
+        Escrever(rotina(operando, parametro));
         return Linhas();
     }
 };
@@ -154,8 +154,6 @@ TEST(CompactarTexto, LettersForTenAndElevenBeforeTheName) {
 }
 
 TEST(ArvoreDeClasses, KeysInByteOrderFormsOncePerClassInOrderFound) {
-    TSaidaTexto saida;
-    DefinirSaida(&saida);
     TArvoreClasses arvore;
     InserirForma(arvore, "B", "x");
     InserirForma(arvore, "01", "47");
@@ -163,32 +161,35 @@ TEST(ArvoreDeClasses, KeysInByteOrderFormsOncePerClassInOrderFound) {
     InserirForma(arvore, "01", "12");
     InserirForma(arvore, "01", "47");
     InserirForma(arvore, "0", "5");
-    EscreverClasses(arvore, 2);
-    EXPECT_TRUE(arvore.empty());
-    EXPECT_EQ(saida.Texto, "  [0]:    [5]\r\n  [01]:   [47] [12]\r\n  [A]:    [y]\r\n  [B]:    [x]\r\n");
-    saida.Texto.clear();
-    EscreverClasses(arvore, 2);  // an empty tree writes nothing
-    EXPECT_TRUE(saida.Texto.empty());
-    DefinirSaida(nullptr);
+    TLinhasDeLog linhas;
+    EscreverClasses(arvore, 2, linhas);
+    EXPECT_EQ(linhas, (V{"  [0]:    [5]", "  [01]:   [47] [12]", "  [A]:    [y]", "  [B]:    [x]"}));
+    linhas.clear();
+    EscreverClasses(TArvoreClasses{}, 2, linhas);  // an empty tree writes nothing
+    EXPECT_TRUE(linhas.empty());
 }
 
 TEST(Enumeradores, CombinationsInLexicographicOrderAndSegmentsLeftToRight) {
     std::vector<std::string> vistos;
-    auto anotar = [&](const std::vector<int>& notas) {
+    auto anotar = [&](std::uint16_t candidato) {
         std::string t;
-        for (int n : notas) t += std::to_string(n);
+        for (int p = 0; p < 12; ++p)
+            if (candidato & (1u << p)) t += std::to_string(p);
         vistos.push_back(t);
     };
-    Combinar({1, 2, 3, 4}, 2, anotar);
+    Combinar({1, 2, 3, 4}, 2)(anotar);
     EXPECT_EQ(vistos, (V{"12", "13", "14", "23", "24", "34"}));
     vistos.clear();
-    Combinar({5, 6, 7}, 3, anotar);
-    Combinar({5, 6, 7}, 4, anotar);
-    Combinar({5, 6, 7}, 0, anotar);
+    Combinar({5, 6, 7}, 3)(anotar);
+    Combinar({5, 6, 7}, 4)(anotar);
+    Combinar({5, 6, 7}, 0)(anotar);
     EXPECT_EQ(vistos, (V{"567"}));
     vistos.clear();
-    Segmentar({1, 2, 3, 4}, 3, anotar);
-    Segmentar({1, 2}, 3, anotar);
+    Combinar({3, 4}, 1, 0b1)(anotar);  // joined to the notes of the base
+    EXPECT_EQ(vistos, (V{"03", "04"}));
+    vistos.clear();
+    Segmentar({1, 2, 3, 4}, 3)(anotar);
+    Segmentar({1, 2}, 3)(anotar);
     EXPECT_EQ(vistos, (V{"123", "234"}));
 }
 

@@ -10,10 +10,7 @@ class Tabelas : public ComSaida {
 protected:
     std::vector<std::string> Executar(OperacaoDeSaida rotina, const std::string& operando) {
         saida.Texto.clear();
-        TLinhas linhas{};
-        linhas[Operando] = operando;
-        linhas[Entrada] = "not read";
-        rotina(linhas);
+        Escrever(rotina(operando));
         return Linhas();
     }
 };
@@ -100,43 +97,49 @@ TEST_F(Tabelas, SetClassListingSizeMatchesTheSymmetriesOfEverySet) {
 
 namespace {
 
-// The listing is built step by step on the working collection: normal
-// form, T1 eleven times, back to the set, I0, then T1 after each member.
+// The listing built step by step on one collection, as it was first
+// written: normal form, T1 eleven times, back to the set, I0, then T1 after
+// each member; a member is added in brackets unless already listed.
+std::string EntreColchetes(const TColecaoNotas& c) {
+    static constexpr char kDigitos[] = "0123456789AB";
+    std::string texto = "[";
+    for (int i = 1; i <= c.Tamanho(); ++i) texto += kDigitos[c.Nota(i)];
+    return texto + "]";
+}
+
+void AcrescentarFormaNormal(TColecaoNumerica& c, std::string& linha) {
+    c.FormaNormal();
+    const std::string forma = EntreColchetes(c);
+    if (linha.find(forma) == std::string::npos) linha += " " + forma;
+}
+
 std::string ClassePassoAPasso(const std::string& texto) {
-    LerConjunto(texto);
-    ConjuntoAtual.ExcluirRepeticoes(2);
-    ConjuntoAtual.FormaNormal();
-    std::string linha = " " + ConjuntoEntreColchetes();
+    TColecaoNumerica c = LerConjunto(texto);
+    c.ExcluirRepeticoes(2);
+    c.FormaNormal();
+    std::string linha = " " + EntreColchetes(c);
     for (int k = 1; k <= 11; ++k) {
-        ConjuntoAtual.Transpor("1");
-        AcrescentarFormaNormal(linha);
+        c.Transpor("1");
+        AcrescentarFormaNormal(c, linha);
     }
-    ConjuntoAtual.Transpor("1");
-    ConjuntoAtual.Inverter("0");
+    c.Transpor("1");
+    c.Inverter("0");
     for (int i = 0; i <= 11; ++i) {
-        AcrescentarFormaNormal(linha);
-        ConjuntoAtual.Transpor("1");
+        AcrescentarFormaNormal(c, linha);
+        c.Transpor("1");
     }
-    ConjuntoAtual.Liberar();
     return "   " + linha;
 }
 
 TEST(ClasseDeConjuntos, SameLineAsTheStepByStepConstructionForEverySet) {
-    TSaidaTexto saida;
-    DefinirSaida(&saida);
     for (unsigned mascara = 1; mascara < 4096; ++mascara) {
         // The operand in a scrambled order, with a repetition.
         std::string texto;
         for (int p = 11; p >= 0; --p)
             if (mascara & (1u << ((p * 7) % 12))) texto += " " + std::to_string((p * 7) % 12);
         texto += texto.substr(0, texto.find(' ', 1));
-        saida.Texto.clear();
-        TLinhas linhas{};
-        linhas[Operando] = texto;
-        EscreverClasseDeConjuntos(linhas);
-        ASSERT_EQ(saida.Texto, ClassePassoAPasso(texto) + "\r\n") << texto;
+        ASSERT_EQ(EscreverClasseDeConjuntos(texto), TLinhasDeLog{ClassePassoAPasso(texto)}) << texto;
     }
-    DefinirSaida(nullptr);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ void Verificar(const std::vector<Caso>& casos) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.nome) + "([" + c.operando + "], [" + c.parametro + "])");
         EXPECT_EQ(Aplicar(c.nome, c.operando, c.parametro), c.esperado);
-        EXPECT_TRUE(ConjuntoAtual.Notas.empty()) << "notes must be released";
     }
 }
 

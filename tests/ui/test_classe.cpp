@@ -255,7 +255,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Pasta.isValid());
         qputenv("QUIRAL_CONFIG_DIR", Pasta.path().toLocal8Bit());  // not the user's own settings
-        OriginalPendente = true;
         Janela = std::make_unique<TForm1>();
         Janela->Escuta = [this](CodigoTecla t) { Codigos.push_back(t); };
     }

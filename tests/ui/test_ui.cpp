@@ -142,7 +142,6 @@ class JanelaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Dir.isValid());
-        OriginalPendente = true;  // as at program start
         Janela = std::make_unique<TForm1>(&Dialogos);
         Janela->Escuta = [this](CodigoTecla t) { Codigos.push_back(t); };
     }
@@ -213,20 +212,15 @@ TEST_F(JanelaTest, EveryButtonOfTheKeyTableDoesWhatItsKeyDoes) {
         TVisorMemoria visor;
         TEcoMudo eco;
         TSaidaTexto log;
-        TSaida* saida = SaidaAtual();
-        DefinirSaida(&log);
-        TCalculadora calc(visor, eco);
+        TCalculadora calc(visor, eco, log);
         for (const char* n : {"0", "4", "7", "Ti", "5", "R"}) calc.Pressionar(n);
-        DefinirSaida(saida);
         Janela->Calculadora().LimparVisor();
         Pressionar("0 4 7 Ti 5 R");
 
         Janela->JSaida->hide();
         Codigos.clear();
         QTest::mouseClick(b, Qt::LeftButton);
-        DefinirSaida(&log);
         calc.PressionarBotao(tecla);
-        DefinirSaida(saida);
         ASSERT_EQ(Codigos.size(), 1u) << "one key per click";
         EXPECT_TRUE(Codigos[0] == tecla.Tecla);
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(Str(Visor(i)), visor.Linhas[static_cast<std::size_t>(i - 1)]) << i;
@@ -454,7 +448,7 @@ TEST_F(JanelaTest, OpenAppendsTheFileAndNamesTheWindow) {
     EXPECT_TRUE(Janela->JSaida->isVisible());
     EXPECT_TRUE(Janela->Salvar1->isEnabled());
     EXPECT_TRUE(Visor(1).isEmpty()) << "the display is cleared";
-    EXPECT_TRUE(OriginalPendente);
+    EXPECT_TRUE(Janela->Calculadora().OriginalPendente);
 
     // "Salvar" writes the old log and the file's lines to the opened file.
     Janela->JSaida->setWindowTitle(QStringLiteral("Saida"));
@@ -936,7 +930,6 @@ TEST(AjudaTest, ExamplesAreTheCalculatorsOwnAnswers) {
         QStringLiteral("<!--cli (--display )?-e '([^']*)'--><pre class=\"exemplo\">(.*?)</pre>"),
         QRegularExpression::DotMatchesEverythingOption);
     int vistos = 0;
-    TSaida* anterior = SaidaAtual();
     for (auto it = exemplo.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         ++vistos;
@@ -950,9 +943,7 @@ TEST(AjudaTest, ExamplesAreTheCalculatorsOwnAnswers) {
         TVisorMemoria visor;
         TEcoMudo eco;
         TSaidaTexto log;
-        DefinirSaida(&log);
-        OriginalPendente = true;
-        TCalculadora calc(visor, eco);
+        TCalculadora calc(visor, eco, log);
         for (const QString& t : teclas.split(QLatin1Char(' '), Qt::SkipEmptyParts)) ASSERT_TRUE(calc.Pressionar(Str(t)));
         QString obtido;
         if (m.captured(1).isEmpty()) {
@@ -964,7 +955,6 @@ TEST(AjudaTest, ExamplesAreTheCalculatorsOwnAnswers) {
         while (obtido.endsWith(QLatin1Char('\n'))) obtido.chop(1);
         EXPECT_EQ(Str(obtido), Str(esperado));
     }
-    DefinirSaida(anterior);
     EXPECT_GT(vistos, 30);
 }
 

@@ -1,0 +1,26 @@
+#include "Mascara.h"
+
+#include <array>
+
+TMascara TransporMascara(TMascara m, int n) {
+    n = ((n % 12) + 12) % 12;
+    const unsigned v = m & kMascaraCheia;
+    return static_cast<TMascara>(((v << n) | (v >> (12 - n))) & kMascaraCheia);
+}
+
+namespace {
+// x -> -x for every set (0 stays, p goes to 12 - p), worked out at compile
+// time: the comparisons invert sets millions of times.
+constexpr std::array<TMascara, 4096> kEspelhos = [] {
+    std::array<TMascara, 4096> t{};
+    for (unsigned m = 0; m < 4096; ++m) {
+        unsigned r = m & 1u;
+        for (unsigned p = 1; p < 12; ++p)
+            if (m & (1u << p)) r |= 1u << (12 - p);
+        t[m] = static_cast<TMascara>(r);
+    }
+    return t;
+}();
+}  // namespace
+
+TMascara InverterMascara(TMascara m, int n) { return TransporMascara(kEspelhos[m & kMascaraCheia], n); }
