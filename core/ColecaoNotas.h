@@ -125,6 +125,9 @@ public:
     virtual std::int32_t LerNota(const std::string& token) const;
     // Writes one value as a note token.  Base: always "".
     virtual std::string EscreverNota(std::int32_t valor) const;
+    // True when EscreverNota writes a value as its decimal number (and
+    // LerNota reads it back): the notes can then be compared as numbers.
+    virtual bool NotasSaoValores() const { return false; }
 
     // Quantidade.
     std::uint16_t Tamanho() const;
@@ -238,4 +241,5 @@ public:
     // The value in decimal, "-" when negative, no blanks or leading zeros,
     // cut to 6 characters.
     std::string EscreverNota(std::int32_t valor) const override;
+    bool NotasSaoValores() const override { return true; }
 };

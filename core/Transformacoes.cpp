@@ -141,6 +141,14 @@ void TColecaoNotas::OrdenarTrecho(std::int32_t l, std::int32_t r) {
 }
 
 bool TColecaoNotas::MaisGrave(std::int32_t x, std::int32_t y) const {
+    // A numeric collection in modulus 12 writes a note as its decimal value
+    // and reads it back unchanged, and its pitch grows strictly with the
+    // value as long as the exponential neither overflows nor underflows
+    // (well inside +-8000): there the comparison of the values is the
+    // comparison of the pitches, without writing, reading and exp.  Sorting
+    // is the busiest step of every analysis.
+    constexpr std::int32_t limite = 8000;
+    if (Modulo == 12 && NotasSaoValores() && x >= -limite && x <= limite && y >= -limite && y <= limite) return x < y;
     // Compared by the pitch of the written notes, so that a derived
     // collection with another notation sorts by how its notes sound.
     return Frequencia(EscreverNota(y)) > Frequencia(EscreverNota(x));
