@@ -54,8 +54,7 @@ std::vector<int> FormaPrimaDe(TMascara m, TConvencao convencao = TConvencao::Qui
 TMascara MascaraDaFormaPrima(TMascara m, TConvencao convencao = TConvencao::Quiral);
 // Counts of the interval classes 1..6.
 std::array<int, 6> VetorIntervalarDe(TMascara m);
-// How many n give Tn(X) = X, and how many give TnI(X) = X.
-int ContarTransposicoesInvariantes(TMascara m);
+// How many n give TnI(X) = X.
 int ContarInversoesInvariantes(TMascara m);
 
 // ---------------------------------------------------------------------------

@@ -128,12 +128,6 @@ std::array<int, 6> VetorIntervalarDe(TMascara m) {
     return v;
 }
 
-int ContarTransposicoesInvariantes(TMascara m) {
-    int c = 0;
-    for (int n = 0; n < 12; ++n) c += TransporMascara(m, n) == m;
-    return c;
-}
-
 int ContarInversoesInvariantes(TMascara m) {
     int c = 0;
     for (int n = 0; n < 12; ++n) c += InverterMascara(m, n) == m;
