@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ColecaoNotas.h"
+#include "core/ColecaoNotas.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <bit>
 #include <string>
 
-#include "ColecaoNotas.h"
+#include "core/ColecaoNotas.h"
 #include "classes/Classes.h"
 #include "classes/Internos.h"
 

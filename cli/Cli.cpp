@@ -1,16 +1,16 @@
 // quiral-cli.  One calculator for the whole run; keys are fed in order from
 // the start-up state, exactly as the desktop program's buttons feed them
 // (key plus the button's follow-up), so both behave alike.
-#include "Cli.h"
+#include "cli/Cli.h"
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "ComandosDeClasse.h"
+#include "cli/ComandosDeClasse.h"
 #include "calculator/Processador.h"
 #include "calculator/VisorMemoria.h"
-#include "Tocar.h"
+#include "cli/Tocar.h"
 #include "gerado/Versao.h"
 
 namespace {

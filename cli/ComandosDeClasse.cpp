@@ -1,6 +1,6 @@
 // The set-class commands of quiral-cli.  Every argument is checked before
 // anything is printed, so a bad one leaves standard output empty.
-#include "ComandosDeClasse.h"
+#include "cli/ComandosDeClasse.h"
 
 #include <optional>
 #include <ostream>

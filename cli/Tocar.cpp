@@ -1,4 +1,4 @@
-#include "Tocar.h"
+#include "cli/Tocar.h"
 
 #include <chrono>
 #include <ostream>

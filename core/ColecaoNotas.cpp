@@ -1,8 +1,8 @@
-#include "ColecaoNotas.h"
+#include "core/ColecaoNotas.h"
 
 #include <cmath>
 
-#include "Internos.h"
+#include "core/Internos.h"
 
 using namespace quiral_core_interno;
 

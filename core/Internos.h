@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ColecaoNotas.h"
+#include "core/ColecaoNotas.h"
 
 namespace quiral_core_interno {
 

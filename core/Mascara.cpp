@@ -1,4 +1,4 @@
-#include "Mascara.h"
+#include "core/Mascara.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 // by which tonal collections are sorted.
 #include <cmath>
 
-#include "ColecaoNotas.h"
-#include "Internos.h"
+#include "core/ColecaoNotas.h"
+#include "core/Internos.h"
 
 using namespace quiral_core_interno;
 

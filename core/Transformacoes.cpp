@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ColecaoNotas.h"
-#include "Internos.h"
+#include "core/ColecaoNotas.h"
+#include "core/Internos.h"
 
 using namespace quiral_core_interno;
 

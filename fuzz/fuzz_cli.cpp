@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Cli.h"
-#include "Verificar.h"
+#include "cli/Cli.h"
+#include "fuzz/Verificar.h"
 #include "operations/Operacoes.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "Verificar.h"
+#include "fuzz/Verificar.h"
 #include "midi/Configuracao.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }

@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "JanelaOffscreen.h"
-#include "Verificar.h"
+#include "fuzz/JanelaOffscreen.h"
+#include "fuzz/Verificar.h"
 #include "ui/ArquivoLog.h"
 #include "ui/Cp1252.h"
 #include "ui/JanelaSaida.h"

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "Verificar.h"
+#include "fuzz/Verificar.h"
 #include "midi/ControleMidi.h"
 #include "midi/DispositivosFalsos.h"
 

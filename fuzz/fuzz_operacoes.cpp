@@ -13,9 +13,9 @@
 #include <iterator>
 #include <string>
 
-#include "ColecaoNotas.h"
-#include "Operacoes.h"
-#include "Verificar.h"
+#include "core/ColecaoNotas.h"
+#include "operations/Operacoes.h"
+#include "fuzz/Verificar.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <string>
 
-#include "JanelaOffscreen.h"
-#include "Verificar.h"
+#include "fuzz/JanelaOffscreen.h"
+#include "fuzz/Verificar.h"
 #include "ui/JanelaSaida.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "Verificar.h"
+#include "fuzz/Verificar.h"
 #include "calculator/Processador.h"
 #include "calculator/VisorMemoria.h"
-#include "ColecaoNotas.h"
+#include "core/ColecaoNotas.h"
 #include "operations/Operacoes.h"
 
 namespace {

@@ -4,9 +4,9 @@
 // text form the prime-form operation writes ("3 7" for 0 3 7); Z marks the
 // classes that share their interval vector with another class of the same
 // cardinality.
-#include "Catalogo.h"
+#include "operations/Catalogo.h"
 
-#include "Operacoes.h"
+#include "operations/Operacoes.h"
 
 namespace {
 

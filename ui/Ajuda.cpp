@@ -1,6 +1,6 @@
-#include "Ajuda.h"
+#include "ui/Ajuda.h"
 
-#include "Geometria.h"
+#include "ui/Geometria.h"
 
 #include <QFile>
 #include <QHBoxLayout>

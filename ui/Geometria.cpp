@@ -1,4 +1,4 @@
-#include "Geometria.h"
+#include "ui/Geometria.h"
 
 #include <QCoreApplication>
 #include <QEvent>

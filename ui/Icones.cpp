@@ -1,4 +1,4 @@
-#include "Icones.h"
+#include "ui/Icones.h"
 
 #include <QPainter>
 #include <QPainterPath>

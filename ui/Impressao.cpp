@@ -1,4 +1,4 @@
-#include "Impressao.h"
+#include "ui/Impressao.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "JanelaClasse.h"
+#include "ui/JanelaClasse.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Geometria.h"
-#include "Icones.h"
-#include "Mostrador.h"
-#include "TabelaCatalogo.h"
+#include "ui/Geometria.h"
+#include "ui/Icones.h"
+#include "ui/Mostrador.h"
+#include "ui/TabelaCatalogo.h"
 
 // The six DFT magnitudes of X as bars, each scaled to the largest a set of
 // that size can have (its number of notes), so sets of any size compare.

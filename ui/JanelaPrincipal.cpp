@@ -1,4 +1,4 @@
-#include "JanelaPrincipal.h"
+#include "ui/JanelaPrincipal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,16 +16,16 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "Ajuda.h"
-#include "ArquivoLog.h"
-#include "Dialogos.h"
-#include "Geometria.h"
-#include "Icones.h"
-#include "Impressao.h"
-#include "JanelaClasse.h"
-#include "JanelaSaida.h"
-#include "Sobre.h"
-#include "TeclaPiano.h"
+#include "ui/Ajuda.h"
+#include "ui/ArquivoLog.h"
+#include "ui/Dialogos.h"
+#include "ui/Geometria.h"
+#include "ui/Icones.h"
+#include "ui/Impressao.h"
+#include "ui/JanelaClasse.h"
+#include "ui/JanelaSaida.h"
+#include "ui/Sobre.h"
+#include "ui/TeclaPiano.h"
 #include "operations/Operacoes.h"
 #include "operations/Saida.h"
 #include "som/Melodia.h"

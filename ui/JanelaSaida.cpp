@@ -1,4 +1,4 @@
-#include "JanelaSaida.h"
+#include "ui/JanelaSaida.h"
 
 #include <QCloseEvent>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "Mostrador.h"
+#include "ui/Mostrador.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

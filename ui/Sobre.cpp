@@ -1,4 +1,4 @@
-#include "Sobre.h"
+#include "ui/Sobre.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QtGlobal>
 
-#include "Icones.h"
+#include "ui/Icones.h"
 #include "gerado/Versao.h"
 
 QString TCred::LinhaDeVersao() {

@@ -1,4 +1,4 @@
-#include "TabelaCatalogo.h"
+#include "ui/TabelaCatalogo.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "Ajuda.h"
+#include "ui/Ajuda.h"
 #include "classes/Classes.h"
 
 namespace {

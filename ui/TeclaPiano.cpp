@@ -1,4 +1,4 @@
-#include "TeclaPiano.h"
+#include "ui/TeclaPiano.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // each owns its lines, its log and its pending header.
 #include <thread>
 
-#include "Bancada.h"
+#include "tests/calculator/Bancada.h"
 
 namespace {
 

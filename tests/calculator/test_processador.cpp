@@ -1,7 +1,7 @@
 // Whole key scripts against the working strings, the trail, the history and
 // the log.  Each row starts from a fresh calculator (state R, empty trail);
 // rows that need the trail of a reset begin with CLR.
-#include "Bancada.h"
+#include "tests/calculator/Bancada.h"
 
 namespace {
 

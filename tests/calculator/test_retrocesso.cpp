@@ -1,6 +1,6 @@
 // Backspace: each trail letter cuts its own entry, and an applied step takes
 // the chain's value back from the history.
-#include "Bancada.h"
+#include "tests/calculator/Bancada.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "Bancada.h"
+#include "tests/calculator/Bancada.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The display window of 58 characters, the scroll offsets and the play buttons.
-#include "Bancada.h"
+#include "tests/calculator/Bancada.h"
 
 namespace {
 

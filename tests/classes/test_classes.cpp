@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "ColecaoNotas.h"
+#include "core/ColecaoNotas.h"
 #include "classes/Classes.h"
 #include "classes/Json.h"
 #include "operations/Operacoes.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Cli.h"
+#include "cli/Cli.h"
 #include "gerado/Versao.h"
 
 namespace {

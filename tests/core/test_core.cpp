@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ColecaoNotas.h"
+#include "core/ColecaoNotas.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Verificar.h"
+#include "fuzz/Verificar.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho);

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "Apoio.h"
+#include "tests/midi/Apoio.h"
 #include "midi/Configuracao.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 // MIDI keyboard, the menu and the opening and closing of the devices.
 #include <gtest/gtest.h>
 
-#include "Apoio.h"
+#include "tests/midi/Apoio.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "Apoio.h"
+#include "tests/midi/Apoio.h"
 #include "calculator/Processador.h"
 #include "calculator/VisorMemoria.h"
 #include "midi/Midi.h"

@@ -2,7 +2,7 @@
 // ports, as one device component.
 #include <gtest/gtest.h>
 
-#include "Apoio.h"
+#include "tests/midi/Apoio.h"
 #include "midi/SaidaCombinada.h"
 
 namespace {

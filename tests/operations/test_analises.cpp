@@ -1,6 +1,6 @@
 // The analyses and the log line the front end writes for them.
-#include "Auxiliares.h"
-#include "ColecaoNotas.h"
+#include "tests/operations/Auxiliares.h"
+#include "core/ColecaoNotas.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "Auxiliares.h"
-#include "Catalogo.h"
+#include "tests/operations/Auxiliares.h"
+#include "operations/Catalogo.h"
 
 namespace {
 

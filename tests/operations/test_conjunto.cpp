@@ -2,8 +2,8 @@
 // and the two transpositions.
 #include <climits>
 
-#include "Auxiliares.h"
-#include "ColecaoNotas.h"
+#include "tests/operations/Auxiliares.h"
+#include "core/ColecaoNotas.h"
 
 namespace {
 

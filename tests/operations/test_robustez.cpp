@@ -3,8 +3,8 @@
 // turns any undefined behaviour here into a failure.
 #include <random>
 
-#include "Auxiliares.h"
-#include "ColecaoNotas.h"
+#include "tests/operations/Auxiliares.h"
+#include "core/ColecaoNotas.h"
 
 namespace {
 

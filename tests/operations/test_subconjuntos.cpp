@@ -2,7 +2,7 @@
 #include <map>
 #include <set>
 
-#include "Auxiliares.h"
+#include "tests/operations/Auxiliares.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The twelve-tone matrix, the inversion matrix and the set-class listing.
 #include <set>
 
-#include "Auxiliares.h"
-#include "ColecaoNotas.h"
+#include "tests/operations/Auxiliares.h"
+#include "core/ColecaoNotas.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The transformations that can be chained.
-#include "Auxiliares.h"
-#include "ColecaoNotas.h"
+#include "tests/operations/Auxiliares.h"
+#include "core/ColecaoNotas.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "Cli.h"
+#include "cli/Cli.h"
 #include "som/Melodia.h"
 #include "som/SaidaSintetizador.h"
 #include "som/Sintetizador.h"
