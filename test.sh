@@ -9,10 +9,10 @@ source scripts/setup.sh
 source scripts/web.sh
 
 dir=build
-opts=()
+opts=(-DQUIRAL_BENCH=ON)   # not run here, but kept compiling
 for a in "$@"; do
   case "$a" in
-    --sanitize) dir=build-sanitize; opts+=(-DQUIRAL_SANITIZE=ON -DQUIRAL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug) ;;
+    --sanitize) dir=build-sanitize; opts=(-DQUIRAL_SANITIZE=ON -DQUIRAL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug) ;;
     -h|--help) echo "uso: ./test.sh [--sanitize]"; exit 0 ;;
     *) echo "opção desconhecida: $a" >&2; exit 2 ;;
   esac
