@@ -88,7 +88,8 @@ public:
     void LimparSaida();
     void LimparTudo();
 
-    // The processor's own steps, public so that tests can drive them one at a time.
+private:
+    // The processor's own steps; every caller reaches them through TeclaProc.
     bool IniciarOperacao(const std::string& token);
     void AnexarArgumento(const std::string& texto, char estado);
     void MudarEstado(char estado);
@@ -96,7 +97,6 @@ public:
     void Retroceder();  // the backspace step
     void ApagarUltimaEntrada(int linha, char parada1, char parada2);
 
-private:
     using TRotinaSimples = std::string (*)(const std::string&);
     using TRotinaComParametro = std::string (*)(const std::string&, const std::string&);
     using TRotinaDeSaida = OperacaoDeSaida;

@@ -1,6 +1,10 @@
 // Whole key scripts against the working strings, the trail, the history and
 // the log.  Each row starts from a fresh calculator (state R, empty trail);
 // rows that need the trail of a reset begin with CLR.
+#include <array>
+#include <optional>
+#include <set>
+
 #include "tests/calculator/Bancada.h"
 
 namespace {
@@ -148,55 +152,446 @@ TEST(Processador, EstadoRIgnoraTudoMenosNotas) {
     }
 }
 
-// Every operation key appends its own token and does its own kind of step;
-// the one-step ones give what their routine gives for X.
-TEST(Processador, CadaTeclaDeOperacaoTemSeuTokenESuaRotina) {
-    struct Caso {
-        const char* nome;
-        const char* token;
-        const char* estado;
-        OperacaoSimples rotina;
-    };
-    const Caso casos[] = {
-        {"ER", " ER", "B", ExcluirRepetidas},
-        {"C", " C", "B", ComplementarConjunto},
-        {"M5", " M5", "B", MultiplicarPor5},
-        {"M7", " M7", "B", MultiplicarPor7},
-        {"R", " R", "B", RetrogradarConjunto},
-        {"Vi", " Vi", "L", CalcularVetorIntervalar},
-        {"VI", " VI", "L", CalcularVetorDeIndices},
-        {"FP", " FP", "L", CalcularFormaPrima},
-        {"FN", " FN", "L", CalcularFormaNormal},
-        {"iO", " iO", "L", CalcularIntervalosOrdenados},
-        {"Ci", " Ci", "L", CalcularClassesIntervalares},
-        {"SI", " SI", "L", CalcularSimetriaInversional},
-        {"ST", " ST", "L", CalcularSimetriaTransposicional},
-        {"XS", " XS", "L", CalcularEixos},
-        {"MD", " MD", "L", nullptr},
-        {"CC", " CC", "L", nullptr},
-        {"MI", " MI", "L", nullptr},
-        {"Ti", " T(", "D", nullptr},
-        {"Rp", " R(", "D", nullptr},
-        {"Tn", " T", "C", nullptr},
-        {"In", " I", "C", nullptr},
-        {"Ix", " I{", "E", nullptr},
-        {"sn", " s(", "M", nullptr},
-        {"Sn", " S(", "M", nullptr},
-        {"dn", " d(", "M", nullptr},
-        {"sb", " s{", "N", nullptr},
-        {"Sb", " S{", "N", nullptr},
-        {"db", " d{", "N", nullptr},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(std::string("key: ") + c.nome);
-        Bancada b;
-        b.Teclas(std::string("0 4 7 1 ") + c.nome);
-        EXPECT_EQ(b.L(Expressao), c.token);
-        EXPECT_EQ(b.Calc.Estado, c.estado);
-        if (c.rotina) {
-            EXPECT_EQ(b.L(Resultado), c.rotina(" 0 4 7 1"));
+// ---------------------------------------------------------------------------
+// Every key of the key table in every state.  What the key must do is worked
+// out here from the processor's rules (what a note, an operation key, the
+// minus, completion, XY, backspace and scrolling do in each state), from
+// the key's kind alone.  Results of operations are compared with the same
+// key pressed on a calculator of its own whose X is the value the rules say
+// the key works on: X itself, the chain's value, or the pending step closed
+// with its default.
+
+namespace regras {
+
+// All a user or a later key can see of a calculator.
+struct TFoto {
+    std::string Estado;
+    TLinhas Linhas;
+    std::string Historico;
+    int Contagem = 0;
+    std::array<std::string, 3> Visor;
+    bool Numeros = false;
+    std::string Espera;
+    std::string Log;
+    std::size_t Ecos = 0;
+    std::array<std::uint8_t, 3> Deslocamentos{};
+};
+
+TFoto Foto(const Bancada& b) {
+    return {b.Calc.Estado, b.Calc.Linhas,  b.Calc.Historico.Texto, b.Calc.Historico.Contagem,
+            b.Visor.Linhas, b.Visor.Numeros, b.Visor.Espera,        b.Log(),
+            b.Eco.Notas.size(), b.Calc.Deslocamentos};
+}
+
+// Backspace gives back the calculator as it was before the last step, but
+// for what was said and heard: the log and the echo.
+void CompararSemLogNemEco(const TFoto& a, const TFoto& b) {
+    EXPECT_EQ(a.Estado, b.Estado);
+    for (int i = Operando; i <= Trilha; ++i) EXPECT_EQ(a.Linhas[i], b.Linhas[i]) << "line " << i;
+    EXPECT_EQ(a.Historico, b.Historico);
+    EXPECT_EQ(a.Contagem, b.Contagem);
+    EXPECT_EQ(a.Visor, b.Visor);
+    EXPECT_EQ(a.Numeros, b.Numeros);
+    EXPECT_EQ(a.Espera, b.Espera);
+    EXPECT_EQ(a.Deslocamentos, b.Deslocamentos);
+}
+
+void Comparar(const TFoto& a, const TFoto& b) {
+    CompararSemLogNemEco(a, b);
+    EXPECT_EQ(a.Log, b.Log);
+    EXPECT_EQ(a.Ecos, b.Ecos);
+}
+
+// A set text as key names: " 6 0 11" -> "6 0 11".
+std::string Notas(const std::string& conjunto) { return conjunto.empty() ? "" : conjunto.substr(1); }
+
+// The calculator after X = conjunto and then the keys, on a bench of its own.
+TFoto Sozinha(const std::string& conjunto, const std::string& teclas) {
+    Bancada b;
+    b.Teclas(Notas(conjunto) + " " + teclas);
+    return Foto(b);
+}
+
+// What the keys wrote after the "Original: " header and their expression line.
+std::string Bloco(const std::string& conjunto, const std::string& teclas) {
+    std::string log = Sozinha(conjunto, teclas).Log;
+    for (int i = 0; i < 2; ++i) log.erase(0, log.find('\n') + 1);
+    return log;
+}
+
+bool Em(char c, std::string_view letras) { return letras.find(c) != std::string_view::npos; }
+
+// A state reached by keys, with what the rules need to know of how.
+struct TExemplar {
+    const char* Teclas;
+    const char* Pendente;  // the keys, after the chain, of the step waiting for its argument
+    const char* Anterior;  // the calculator backspace gives back; nullptr where backspace does nothing
+};
+
+// X ' 7 1 0 6', R makes a chain under way, then the step of each state.
+constexpr TExemplar Exemplares[] = {
+    {"", nullptr, nullptr},
+    {"CLR", nullptr, nullptr},
+    {"0 4 CLR", nullptr, nullptr},
+    {"7 1 0 6", nullptr, "7 1 0"},
+    {"7 1 0 6 R M7", nullptr, "7 1 0 6 R"},
+    {"7 1 0 6 R Tn", "Tn", "7 1 0 6 R"},
+    {"7 1 0 6 R In", "In", "7 1 0 6 R"},
+    {"7 1 0 6 R Ti", "Ti", "7 1 0 6 R"},
+    {"7 1 0 6 R Rp", "Rp", "7 1 0 6 R"},
+    {"7 1 0 6 R Ix", "Ix", "7 1 0 6 R"},
+    {"7 1 0 6 R Tn 5", nullptr, "7 1 0 6 R Tn"},
+    {"7 1 0 6 R Ti -", "Ti -", "7 1 0 6 R Ti"},
+    {"7 1 0 6 R Ix 5", "Ix 5", "7 1 0 6 R Ix"},
+    {"7 1 0 6 R Ix 5 M7 BS", nullptr, "7 1 0 6 R Ix"},  // ' I{5}' closed and applied
+    {"7 1 0 6 R Ti 5", nullptr, "7 1 0 6 R Ti"},
+    {"7 1 0 6 R Ix 5 3", nullptr, "7 1 0 6 R Ix 5"},
+    {"7 1 0 6 R XY", nullptr, nullptr},
+    {"7 1 0 6 R FP", nullptr, nullptr},
+    {"7 1 0 6 R MD", nullptr, nullptr},
+    {"7 1 0 6 R sn", "sn", "7 1 0 6 R"},
+    {"7 1 0 6 R Sn", "Sn", "7 1 0 6 R"},
+    {"7 1 0 6 R sb", "sb", "7 1 0 6 R"},
+    {"7 1 0 6 R sn 3", nullptr, nullptr},
+    {"7 1 0 6 R sb 0", "sb 0", "7 1 0 6 R sb"},
+    {"7 1 0 6 R =", nullptr, nullptr},
+};
+
+// What the rules say a key does.  Unset fields are not checked.
+struct TPrevisto {
+    bool Ignorada = false;  // nothing changes but the scroll offsets
+    std::string Estado, Entrada, Expressao;
+    std::optional<std::string> Resultado, Operando;
+    int Contagem = 0;
+    std::string LogNovo;
+    std::optional<bool> Numeros;  // nullopt: as they were
+    bool Eco = false;             // the note sounds
+    char FimDaTrilha = '\0';      // '\0': the trail is emptied; else its last letter
+};
+
+// The waiting states, where the display says what is missing.
+constexpr std::string_view Esperas = "CDEGHMNP";
+
+TPrevisto Prever(const TDefinicaoTecla& tecla, const TExemplar& ex, const TFoto& antes) {
+    TPrevisto p;
+    const char e = antes.Estado[0];
+    const std::string& x = antes.Linhas[Entrada];
+    const std::string& expr = antes.Linhas[Expressao];
+    const std::string& y = antes.Linhas[Resultado];
+    const bool eixoFechado = e == 'H' && !expr.empty() && expr.back() == '}';
+    const bool pendente = Em(e, "CDE") || (e == 'H' && !eixoFechado);  // a default closes it
+    const std::string fechamento = e == 'C' ? "0" : e == 'D' ? "0)" : e == 'E' ? "0}" : pendente ? "}" : "";
+    // The value the pending step gives when closed with its default.
+    const auto fechado = [&] { return Sozinha(y, std::string(ex.Pendente) + " =").Linhas[Resultado]; };
+    const auto ignorar = [&] { p.Ignorada = true; return p; };
+    p.Estado = antes.Estado;
+    p.Entrada = x;
+    p.Expressao = expr;
+    p.Contagem = antes.Contagem;
+
+    if (tecla.Tipo == TTipoTecla::Nota) {
+        const int v = tecla.Tecla.Codigo <= '9' ? tecla.Tecla.Codigo - '0' : tecla.Tecla.Codigo - 'A' + 10;
+        const std::string t = std::to_string(v);
+        const std::string nome(tecla.Nome);
+        p.Eco = Em(e, "RACENP") || (e == 'H' && !eixoFechado);
+        p.Numeros = false;  // an argument hides the labels
+        switch (e) {
+            case 'R':
+                p.Entrada = " " + t, p.Expressao = "", p.Resultado = "";
+                p.Estado = "A", p.FimDaTrilha = 'A', p.Numeros.reset();
+                return p;
+            case 'A':
+                p.Entrada = x + " " + t, p.Estado = "A", p.FimDaTrilha = 'A', p.Numeros.reset();
+                return p;
+            case 'C':
+            case 'D':
+            case 'G':
+            case 'H':
+                if (eixoFechado) return ignorar();
+                p.Expressao = expr + (e == 'C' ? t : e == 'H' ? "/" + t + "}" : t + ")");
+                p.Estado = p.FimDaTrilha = e == 'C' ? 'F' : e == 'H' ? 'J' : 'I';
+                p.Estado = std::string(1, p.FimDaTrilha);
+                p.Resultado = p.Operando = Sozinha(y, std::string(ex.Pendente) + " " + nome).Linhas[Resultado];
+                p.Contagem = antes.Contagem + 1;
+                return p;
+            case 'E':
+            case 'N':
+            case 'P':
+                p.Expressao = expr + (e == 'P' ? " " : "") + t;
+                p.Estado = p.FimDaTrilha = e == 'E' ? 'H' : 'P';
+                p.Estado = std::string(1, p.FimDaTrilha);
+                p.Resultado = y;
+                return p;
+            case 'M':
+                p.Expressao = expr + t + ")";
+                p.Estado = "O", p.FimDaTrilha = 'O';
+                p.Resultado = "", p.Operando = x, p.Contagem = 0;
+                p.LogNovo = " " + p.Expressao + "\n" + Bloco(y, std::string(ex.Pendente) + " " + nome);
+                return p;
+            default: return ignorar();
         }
     }
+
+    if (tecla.Tipo != TTipoTecla::Controle) {  // an operation key
+        if (!Em(e, "ABCDEFHIJKLOQ")) return ignorar();
+        const bool nova = Em(e, "AKLOQ");  // a new expression on X
+        const std::string operando = nova ? x : pendente ? fechado() : y;
+        p.Expressao = (nova ? std::string() : expr + fechamento) + std::string(tecla.Token);
+        p.Contagem = nova ? 0 : antes.Contagem + (pendente ? 1 : 0);
+        const std::string cabecalho = e == 'A' ? "Original: " + x + "\n" : "";
+        const std::string nome(tecla.Nome);
+        switch (tecla.Tipo) {
+            case TTipoTecla::Transformacao:
+                p.Estado = "B", p.FimDaTrilha = 'B';
+                p.Resultado = p.Operando = Sozinha(operando, nome).Linhas[Resultado];
+                p.Contagem += 1;
+                p.LogNovo = cabecalho;
+                break;
+            case TTipoTecla::Analise:
+                p.Estado = "L";
+                p.Resultado = Sozinha(operando, nome).Linhas[Resultado];
+                p.Operando = x, p.Contagem = 0;
+                p.LogNovo = cabecalho + " " + p.Expressao + ": " + *p.Resultado + "\n";
+                break;
+            case TTipoTecla::Relatorio:
+                p.Estado = "L";
+                p.Resultado = "", p.Operando = x, p.Contagem = 0;
+                p.LogNovo = cabecalho + " " + p.Expressao + "\n" + Bloco(operando, nome);
+                break;
+            default:  // waits for its argument, on the value it will work on
+                p.Estado = std::string(1, tecla.Estado), p.FimDaTrilha = tecla.Estado;
+                p.Resultado = pendente ? operando : y;
+                p.Operando = operando;
+                p.LogNovo = cabecalho;
+                // The piano keys now stand for a number: the labels say so.
+                if (tecla.Estado == 'D' || tecla.Estado == 'M') p.Numeros = true;
+                break;
+        }
+        return p;
+    }
+
+    if (tecla.Tecla == Teclas::Menos) {
+        if (e != 'D') return ignorar();
+        p.Expressao = expr + "-", p.Estado = "G", p.FimDaTrilha = 'G', p.Resultado = y;
+        return p;
+    }
+    if (tecla.Tecla == Teclas::Completar) {
+        if (!Em(e, "BCDEFHIJMP")) return ignorar();
+        const bool lista = e == 'M' || e == 'P';
+        p.Expressao = expr + (e == 'M' ? "u)" : e == 'P' ? "}" : fechamento);
+        p.Estado = "Q", p.Operando = x;
+        if (lista) {
+            p.Resultado = "", p.Contagem = 0;
+            p.LogNovo = " " + p.Expressao + "\n" + Bloco(y, std::string(ex.Pendente) + " =");
+        } else {
+            p.Resultado = pendente ? fechado() : y;
+            p.Contagem = antes.Contagem + (pendente ? 1 : 0);
+            p.LogNovo = " " + p.Expressao + ": " + *p.Resultado + "\n";
+        }
+        return p;
+    }
+    if (tecla.Tecla == Teclas::TrocarXY) {
+        if (!Em(e, "BCDEFHIJKQ")) return ignorar();
+        p.Entrada = y, p.Resultado = x, p.Operando = y;
+        p.Expressao = expr + " XY", p.Estado = "K", p.Contagem = 0;
+        p.LogNovo = "Original: " + y + "\n";
+        return p;
+    }
+    // Scrolling moves nothing on lines this short; backspace is checked on its own.
+    return ignorar();
+}
+
+}  // namespace regras
+
+TEST(Processador, CadaTeclaEmCadaEstadoFazOQueAsRegrasDizem) {
+    using namespace regras;
+    std::set<char> estados;
+    for (const TExemplar& ex : Exemplares) {
+        Bancada inicio;
+        inicio.Teclas(ex.Teclas);
+        const TFoto antes = Foto(inicio);
+        estados.insert(antes.Estado[0]);
+        for (const TDefinicaoTecla& tecla : TabelaDeTeclas()) {
+            SCOPED_TRACE("keys: " + std::string(ex.Teclas) + " then " +
+                         std::string(tecla.Nome.empty() ? tecla.Controle : tecla.Nome) + " (state " + antes.Estado + ")");
+            Bancada b;
+            b.Teclas(ex.Teclas);
+            b.Calc.PressionarBotao(tecla);
+            const TFoto depois = Foto(b);
+
+            if (tecla.Tecla == Teclas::Retrocesso) {
+                EXPECT_EQ(depois.Log, antes.Log);
+                EXPECT_EQ(depois.Ecos, antes.Ecos);
+                if (ex.Anterior == nullptr) {
+                    Comparar(depois, antes);
+                    continue;
+                }
+                Bancada anterior;
+                anterior.Teclas(ex.Anterior);
+                CompararSemLogNemEco(depois, Foto(anterior));
+                // Cut back to the bracket or the minus of " T(" / " R(": the
+                // piano keys stand for a number again.
+                EXPECT_EQ(depois.Numeros, depois.Estado == "D" || depois.Estado == "G");
+                continue;
+            }
+
+            const TPrevisto p = Prever(tecla, ex, antes);
+            if (p.Ignorada) {
+                Comparar(depois, antes);
+                continue;
+            }
+            EXPECT_EQ(depois.Estado, p.Estado);
+            EXPECT_EQ(depois.Linhas[Entrada], p.Entrada);
+            EXPECT_EQ(depois.Linhas[Expressao], p.Expressao);
+            if (p.Resultado) {
+                EXPECT_EQ(depois.Linhas[Resultado], *p.Resultado);
+            }
+            if (p.Operando) {
+                EXPECT_EQ(depois.Linhas[Operando], *p.Operando);
+            }
+            EXPECT_EQ(depois.Visor, (std::array<std::string, 3>{depois.Linhas[Entrada], depois.Linhas[Expressao],
+                                                                 depois.Linhas[Resultado]}));
+            EXPECT_EQ(depois.Contagem, p.Contagem);
+            EXPECT_EQ(depois.Log, antes.Log + p.LogNovo);
+            EXPECT_EQ(depois.Ecos, antes.Ecos + (p.Eco ? 1 : 0));
+            EXPECT_EQ(depois.Numeros, p.Numeros.value_or(antes.Numeros));
+            if (p.FimDaTrilha == '\0') {
+                EXPECT_EQ(depois.Linhas[Trilha], "");
+            } else {
+                EXPECT_FALSE(depois.Linhas[Trilha].empty());
+                if (!depois.Linhas[Trilha].empty()) {
+                    EXPECT_EQ(depois.Linhas[Trilha].back(), p.FimDaTrilha);
+                }
+            }
+            // The display says what is missing exactly while something is.
+            EXPECT_EQ(depois.Espera.empty(), !Em(depois.Estado[0], Esperas) ||
+                                                 (depois.Estado == "H" && depois.Linhas[Expressao].back() == '}'));
+        }
+    }
+    // Every state letter but those of no key's making is among the examples.
+    EXPECT_EQ(std::string(estados.begin(), estados.end()), "ABCDEFGHIJKLMNOPQR");
+}
+
+// What each operation key does, as a user checks it against the theory: the
+// token it shows, what it waits for, the state it ends in and its result on
+// the bottom line or in the log.  X ' 7 1 0 6' (class 4-9) has a different
+// answer for every key, so a key bound to the wrong routine, token or waiting
+// state fails here.
+TEST(Processador, CadaTeclaDeOperacaoFazOQueSeuNomeDiz) {
+    struct Caso {
+        const char* conjunto;
+        const char* teclas;     // the operation key first, then its argument
+        const char* espera;     // what the display asks for right after the key
+        const char* estado;
+        const char* expressao;
+        const char* resultado;
+        const char* log;        // the log after the "Original: " header
+    };
+    const char* serie = "0 B 7 8 3 1 2 A 6 5 4 9";
+    const Caso casos[] = {
+        // transformations: the chain's value, nothing in the log before completion
+        {"7 1 7 0 6", "ER", "", "B", " ER", " 7 1 0 6", ""},
+        {"7 1 0 6", "C", "", "B", " C", " 2 3 4 5 8 9 10 11", ""},
+        {"7 1 0 6", "M5", "", "B", " M5", " 11 5 0 6", ""},
+        {"7 1 0 6", "M7", "", "B", " M7", " 1 7 0 6", ""},
+        {"7 1 0 6", "R", "", "B", " R", " 6 0 1 7", ""},
+        {"7 1 0 6", "Rp 1", "número?", "I", " R(1)", " 1 0 6 7", ""},
+        {"7 1 0 6", "Rp - 1", "número?", "I", " R(-1)", " 6 7 1 0", ""},
+        {"7 1 0 6", "In 5", "nota n?", "F", " I5", " 5 11 0 6", ""},
+        {"7 1 0 6", "Ix 5 3", "eixo x?", "J", " I{5/3}", " 1 7 8 2", ""},
+        {"7 1 0 6", "Ix 5 =", "eixo x?", "Q", " I{5}", " 3 9 10 4", "  I{5}:  3 9 10 4\n"},
+        {"7 1 0 6", "Tn 5", "nota n?", "F", " T5", " 5 11 10 4", ""},
+        {"7 1 0 6", "Ti 5", "número?", "I", " T(5)", " 0 6 5 11", ""},
+        {"7 1 0 6", "Ti - 5", "número?", "I", " T(-5)", " 2 8 7 1", ""},
+        // analyses: one line in the log at once
+        {"7 1 0 6", "Vi", "", "L", " Vi", "200022", "  Vi: 200022\n"},
+        {"7 1 0 6", "VI", "", "L", " VI", "242000242000", "  VI: 242000242000\n"},
+        {"7 1 0 6", "FP", "", "L", " FP", " 0 1 6 7 (4-9)", "  FP:  0 1 6 7 (4-9)\n"},
+        {"7 1 0 6", "FN", "", "L", " FN", " 0 1 6 7", "  FN:  0 1 6 7\n"},
+        {"7 1 0 6", "iO", "", "L", " iO", "6 11 6 (1)", "  iO: 6 11 6 (1)\n"},
+        {"7 1 0 6", "Ci", "", "L", " Ci", "6 1 6 (1)", "  Ci: 6 1 6 (1)\n"},
+        {"7 1 0 6", "SI", "", "L", " SI", " 1 7", "  SI:  1 7\n"},
+        {"7 1 0 6", "ST", "", "L", " ST", " 0 6", "  ST:  0 6\n"},
+        {"7 1 0 6", "XS", "", "L", " XS", " 0/1-6/7 3/4-9/10", "  XS:  0/1-6/7 3/4-9/10\n"},
+        // reports: a table in the log, nothing on the bottom line
+        {serie, "MD", "", "L", " MD", "",
+         "  MD\n"
+         "   0 11  7  8  3  1  2 10  6  5  4  9\n   1  0  8  9  4  2  3 11  7  6  5 10\n"
+         "   5  4  0  1  8  6  7  3 11 10  9  2\n   4  3 11  0  7  5  6  2 10  9  8  1\n"
+         "   9  8  4  5  0 10 11  7  3  2  1  6\n  11 10  6  7  2  0  1  9  5  4  3  8\n"
+         "  10  9  5  6  1 11  0  8  4  3  2  7\n   2  1  9 10  5  3  4  0  8  7  6 11\n"
+         "   6  5  1  2  9  7  8  4  0 11 10  3\n   7  6  2  3 10  8  9  5  1  0 11  4\n"
+         "   8  7  3  4 11  9 10  6  2  1  0  5\n   3  2 10 11  6  4  5  1  9  8  7  0\n"},
+        {"7 1 0 6", "CC", "", "L", " CC", "", "  CC\n    [0167] [1278] [2389] [349A] [45AB] [56B0]\n"},
+        {"7 1 0 6", "MI", "", "L", " MI", "",
+         "  MI\n     |  7  1  0  6\n ————|—————————————\n   7 |  2  8  7  1\n   1 |  8  2  1  7\n"
+         "   0 |  7  1  0  6\n   6 |  1  7  6  0\n"},
+        // subsets and supersets: a listing in the log once the argument is there
+        {"7 1 0 6", "Sn 5", "número?", "O", " S(5)", "",
+         "  S(5)\n  [01267] (5-7):     [01267] [01567] [67801] [67B01]\n"
+         "  [01367] (5-19):    [01367] [01467] [67901] [67A01]\n"},
+        {"7 1 0 6", "sn 3", "número?", "O", " s(3)", "", "  s(3)\n  [016] (3-5):     [701] [167] [670] [016]\n"},
+        {"7 1 0 6", "dn 3", "número?", "O", " d(3)", "", "  d(3)\n  [016] (3-5):     [701] [016]\n"},
+        {"7 1 0 6", "Sb 0 1 2 6 7 =", "notas b?", "Q", " S{0 1 2 6 7}", "",
+         "  S{0 1 2 6 7}\n  [01267] (5-7):     [01267] [01567] [67801] [67B01]\n"},
+        {"7 1 0 6", "sb 0 1 =", "notas b?", "Q", " s{0 1}", "", "  s{0 1}\n  [01]:   [67] [01]\n"},
+        {"7 1 0 6", "db 0 1 =", "notas b?", "Q", " d{0 1}", "", "  d{0 1}\n  [01]:   [01]\n"},
+    };
+    std::set<std::string> vistas;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string("keys: ") + c.conjunto + " " + c.teclas);
+        std::istringstream in(c.teclas);
+        std::string tecla, resto;
+        in >> tecla;
+        std::getline(in, resto);
+        vistas.insert(tecla);
+        Bancada b;
+        b.Teclas(c.conjunto);
+        b.Teclas(tecla);
+        EXPECT_EQ(b.Visor.Espera, c.espera);
+        b.Teclas(resto);
+        EXPECT_EQ(b.Calc.Estado, c.estado);
+        EXPECT_EQ(b.Visor.Linhas[1], c.expressao);
+        EXPECT_EQ(b.Visor.Linhas[2], c.resultado);
+        EXPECT_EQ(b.Log(), "Original: " + b.L(Entrada) + "\n" + c.log);
+    }
+    // Every operation key of the table has its case here.
+    for (const auto& t : TabelaDeTeclas())
+        if (t.Tipo != TTipoTecla::Nota && t.Tipo != TTipoTecla::Controle) {
+            EXPECT_TRUE(vistas.count(std::string(t.Nome))) << "no case for " << t.Nome;
+        }
+}
+
+// The output window opens for the keys whose result is a table or a listing
+// in the log (a line with the expression alone, then the routine's lines), so
+// that the user sees it; and for the output window's own completion button.
+// A key whose result is on the bottom line leaves it closed.
+TEST(Processador, AbremASaidaAsTeclasQueEscrevemNoLog) {
+    for (const TDefinicaoTecla& tecla : TabelaDeTeclas()) {
+        SCOPED_TRACE(std::string(tecla.Nome.empty() ? tecla.Controle : tecla.Nome));
+        Bancada b;
+        b.Teclas("7 1 0 6");
+        b.Calc.PressionarBotao(tecla);
+        // The argument, if the key waits for one, and completion.
+        b.Teclas("5");
+        if (b.Calc.Estado == "H" || b.Calc.Estado == "P") b.Teclas("=");
+        const bool bloco = b.Log().find("\n " + b.L(Expressao) + "\n") != std::string::npos;
+        if (tecla.Tipo != TTipoTecla::Nota && tecla.Tipo != TTipoTecla::Controle) {
+            EXPECT_EQ(AbreSaida(tecla.Seguimento), bloco);
+        } else {
+            // Of the rest, only the output window's "=": it completes as "=" does.
+            EXPECT_EQ(AbreSaida(tecla.Seguimento), tecla.Controle == "bt_Saida");
+        }
+    }
+    Bancada a, b;
+    a.Teclas("7 1 0 6 R");
+    b.Teclas("7 1 0 6 R");
+    a.Calc.PressionarBotao(*ProcurarTecla("="));
+    b.Calc.PressionarBotao(*ProcurarBotao("bt_Saida"));
+    EXPECT_EQ(a.Calc.Estado, "Q");
+    EXPECT_EQ(a.Log(), b.Log());
+    EXPECT_EQ(a.Calc.Linhas, b.Calc.Linhas);
+    EXPECT_EQ(a.Visor.Linhas, b.Visor.Linhas);
 }
 
 TEST(Processador, EcoSoDasNotasQueSaoAlturas) {
@@ -281,46 +676,45 @@ TEST(Processador, LinhasDoLog) {
     }
 }
 
-// The parameter is read back out of the expression text, whatever came before.
+// The parameter is read back out of the expression text, whatever came
+// before it: the last step is applied, with its own parameter, to the value
+// the steps before it left.
 TEST(Processador, UltimaOperacaoLidaDaExpressao) {
+    const std::string x = " 2 6 9";
     struct Caso {
+        const char* teclas;
         const char* expressao;
-        std::function<std::string(const std::string&)> resultado;
+        std::function<std::string()> resultado;
     };
     const Caso casos[] = {
-        {" T(5) R(2)", [](const std::string& o) { return RodarConjunto(o, "2"); }},
-        {" I{5/3} T7", [](const std::string& o) { return TransporNota(o, "7"); }},
-        {" I{5}", [](const std::string& o) { return InverterEixo(o, "5"); }},
-        {" I{0}", [](const std::string& o) { return InverterEixo(o, "0"); }},
-        {" I{5/3}", [](const std::string& o) { return InverterEixo(o, "5/3"); }},
-        {" T(-5)", [](const std::string& o) { return TransporIntervalo(o, "-5"); }},
-        {" T10", [](const std::string& o) { return TransporNota(o, "10"); }},
-        {" R I11", [](const std::string& o) { return InverterNota(o, "11"); }},
+        {"Ti 5 Rp 2", " T(5) R(2)", [&] { return RodarConjunto(TransporIntervalo(x, "5"), "2"); }},
+        {"Ix 5 3 Tn 7", " I{5/3} T7", [&] { return TransporNota(InverterEixo(x, "5/3"), "7"); }},
+        {"Ix 5 =", " I{5}", [&] { return InverterEixo(x, "5"); }},
+        {"Ix =", " I{0}", [&] { return InverterEixo(x, "0"); }},
+        {"Ix 5 3", " I{5/3}", [&] { return InverterEixo(x, "5/3"); }},
+        {"Ti - 5", " T(-5)", [&] { return TransporIntervalo(x, "-5"); }},
+        {"Tn A", " T10", [&] { return TransporNota(x, "10"); }},
+        {"R In B", " R I11", [&] { return InverterNota(RetrogradarConjunto(x), "11"); }},
+        {"Rp - 1 1", " R(-1)", [&] { return RodarConjunto(x, "-1"); }},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string("expression: ") + c.expressao);
+        SCOPED_TRACE(std::string("keys: ") + c.teclas);
         Bancada b;
-        b.Calc.Linhas[Operando] = " 2 6 9";
-        b.Calc.Linhas[Expressao] = c.expressao;
-        b.Calc.AvaliarUltimaOperacao();
-        EXPECT_EQ(b.L(Resultado), c.resultado(" 2 6 9"));
-        EXPECT_EQ(b.L(Operando), b.L(Resultado));
-        EXPECT_EQ(b.Calc.Historico.Contagem, 1);
+        b.Teclas("2 6 9 " + std::string(c.teclas));
+        EXPECT_EQ(b.L(Expressao), c.expressao);
+        EXPECT_EQ(b.L(Resultado), c.resultado());
     }
-    // The braces of a final b keep their blanks; the listing gets "3 4".
+    // The braces of a final b keep their blanks: the listing gets "3 4", on
+    // the value T(5) left.
     Bancada b;
-    b.Calc.Linhas[Operando] = X;
-    b.Calc.Linhas[Entrada] = X;
-    b.Calc.Linhas[Expressao] = " T(5) s{3 4}";
-    b.Calc.AvaliarUltimaOperacao();
-    EXPECT_EQ(b.Log(), "Original:  0 4 7\n  T(5) s{3 4}\n" + LogDe(BComoSubconjunto(X, "3 4")));
-    // Tokens without a parameter apply nothing.
-    for (const char* e : {" R", " C", " FP", " T(5) XY", " ST", " SI"}) {
+    b.Teclas("0 4 7 Ti 5 sb 3 4 =");
+    EXPECT_EQ(b.Log(), "Original:  0 4 7\n  T(5) s{3 4}\n" + LogDe(BComoSubconjunto(TransporIntervalo(X, "5"), "3 4")));
+    // The analyses whose tokens begin like a listing's (" ST", " SI") write
+    // their one line and nothing else, whatever key follows.
+    for (const char* k : {"ST", "SI"}) {
         Bancada n;
-        n.Calc.Linhas[Operando] = X;
-        n.Calc.Linhas[Expressao] = e;
-        n.Calc.AvaliarUltimaOperacao();
-        EXPECT_EQ(n.L(Resultado), "") << e;
-        EXPECT_EQ(n.Log(), "") << e;
+        n.Teclas("0 4 7 R " + std::string(k) + " = 5 XY BS");
+        EXPECT_EQ(n.Log(), "Original:  0 4 7\n  R " + std::string(k) + ": " + n.L(Resultado) + "\n") << k;
+        EXPECT_EQ(n.Calc.Estado, "L") << k;
     }
 }

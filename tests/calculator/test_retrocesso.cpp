@@ -127,27 +127,36 @@ TEST(Retrocesso, EntradaVaziaNoHistorico) {
     EXPECT_EQ(b.Calc.Estado, "Q");
 }
 
-TEST(Retrocesso, ApagarUltimaEntradaCortesExemplares) {
+// The worked cuts: backspace takes back the last entry of its line and one
+// letter of the trail, and nothing else of the line.
+TEST(Retrocesso, CortesExemplares) {
     struct Corte {
-        int linha;
+        const char* teclas;
+        TIndiceLinha linha;
         const char* antes;
-        char a, b;
         const char* depois;
     };
     const Corte cortes[] = {
-        {Entrada, " 0 4 10", ' ', ' ', " 0 4"},   {Expressao, " T(5) R", ' ', ' ', " T(5)"},
-        {Expressao, " T5", 'T', 'I', " T"},       {Expressao, " T(-5)", '-', '(', " T(-"},
-        {Expressao, " I{5/3}", '/', '/', " I{5"}, {Expressao, " I{5}", '{', '{', " I{"},
-        {Expressao, " I{5", '{', '{', " I{"},     {Expressao, " s{3 10", ' ', '{', " s{3"},
-        {Expressao, " s{3", ' ', '{', " s{"},     {Expressao, " I10", 'T', 'I', " I"},
+        {"0 4 A", Entrada, " 0 4 10", " 0 4"},
+        {"0 4 7 Ti 5 R", Expressao, " T(5) R", " T(5)"},
+        {"0 4 7 Tn 5", Expressao, " T5", " T"},
+        {"0 4 7 Ti - 5", Expressao, " T(-5)", " T(-"},
+        {"0 4 7 Ix 5 3", Expressao, " I{5/3}", " I{5"},
+        {"0 4 7 Ix 5 R BS", Expressao, " I{5}", " I{"},
+        {"0 4 7 Ix 5", Expressao, " I{5", " I{"},
+        {"0 4 7 sb 3 A", Expressao, " s{3 10", " s{3"},
+        {"0 4 7 sb 3", Expressao, " s{3", " s{"},
+        {"0 4 7 In A", Expressao, " I10", " I"},
     };
     for (const auto& c : cortes) {
-        SCOPED_TRACE(c.antes);
+        SCOPED_TRACE(std::string("keys: ") + c.teclas);
         Bancada b;
-        b.Calc.Linhas[c.linha] = c.antes;
-        b.Calc.Linhas[Trilha] = "XY";
-        b.Calc.ApagarUltimaEntrada(c.linha, c.a, c.b);
-        EXPECT_EQ(b.L(static_cast<TIndiceLinha>(c.linha)), c.depois);
-        EXPECT_EQ(b.L(Trilha), "X");
+        b.Teclas(c.teclas);
+        ASSERT_EQ(b.L(c.linha), c.antes);
+        const std::string trilha = b.L(Trilha);
+        ASSERT_FALSE(trilha.empty());
+        b.Teclas("BS");
+        EXPECT_EQ(b.L(c.linha), c.depois);
+        EXPECT_EQ(b.L(Trilha), trilha.substr(0, trilha.size() - 1));
     }
 }
