@@ -284,6 +284,11 @@ TPrevisto Prever(const TDefinicaoTecla& tecla, const TExemplar& ex, const TFoto&
     // The value the pending step gives when closed with its default.
     const auto fechado = [&] { return Sozinha(y, std::string(ex.Pendente) + " =").Linhas[Resultado]; };
     const auto ignorar = [&] { p.Ignorada = true; return p; };
+    // A recorded step: the new state, and its letter at the end of the trail.
+    const auto chegar = [&](char letra) {
+        p.Estado = std::string(1, letra);
+        p.FimDaTrilha = letra;
+    };
     p.Estado = antes.Estado;
     p.Entrada = x;
     p.Expressao = expr;
@@ -297,11 +302,16 @@ TPrevisto Prever(const TDefinicaoTecla& tecla, const TExemplar& ex, const TFoto&
         p.Numeros = false;  // an argument hides the labels
         switch (e) {
             case 'R':
-                p.Entrada = " " + t, p.Expressao = "", p.Resultado = "";
-                p.Estado = "A", p.FimDaTrilha = 'A', p.Numeros.reset();
+                p.Entrada = " " + t;
+                p.Expressao = "";
+                p.Resultado = "";
+                p.Numeros.reset();
+                chegar('A');
                 return p;
             case 'A':
-                p.Entrada = x + " " + t, p.Estado = "A", p.FimDaTrilha = 'A', p.Numeros.reset();
+                p.Entrada = x + " " + t;
+                p.Numeros.reset();
+                chegar('A');
                 return p;
             case 'C':
             case 'D':
@@ -309,8 +319,7 @@ TPrevisto Prever(const TDefinicaoTecla& tecla, const TExemplar& ex, const TFoto&
             case 'H':
                 if (eixoFechado) return ignorar();
                 p.Expressao = expr + (e == 'C' ? t : e == 'H' ? "/" + t + "}" : t + ")");
-                p.Estado = p.FimDaTrilha = e == 'C' ? 'F' : e == 'H' ? 'J' : 'I';
-                p.Estado = std::string(1, p.FimDaTrilha);
+                chegar(e == 'C' ? 'F' : e == 'H' ? 'J' : 'I');
                 p.Resultado = p.Operando = Sozinha(y, std::string(ex.Pendente) + " " + nome).Linhas[Resultado];
                 p.Contagem = antes.Contagem + 1;
                 return p;
@@ -318,14 +327,15 @@ TPrevisto Prever(const TDefinicaoTecla& tecla, const TExemplar& ex, const TFoto&
             case 'N':
             case 'P':
                 p.Expressao = expr + (e == 'P' ? " " : "") + t;
-                p.Estado = p.FimDaTrilha = e == 'E' ? 'H' : 'P';
-                p.Estado = std::string(1, p.FimDaTrilha);
+                chegar(e == 'E' ? 'H' : 'P');
                 p.Resultado = y;
                 return p;
             case 'M':
                 p.Expressao = expr + t + ")";
-                p.Estado = "O", p.FimDaTrilha = 'O';
-                p.Resultado = "", p.Operando = x, p.Contagem = 0;
+                chegar('O');
+                p.Resultado = "";
+                p.Operando = x;
+                p.Contagem = 0;
                 p.LogNovo = " " + p.Expressao + "\n" + Bloco(y, std::string(ex.Pendente) + " " + nome);
                 return p;
             default: return ignorar();
@@ -342,7 +352,7 @@ TPrevisto Prever(const TDefinicaoTecla& tecla, const TExemplar& ex, const TFoto&
         const std::string nome(tecla.Nome);
         switch (tecla.Tipo) {
             case TTipoTecla::Transformacao:
-                p.Estado = "B", p.FimDaTrilha = 'B';
+                chegar('B');
                 p.Resultado = p.Operando = Sozinha(operando, nome).Linhas[Resultado];
                 p.Contagem += 1;
                 p.LogNovo = cabecalho;
@@ -350,16 +360,19 @@ TPrevisto Prever(const TDefinicaoTecla& tecla, const TExemplar& ex, const TFoto&
             case TTipoTecla::Analise:
                 p.Estado = "L";
                 p.Resultado = Sozinha(operando, nome).Linhas[Resultado];
-                p.Operando = x, p.Contagem = 0;
+                p.Operando = x;
+                p.Contagem = 0;
                 p.LogNovo = cabecalho + " " + p.Expressao + ": " + *p.Resultado + "\n";
                 break;
             case TTipoTecla::Relatorio:
                 p.Estado = "L";
-                p.Resultado = "", p.Operando = x, p.Contagem = 0;
+                p.Resultado = "";
+                p.Operando = x;
+                p.Contagem = 0;
                 p.LogNovo = cabecalho + " " + p.Expressao + "\n" + Bloco(operando, nome);
                 break;
             default:  // waits for its argument, on the value it will work on
-                p.Estado = std::string(1, tecla.Estado), p.FimDaTrilha = tecla.Estado;
+                chegar(tecla.Estado);
                 p.Resultado = pendente ? operando : y;
                 p.Operando = operando;
                 p.LogNovo = cabecalho;
@@ -372,16 +385,20 @@ TPrevisto Prever(const TDefinicaoTecla& tecla, const TExemplar& ex, const TFoto&
 
     if (tecla.Tecla == Teclas::Menos) {
         if (e != 'D') return ignorar();
-        p.Expressao = expr + "-", p.Estado = "G", p.FimDaTrilha = 'G', p.Resultado = y;
+        p.Expressao = expr + "-";
+        p.Resultado = y;
+        chegar('G');
         return p;
     }
     if (tecla.Tecla == Teclas::Completar) {
         if (!Em(e, "BCDEFHIJMP")) return ignorar();
         const bool lista = e == 'M' || e == 'P';
         p.Expressao = expr + (e == 'M' ? "u)" : e == 'P' ? "}" : fechamento);
-        p.Estado = "Q", p.Operando = x;
+        p.Estado = "Q";
+        p.Operando = x;
         if (lista) {
-            p.Resultado = "", p.Contagem = 0;
+            p.Resultado = "";
+            p.Contagem = 0;
             p.LogNovo = " " + p.Expressao + "\n" + Bloco(y, std::string(ex.Pendente) + " =");
         } else {
             p.Resultado = pendente ? fechado() : y;
@@ -392,8 +409,12 @@ TPrevisto Prever(const TDefinicaoTecla& tecla, const TExemplar& ex, const TFoto&
     }
     if (tecla.Tecla == Teclas::TrocarXY) {
         if (!Em(e, "BCDEFHIJKQ")) return ignorar();
-        p.Entrada = y, p.Resultado = x, p.Operando = y;
-        p.Expressao = expr + " XY", p.Estado = "K", p.Contagem = 0;
+        p.Entrada = y;
+        p.Resultado = x;
+        p.Operando = y;
+        p.Expressao = expr + " XY";
+        p.Estado = "K";
+        p.Contagem = 0;
         p.LogNovo = "Original: " + y + "\n";
         return p;
     }
@@ -468,7 +489,7 @@ TEST(Processador, CadaTeclaEmCadaEstadoFazOQueAsRegrasDizem) {
                                                  (depois.Estado == "H" && depois.Linhas[Expressao].back() == '}'));
         }
     }
-    // Every state letter but those of no key's making is among the examples.
+    // Every state of the processor is among the examples.
     EXPECT_EQ(std::string(estados.begin(), estados.end()), "ABCDEFGHIJKLMNOPQR");
 }
 
