@@ -159,8 +159,12 @@ std::string TColecaoNotas::EixosDeSimetria() {
 
 std::string TColecaoNotas::Intervalo(TModoIntervalo modo, const std::string& primeira,
                                      const std::string& segunda) const {
+    return IntervaloEntre(modo, ValorDaNota(primeira), ValorDaNota(segunda));
+}
+
+std::string TColecaoNotas::IntervaloEntre(TModoIntervalo modo, std::int32_t primeira, std::int32_t segunda) const {
     const std::int64_t m = Modulo;
-    std::int64_t x = std::int64_t{ValorDaNota(segunda)} - ValorDaNota(primeira);
+    std::int64_t x = std::int64_t{segunda} - primeira;
     switch (modo.Tipo) {
     case 0:
         // Shortest signed interval; the tritone keeps the sign of the

@@ -13,7 +13,7 @@ namespace {
 
 // Both readers start alike: leading blanks, then an optional sign.  Leaves i
 // on the first character after them; true for a minus.
-bool PularSinal(const std::string& t, std::size_t& i) {
+bool PularSinal(std::string_view t, std::size_t& i) {
     while (i < t.size() && t[i] == ' ') ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) return t[i++] == '-';
     return false;
@@ -21,8 +21,8 @@ bool PularSinal(const std::string& t, std::size_t& i) {
 
 }  // namespace
 
-std::int32_t ValorInteiro(const std::string& token) {
-    const std::string t = Cortar(token);
+std::int32_t ValorInteiro(std::string_view token) {
+    const std::string_view t = token.substr(0, TamanhoToken);
     std::size_t i = 0;
     const bool negativo = PularSinal(t, i);
     std::int32_t valor = 0;  // at most 6 digits: never overflows

@@ -20,6 +20,7 @@
 //    released collection, and any bytes in a token).
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -30,7 +31,7 @@
 // the token the value is the number, negated after "-"; when another character
 // stops the reading the value is the digits read so far WITHOUT the sign
 // ("7x" -> 7, "-7x" -> 7).  No digits -> 0.  "1234567" -> 123456.
-std::int32_t ValorInteiro(const std::string& token);
+std::int32_t ValorInteiro(std::string_view token);
 
 // Real value of a token (cut to 6 characters): optional sign, digits, an
 // optional "." and fraction digits ("1.05", "-1.5", ".5").  Reading stops at
@@ -212,6 +213,8 @@ public:
     // ValorDaNota), as a token of at most 6 characters.  Changes nothing.
     std::string Intervalo(TModoIntervalo modo, const std::string& primeira,
                           const std::string& segunda) const;
+    // The same between two note values.
+    std::string IntervaloEntre(TModoIntervalo modo, std::int32_t primeira, std::int32_t segunda) const;
 
     // Fills the scratch collection s (Criar'd by this call: same count,
     // modulus 12, circular) with the interval succession: position i holds

@@ -102,6 +102,31 @@ void TColecaoNotas::ExcluirRepeticoes(std::uint8_t tipo) {
 }
 
 void TColecaoNotas::Ordenar(std::uint8_t modo) {
+    // The analyses' common first step on a set of pitch classes (numeric
+    // notes 0..11 in modulus 12): there both kinds of repetition are equal
+    // values and the sort is by value, so the result is the distinct values
+    // ascending, read off a 12-bit mask without comparing pairs.
+    if (modo >= 2 && Modulo == 12 && NotasSaoValores() && !Notas.empty()) {
+        unsigned mascara = 0;
+        bool classes = true;
+        for (const std::int32_t nota : Notas) {
+            if (nota < 0 || nota > 11) {
+                classes = false;
+                break;
+            }
+            mascara |= 1u << nota;
+        }
+        if (classes) {
+            std::size_t n = 0;
+            for (std::int32_t p = 0; p < 12; ++p)
+                if (mascara & (1u << p)) Notas[n++] = p;
+            if (n != Notas.size()) {
+                Notas.resize(n);
+                Quantidade = static_cast<std::uint16_t>(n);
+            }
+            return;
+        }
+    }
     if (modo == 2) ExcluirRepeticoes(1);
     if (modo == 3) ExcluirRepeticoes(2);
     OrdenarTrecho(1, static_cast<std::int32_t>(Notas.size()));

@@ -29,11 +29,11 @@ std::string Intervalos(const std::string& operando, std::uint8_t tipo) {
     const int n = conjunto.Tamanho();
     std::string texto;
     for (int b = 2; b <= n; ++b) {
-        texto += conjunto.Intervalo(modo, conjunto.TextoDaNota(b - 1), conjunto.TextoDaNota(b));
+        texto += conjunto.IntervaloEntre(modo, conjunto.Nota(b - 1), conjunto.Nota(b));
         texto += ' ';
     }
     texto += '(';
-    texto += conjunto.Intervalo(modo, conjunto.TextoDaNota(n), conjunto.TextoDaNota(1));
+    texto += conjunto.IntervaloEntre(modo, conjunto.Nota(n), conjunto.Nota(1));
     texto += ')';
     return texto;
 }

@@ -1,6 +1,9 @@
 // The common ground of every operation: the operand reader, the result
 // writer and two number/text conversions.
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <string_view>
 
 #include "core/ColecaoNotas.h"
 #include "operations/Operacoes.h"
@@ -13,26 +16,29 @@ constexpr std::size_t kTamanhoDoToken = 2;
 }  // namespace
 
 TColecaoNumerica LerConjunto(const std::string& texto) {
-    std::vector<std::string> tokens;
-    tokens.reserve(16);
+    // The tokens are read straight into their values: every operation key
+    // reads its operand, so no token text is kept.
+    std::array<std::string_view, kMaximoDeTokens> tokens;
+    std::size_t quantos = 0;
 
     // One pass over the text: it can be any length, so nothing here may be
     // quadratic, and we stop as soon as the token bound is reached.
     std::size_t i = texto.find_first_not_of(' ');
     if (i != std::string::npos) {
         const std::size_t fim = texto.size();
-        while (i < fim && tokens.size() < static_cast<std::size_t>(kMaximoDeTokens)) {
+        while (i < fim && quantos < tokens.size()) {
             std::size_t branco = texto.find(' ', i);
             if (branco == std::string::npos) branco = fim;  // the last token ends the text
             const std::string_view token(texto.data() + i, std::min(branco - i, kTamanhoDoToken));
             // Only a token equal to the one just kept is merged: " 0 0 4" has
             // two notes, " 0 4 0" three.  The comparison is on the text.
-            if (tokens.empty() || token != tokens.back()) tokens.emplace_back(token);
+            if (quantos == 0 || token != tokens[quantos - 1]) tokens[quantos++] = token;
             i = branco + 1;
         }
     }
     TColecaoNumerica conjunto;
-    conjunto.CriarComNotas(static_cast<std::uint16_t>(tokens.size()), 12, false, tokens);
+    conjunto.Criar(static_cast<std::uint16_t>(quantos), 12, false);
+    for (std::size_t k = 0; k < quantos; ++k) conjunto.Notas[k] = conjunto.Reduzir(ValorInteiro(tokens[k]));
     return conjunto;
 }
 

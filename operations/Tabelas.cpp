@@ -3,17 +3,20 @@
 // and the members of a set class (CC).  They read only the operand and give
 // back the table's lines.
 #include <array>
+#include <charconv>
 
 #include "core/ColecaoNotas.h"
 #include "operations/Avaliacao.h"
 #include "operations/Operacoes.h"
 
 namespace {
-// A value right-aligned in a field of the given width.
-std::string Alinhado(std::int32_t valor, std::size_t largura) {
-    std::string texto = std::to_string(valor);
-    if (texto.size() < largura) texto.insert(0, largura - texto.size(), ' ');
-    return texto;
+// Appends a value right-aligned in a field of the given width.
+void Alinhar(std::string& linha, std::int32_t valor, std::size_t largura) {
+    char digitos[16];
+    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, valor).ptr;
+    const auto tamanho = static_cast<std::size_t>(fim - digitos);
+    if (tamanho < largura) linha.append(largura - tamanho, ' ');
+    linha.append(digitos, tamanho);
 }
 
 // The separator of MI is drawn with em dashes (kept as UTF-8 inside the
@@ -37,7 +40,7 @@ TColecaoNumerica LerSemRepeticoes(const std::string& operando) {
 std::string LinhaDaMatriz(const TColecaoNumerica& conjunto) {
     std::string linha = " ";
     const int n = conjunto.Tamanho();
-    for (int i = 1; i <= n; ++i) linha += Alinhado(conjunto.Nota(i), 3);
+    for (int i = 1; i <= n; ++i) Alinhar(linha, conjunto.Nota(i), 3);
     return linha;
 }
 }  // namespace
@@ -63,16 +66,19 @@ TLinhasDeLog EscreverMatrizDeInversao(const std::string& operando) {
     if (n == 0) return {};
     TLinhasDeLog linhas;
     std::string cabecalho = "     |";
-    for (int b = 1; b <= n; ++b) cabecalho += Alinhado(conjunto.Nota(b), 3);
+    for (int b = 1; b <= n; ++b) Alinhar(cabecalho, conjunto.Nota(b), 3);
     linhas.push_back(std::move(cabecalho));
     linhas.push_back(" " + Travessoes(4) + "|" + Travessoes(1 + 3 * n));
     // The cell in row a, column b is the index of the inversion that
     // exchanges a and b.
     for (int a = 1; a <= n; ++a) {
-        std::string linha = Alinhado(conjunto.Nota(a), 4) + " |";
+        std::string linha;
+        linha.reserve(6 + 3 * static_cast<std::size_t>(n));
+        Alinhar(linha, conjunto.Nota(a), 4);
+        linha += " |";
         for (int b = 1; b <= n; ++b) {
             const std::int64_t soma = static_cast<std::int64_t>(conjunto.Nota(a)) + conjunto.Nota(b);
-            linha += Alinhado(static_cast<std::int32_t>(soma % 12), 3);
+            Alinhar(linha, static_cast<std::int32_t>(soma % 12), 3);
         }
         linhas.push_back(std::move(linha));
     }

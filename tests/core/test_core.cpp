@@ -336,12 +336,15 @@ TEST(Transformacoes, Ordenar) {
         {{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 3, false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         {{30, -5, 12, 0}, 1, true, {-5, 0, 12, 30}},
         {{24, 0, 12}, 3, true, {24}},          // the first occurrence stays
+        {{11, 0, 13, 1, 0}, 3, true, {0, 11, 13}},  // one note beyond 11: pitch-class rule, later 1 goes
+        {{5, 5, 5}, 3, false, {5}},
         {{}, 3, false, {}},
     };
     for (const auto& k : casos) {
         auto c = Colecao(k.notas, 12, k.absoluto);
         c.Ordenar(k.modo);
         EXPECT_EQ(c.Notas, k.esperado) << Texto(k.notas) << " modo " << int(k.modo);
+        EXPECT_EQ(c.Tamanho(), k.esperado.size()) << Texto(k.notas) << " modo " << int(k.modo);
     }
     // Modulus 96 sorts by Pythagorean pitch: D flat (13) sounds below
     // C sharp (1).
