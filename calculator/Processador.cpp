@@ -24,7 +24,10 @@ TCalculadora::TCalculadora(TVisor& visor, TEcoNotas& eco, TSaida& saida) : Visor
 void TCalculadora::EscreverLinha(const std::string& texto, std::uint8_t recuo) {
     // An empty display line never becomes a line of blanks in the log.
     if (texto.empty()) return;
-    std::string linha(recuo, ' ');
+    // One buffer for every line this calculator writes: a calculation writes
+    // many short lines, and the log copies each one anyway.
+    std::string& linha = LinhaDoLog;
+    linha.assign(recuo, ' ');
     linha += texto;
     linha += "\r\n";
     Log.Inserir(linha);
@@ -43,7 +46,14 @@ void TCalculadora::EscreverOriginal(const std::string& entrada) {
 void TCalculadora::EscreverResultado(const std::string& entrada, const std::string& expressao,
                                      const std::string& resultado) {
     if (Log.Vazia()) EscreverOriginal(entrada);
-    EscreverLinha(expressao + ": " + resultado, 1);
+    // " expression: result", never empty: built in place like EscreverLinha's.
+    std::string& linha = LinhaDoLog;
+    linha.assign(1, ' ');
+    linha += expressao;
+    linha += ": ";
+    linha += resultado;
+    linha += "\r\n";
+    Log.Inserir(linha);
 }
 
 bool TCalculadora::Pressionar(std::string_view nome) {

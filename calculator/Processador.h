@@ -122,4 +122,5 @@ private:
     TEcoNotas& Eco;
     TSaida& Log;
     std::array<std::string, 3> Visiveis;
+    std::string LinhaDoLog;  // the buffer EscreverLinha builds each line in
 };

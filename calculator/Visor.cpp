@@ -22,7 +22,15 @@ std::string JanelaDoVisor(std::string s, std::uint8_t& deslocamento) {
 
 void TCalculadora::AtualizarVisor() {
     for (int i = 0; i < 3; ++i) {
-        Visiveis[i] = JanelaDoVisor(Linhas[Entrada + i], Deslocamentos[i]);
+        const std::string& linha = Linhas[Entrada + i];
+        // A line that fits is shown whole and cannot be moved: most lines,
+        // refreshed after every key without building a new text.
+        if (linha.size() <= LarguraDoVisor) {
+            Visiveis[i] = linha;
+            Deslocamentos[i] = 0;
+        } else {
+            Visiveis[i] = JanelaDoVisor(linha, Deslocamentos[i]);
+        }
         Visor.DefinirLinha(i + 1, Visiveis[i]);
     }
     // With MIDI off the buttons stay as they are: they were disabled when it went off.

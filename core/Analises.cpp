@@ -2,11 +2,13 @@
 // interval between two notes.  The prime form is the key under which the
 // set-class catalogue names a class, so its tie-breaks are kept to the
 // letter.
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/ColecaoNotas.h"
 #include "core/Internos.h"
+#include "core/Mascara.h"
 
 using namespace quiral_core_interno;
 
@@ -109,13 +111,22 @@ void TColecaoNotas::FormaPrima() {
 std::string TColecaoNotas::VetorIntervalar() {
     Ordenar(3);
     unsigned long long contagem[7] = {};
-    for (std::size_t i = 0; i < Notas.size(); ++i)
-        for (std::size_t d = 0; d < i; ++d) {
-            const std::int64_t diferenca = std::int64_t{Notas[i]} - Notas[d];
-            std::int64_t x = (diferenca < 0 ? -diferenca : diferenca) % 12;
-            if (x > 6) x = 12 - x;
-            if (x >= 1) ++contagem[x];
-        }
+    if (unsigned m = 0; MascaraDeClasses(m)) {
+        // Distinct pitch classes: the pairs k semitones apart are the notes
+        // found again in the set moved up by k (the tritone's pairs twice).
+        const auto mascara = static_cast<TMascara>(m);
+        for (int k = 1; k <= 6; ++k)
+            contagem[k] = static_cast<unsigned>(std::popcount(static_cast<unsigned>(mascara & TransporMascara(mascara, k))));
+        contagem[6] /= 2;
+    } else {
+        for (std::size_t i = 0; i < Notas.size(); ++i)
+            for (std::size_t d = 0; d < i; ++d) {
+                const std::int64_t diferenca = std::int64_t{Notas[i]} - Notas[d];
+                std::int64_t x = (diferenca < 0 ? -diferenca : diferenca) % 12;
+                if (x > 6) x = 12 - x;
+                if (x >= 1) ++contagem[x];
+            }
+    }
     std::string vetor;
     for (int classe = 1; classe <= 6; ++classe) vetor += DigitoDeContagem(static_cast<unsigned>(contagem[classe]));
     return vetor;
@@ -124,9 +135,17 @@ std::string TColecaoNotas::VetorIntervalar() {
 std::string TColecaoNotas::VetorDeIndices() {
     Ordenar(3);
     unsigned long long contagem[12] = {};
-    for (std::size_t i = 0; i < Notas.size(); ++i)
-        for (std::size_t j = 0; j < Notas.size(); ++j)
-            ++contagem[RestoPositivo(std::int64_t{Notas[i]} + Notas[j], 12)];
+    if (unsigned m = 0; MascaraDeClasses(m)) {
+        // Distinct pitch classes: the ordered pairs summing to s are the
+        // notes that the inversion x -> s - x sends onto a note of the set.
+        const auto mascara = static_cast<TMascara>(m);
+        for (int soma = 0; soma < 12; ++soma)
+            contagem[soma] = static_cast<unsigned>(std::popcount(static_cast<unsigned>(mascara & InverterMascara(mascara, soma))));
+    } else {
+        for (std::size_t i = 0; i < Notas.size(); ++i)
+            for (std::size_t j = 0; j < Notas.size(); ++j)
+                ++contagem[RestoPositivo(std::int64_t{Notas[i]} + Notas[j], 12)];
+    }
     std::string vetor;
     for (int soma = 0; soma < 12; ++soma) vetor += DigitoDeContagem(static_cast<unsigned>(contagem[soma]));
     return vetor;

@@ -225,6 +225,13 @@ public:
     // order, rotates the succession left by it (Rodar) and returns it
     // (1..Quantidade; 0 for an empty succession, which stays unchanged).
     std::int32_t MelhorRotacao();
+
+protected:
+    // True, with the set's 12-bit mask, when the notes are numeric pitch
+    // classes 0..11 in modulus 12: then repetitions are equal values, the
+    // pitch order is the order of the values, and the analyses can count on
+    // the mask.  False for an empty collection.
+    bool MascaraDeClasses(unsigned& mascara) const;
 };
 
 // ---------------------------------------------------------------------------

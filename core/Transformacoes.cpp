@@ -3,6 +3,7 @@
 // All work on the notes in place; positions are 1-based as everywhere in the
 // collection's interface.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/ColecaoNotas.h"
@@ -87,7 +88,33 @@ void TColecaoNotas::RemoverNota(std::int32_t posicao) {
     Quantidade = static_cast<std::uint16_t>(Notas.size());
 }
 
+bool TColecaoNotas::MascaraDeClasses(unsigned& mascara) const {
+    if (Modulo != 12 || !NotasSaoValores() || Notas.empty()) return false;
+    mascara = 0;
+    for (const std::int32_t nota : Notas) {
+        if (nota < 0 || nota > 11) return false;
+        mascara |= 1u << nota;
+    }
+    return true;
+}
+
 void TColecaoNotas::ExcluirRepeticoes(std::uint8_t tipo) {
+    // Pitch classes 0..11: both kinds of repetition are equal values, and
+    // the first occurrences are found in one pass.
+    if (unsigned mascara = 0; (tipo == 1 || tipo == 2) && MascaraDeClasses(mascara)) {
+        if (static_cast<std::size_t>(std::popcount(mascara)) == Notas.size()) return;
+        unsigned vistas = 0;
+        std::size_t n = 0;
+        for (const std::int32_t nota : Notas) {
+            const unsigned bit = 1u << nota;
+            if (vistas & bit) continue;
+            vistas |= bit;
+            Notas[n++] = nota;
+        }
+        Notas.resize(n);
+        Quantidade = static_cast<std::uint16_t>(n);
+        return;
+    }
     // Each note is compared with every later one; a repetition is removed
     // and the note that moves into its place is compared in turn.
     for (std::size_t j = 1; j <= Notas.size(); ++j) {
@@ -106,26 +133,15 @@ void TColecaoNotas::Ordenar(std::uint8_t modo) {
     // notes 0..11 in modulus 12): there both kinds of repetition are equal
     // values and the sort is by value, so the result is the distinct values
     // ascending, read off a 12-bit mask without comparing pairs.
-    if (modo >= 2 && Modulo == 12 && NotasSaoValores() && !Notas.empty()) {
-        unsigned mascara = 0;
-        bool classes = true;
-        for (const std::int32_t nota : Notas) {
-            if (nota < 0 || nota > 11) {
-                classes = false;
-                break;
-            }
-            mascara |= 1u << nota;
+    if (unsigned mascara = 0; (modo == 2 || modo == 3) && MascaraDeClasses(mascara)) {
+        std::size_t n = 0;
+        for (std::int32_t p = 0; p < 12; ++p)
+            if (mascara & (1u << p)) Notas[n++] = p;
+        if (n != Notas.size()) {
+            Notas.resize(n);
+            Quantidade = static_cast<std::uint16_t>(n);
         }
-        if (classes) {
-            std::size_t n = 0;
-            for (std::int32_t p = 0; p < 12; ++p)
-                if (mascara & (1u << p)) Notas[n++] = p;
-            if (n != Notas.size()) {
-                Notas.resize(n);
-                Quantidade = static_cast<std::uint16_t>(n);
-            }
-            return;
-        }
+        return;
     }
     if (modo == 2) ExcluirRepeticoes(1);
     if (modo == 3) ExcluirRepeticoes(2);

@@ -63,7 +63,7 @@ TColecaoNumerica ConjuntoDaMascara(TMascara mascara) {
     return conjunto;
 }
 
-TMascara MascaraDe(const std::vector<int>& notas) {
+TMascara MascaraDe(std::span<const std::int32_t> notas) {
     unsigned mascara = 0;
     for (int nota : notas) mascara |= 1u << (((nota % 12) + 12) % 12);
     return static_cast<TMascara>(mascara);

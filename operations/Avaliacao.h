@@ -11,6 +11,7 @@
 // itself (a collection filled straight from the mask) and only read after:
 // every calculator of the process shares it, from any thread.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ const std::string& FormaCompactaDe(TMascara mascara);
 const std::string& ChaveCompactaDe(TMascara mascara);
 
 // The mask of some notes (any integers, taken as their pitch classes).
-TMascara MascaraDe(const std::vector<int>& notas);
+TMascara MascaraDe(std::span<const std::int32_t> notas);
 // The note text of a mask, ascending: " 0 1 4".
 std::string TextoDaMascara(TMascara mascara);
 // The set as a collection of its pitch classes, ascending, as the operand

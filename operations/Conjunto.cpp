@@ -17,28 +17,33 @@ constexpr std::size_t kTamanhoDoToken = 2;
 
 TColecaoNumerica LerConjunto(const std::string& texto) {
     // The tokens are read straight into their values: every operation key
-    // reads its operand, so no token text is kept.
-    std::array<std::string_view, kMaximoDeTokens> tokens;
+    // reads its operand, so no token text is kept but the last one, which
+    // the next is compared with.
+    std::array<std::int32_t, kMaximoDeTokens> valores;
     std::size_t quantos = 0;
+    std::string_view anterior;
 
     // One pass over the text: it can be any length, so nothing here may be
     // quadratic, and we stop as soon as the token bound is reached.
     std::size_t i = texto.find_first_not_of(' ');
     if (i != std::string::npos) {
         const std::size_t fim = texto.size();
-        while (i < fim && quantos < tokens.size()) {
+        while (i < fim && quantos < valores.size()) {
             std::size_t branco = texto.find(' ', i);
             if (branco == std::string::npos) branco = fim;  // the last token ends the text
             const std::string_view token(texto.data() + i, std::min(branco - i, kTamanhoDoToken));
             // Only a token equal to the one just kept is merged: " 0 0 4" has
             // two notes, " 0 4 0" three.  The comparison is on the text.
-            if (quantos == 0 || token != tokens[quantos - 1]) tokens[quantos++] = token;
+            if (quantos == 0 || token != anterior) {
+                valores[quantos++] = ValorInteiro(token);
+                anterior = token;
+            }
             i = branco + 1;
         }
     }
     TColecaoNumerica conjunto;
     conjunto.Criar(static_cast<std::uint16_t>(quantos), 12, false);
-    for (std::size_t k = 0; k < quantos; ++k) conjunto.Notas[k] = conjunto.Reduzir(ValorInteiro(tokens[k]));
+    for (std::size_t k = 0; k < quantos; ++k) conjunto.Notas[k] = conjunto.Reduzir(valores[k]);
     return conjunto;
 }
 

@@ -176,7 +176,7 @@ TEnumerador Segmentar(const std::vector<int>& fonte, int k) {
         const int n = static_cast<int>(fonte.size());
         if (k <= 0 || k > n) return;
         for (int i = 0; i + k <= n; ++i)
-            visitar(MascaraDe(std::vector<int>(fonte.begin() + i, fonte.begin() + i + k)));
+            visitar(MascaraDe(std::span<const int>(fonte).subspan(static_cast<std::size_t>(i), static_cast<std::size_t>(k))));
     };
 }
 

@@ -88,8 +88,7 @@ TLinhasDeLog EscreverMatrizDeInversao(const std::string& operando) {
 TLinhasDeLog EscreverClasseDeConjuntos(const std::string& operando) {
     const TColecaoNumerica lido = LerSemRepeticoes(operando);
     if (lido.Tamanho() == 0) return {};
-    std::vector<int> notas(lido.Notas.begin(), lido.Notas.end());
-    const TMascara conjunto = MascaraDe(notas);
+    const TMascara conjunto = MascaraDe(lido.Notas);
 
     // The members in a fixed order: the set, T1 to T11, then T0I to T11I
     // (x becomes i - x), each listed once in normal form.  A member's normal

@@ -492,6 +492,40 @@ TEST(Analises, Vetores) {
     }
 }
 
+TEST(Analises, VetoresDeTodosOsConjuntosContamOsPares) {
+    // Every set, entered backwards with a repeated note, as pitch classes
+    // (counted on the set's mask) and as absolute notes an octave up (counted
+    // pair by pair): both give the counts of the definitions.
+    for (unsigned m = 1; m < 4096; ++m) {
+        const Notas classes = Subconjunto(m);
+        std::string intervalar(6, '0');
+        std::string indices(12, '0');
+        {
+            unsigned long long pares[7] = {};
+            unsigned long long somas[12] = {};
+            for (auto a : classes)
+                for (auto b : classes) {
+                    ++somas[(a + b) % 12];
+                    const int d = (b - a + 12) % 12;
+                    if (a < b) ++pares[std::min(d, 12 - d)];
+                }
+            for (int k = 1; k <= 6; ++k) intervalar[k - 1] = DigitoDeContagem(static_cast<unsigned>(pares[k]));
+            for (int s = 0; s < 12; ++s) indices[s] = DigitoDeContagem(static_cast<unsigned>(somas[s]));
+        }
+        Notas entrada(classes.rbegin(), classes.rend());
+        entrada.push_back(entrada.front());
+        Notas oitava;
+        for (auto n : entrada) oitava.push_back(n + 12);
+        for (const auto& c : {Colecao(entrada), Colecao(oitava, 12, true)}) {
+            auto v = c;
+            EXPECT_EQ(v.VetorIntervalar(), intervalar) << Texto(v.Notas);
+            auto w = c;
+            EXPECT_EQ(w.VetorDeIndices(), indices) << Texto(w.Notas);
+            EXPECT_EQ(w.Tamanho(), classes.size()) << Texto(c.Notas);
+        }
+    }
+}
+
 TEST(Analises, EixosDeSimetria) {
     const std::string todos = " 0-6 0/1-6/7 1-7 1/2-7/8 2-8 2/3-8/9 3-9 3/4-9/10 4-10 4/5-10/11 5-11 5/6-11/0";
     struct Caso { Notas notas; std::string esperado; };
