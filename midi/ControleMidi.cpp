@@ -26,6 +26,9 @@ TMidi::TMidi(TLadoCalculadora& calc, std::unique_ptr<TEntradaMidi> entrada,
     FDialogo->setWindowFlag(Qt::Dialog);
     FDialogo->AoClicarOk = [this] { BitBtn1Click(); };
     FDialogo->AoMudarDispositivo = [this] { EntradaMidiChange(); };
+    FDialogo->AoMostrarEntrada = [this](int i) { FEscolha.Entrada = i; };
+    FDialogo->AoMostrarSaida = [this](int i) { FEscolha.Saida = i; };
+    FDialogo->AoMostrarVolume = [this](int v) { FEscolha.Volume = v; };
     // The driver's thread only queues; the draining happens on this thread.
     // Queued invocations whose context is gone are dropped by Qt.
     FEntrada->AoChegar = [this] { AgendarTeclado(); };
@@ -106,34 +109,17 @@ void TMidi::TocarConjunto(std::string texto) {
 
 void TMidi::TocarLinha(int linha) {
     if (FTocando) return;
-    Protegido([&] {
-        switch (linha) {
-        case 1: t_Visor1Click(); break;
-        case 2: t_Visor2Click(); break;
-        case 3: t_Visor3Click(); break;
-        default: break;
-        }
-    });
+    // A line with nothing to play plays nothing; its button is off anyway.
+    static constexpr int LinhaDoVisor[] = {Entrada, Expressao, Resultado};
+    if (linha >= 1 && linha <= 3 && FMidiLigado)
+        Protegido([&] { TocarConjunto(TextoParaTocar(linha, FCalc.Linha(LinhaDoVisor[linha - 1]))); });
     // What arrived meanwhile is handled now, in arrival order.
     if (FAtivacaoPendente) {
         const bool ativar = *FAtivacaoPendente;
         FAtivacaoPendente.reset();
-        ativar ? IniciarMidi() : FecharMidi();
+        ativar ? Ativar() : Desativar();
     }
     if (FTecladoPendente) AgendarTeclado();
-}
-
-void TMidi::t_Visor1Click() {
-    if (FMidiLigado) TocarConjunto(TextoParaTocar(1, FCalc.Linha(Entrada)));
-}
-
-void TMidi::t_Visor2Click() {
-    // A line with nothing to play plays nothing; its button is off anyway.
-    if (FMidiLigado) TocarConjunto(TextoParaTocar(2, FCalc.Linha(Expressao)));
-}
-
-void TMidi::t_Visor3Click() {
-    if (FMidiLigado) TocarConjunto(TextoParaTocar(3, FCalc.Linha(Resultado)));
 }
 
 // ---------------------------------------------------------------------------
@@ -176,18 +162,18 @@ void TMidi::Midi_off() {
     FCalc.DesativarBotoes();
 }
 
-void TMidi::On1Click() {
+void TMidi::Ligar() {
     if (FIndiceSaida == -1) return;
     Midi_on();
     Protegido([&] { ini_Escrever(); });
 }
 
-void TMidi::Off1Click() {
+void TMidi::Desligar() {
     Midi_off();
     Protegido([&] { ini_Escrever(); });
 }
 
-void TMidi::ConfiguraoMidi1Click() {
+void TMidi::Configurar() {
     MostrarAvisos();
     FDialogo->MostrarNoCentro();
 }
@@ -202,13 +188,28 @@ void TMidi::MostrarAvisos() {
 // ---------------------------------------------------------------------------
 // Devices
 
+std::string TMidi::NomeNaLista(TDispositivoMidi& d, const std::vector<std::string>& nomes, int i) {
+    if (i < static_cast<int>(nomes.size())) return nomes[static_cast<std::size_t>(i)];
+    // Not shown yet (no activation so far): nothing is open to disturb.
+    d.SelecionarIndice(i);
+    return d.ProdutoNome();
+}
+
+void TMidi::EscolherOsGuardados() {
+    // An index that no device has shows as no entry.
+    auto naLista = [](int i, int quantidade) { return i >= 0 && i < quantidade ? i : -1; };
+    FEscolha.Entrada = naLista(FIndiceEntrada, FEntrada->Quantidade());
+    FEscolha.Saida = naLista(FIndiceSaida, FSaida->Quantidade());
+}
+
 void TMidi::OpenDevs() {
     // Each side on its own: the built-in synthesizer sounds on a machine
     // without any MIDI keyboard, and a keyboard enters notes with no output.
-    const bool entrada = FDialogo->EntradaMidi->currentIndex() >= 0;
-    const bool saida = FDialogo->SaidaMidi->currentIndex() >= 0;
-    if (entrada) FEntrada->SelecionarNome(FDialogo->EntradaMidi->currentText().toStdString());
-    if (saida) FSaida->SelecionarNome(FDialogo->SaidaMidi->currentText().toStdString());
+    // The devices are chosen by name, as the lists show them.
+    const bool entrada = FEscolha.Entrada >= 0;
+    const bool saida = FEscolha.Saida >= 0;
+    if (entrada) FEntrada->SelecionarNome(NomeNaLista(*FEntrada, FNomesEntrada, FEscolha.Entrada));
+    if (saida) FSaida->SelecionarNome(NomeNaLista(*FSaida, FNomesSaida, FEscolha.Saida));
     if (entrada) {
         FEntrada->Abrir();
         FEntrada->Iniciar();
@@ -221,33 +222,34 @@ void TMidi::CloseDevs() {
     FSaida->Fechar();
 }
 
-void TMidi::IniciarMidi() {
+void TMidi::Ativar() {
     if (FTocando) {
         FAtivacaoPendente = true;
         return;
     }
-    auto& d = *FDialogo;
-    d.EntradaMidi->clear();
-    d.SaidaMidi->clear();
+    FNomesEntrada.clear();
+    FNomesSaida.clear();
+    FDialogo->MostrarDispositivos({}, -1, {}, -1);
+    EscolherOsGuardados();
     MostrarAvisos();
     if (FEntrada->Quantidade() == 0 && FSaida->Quantidade() == 0) return;
+    // The names are taken again at every activation, as the lists show them.
     for (int i = 0; i < FEntrada->Quantidade(); ++i) {
         FEntrada->SelecionarIndice(i);
-        d.EntradaMidi->addItem(QString::fromStdString(FEntrada->ProdutoNome()));
+        FNomesEntrada.push_back(FEntrada->ProdutoNome());
     }
-    d.EntradaMidi->setCurrentIndex(FIndiceEntrada);
     for (int i = 0; i < FSaida->Quantidade(); ++i) {
         FSaida->SelecionarIndice(i);
-        d.SaidaMidi->addItem(QString::fromStdString(FSaida->ProdutoNome()));
+        FNomesSaida.push_back(FSaida->ProdutoNome());
     }
-    d.SaidaMidi->setCurrentIndex(FIndiceSaida);
+    FDialogo->MostrarDispositivos(FNomesEntrada, FEscolha.Entrada, FNomesSaida, FEscolha.Saida);
     // A device that cannot be found is reported, but typing on the computer
     // keyboard must not depend on it.
     if (FIndiceEntrada >= 0 || FIndiceSaida >= 0) Protegido([&] { OpenDevs(); });
     DefinirPrevisao(true);
 }
 
-void TMidi::FecharMidi() {
+void TMidi::Desativar() {
     if (FTocando) {
         FAtivacaoPendente = false;
         return;
@@ -280,7 +282,11 @@ void TMidi::ini_Ler() {
     // Only the output sounds: a machine without a MIDI keyboard plays all the same.
     if (FIndiceSaida == -1) Midi_off();
     FVolume = static_cast<int>(c.Volume);
-    FDialogo->TrackBar1->setValue(static_cast<int>(std::clamp<long long>(c.Volume, 0, 127)));
+    // Until the user changes them in the dialog, "On" and "Off" store these
+    // again, whether or not the dialog's lists were ever filled.
+    EscolherOsGuardados();
+    FEscolha.Volume = static_cast<int>(std::clamp<long long>(c.Volume, 0, 127));
+    FDialogo->MostrarVolume(FEscolha.Volume);
 }
 
 long long TMidi::IndiceDaSaida(const TConfiguracaoMidi& c) {
@@ -299,10 +305,10 @@ long long TMidi::IndiceDaSaida(const TConfiguracaoMidi& c) {
 void TMidi::ini_Escrever() {
     TConfiguracaoMidi c;
     c.Ligado = FMidiLigado;
-    c.IndiceEntrada = FDialogo->EntradaMidi->currentIndex();
-    c.IndiceSaida = FDialogo->SaidaMidi->currentIndex();
-    c.NomeSaida = c.IndiceSaida >= 0 ? FDialogo->SaidaMidi->currentText().toStdString() : std::string();
-    c.Volume = FDialogo->TrackBar1->value();
+    c.IndiceEntrada = FEscolha.Entrada;
+    c.IndiceSaida = FEscolha.Saida;
+    c.NomeSaida = FEscolha.Saida >= 0 ? NomeNaLista(*FSaida, FNomesSaida, FEscolha.Saida) : std::string();
+    c.Volume = FEscolha.Volume;
     // The choice takes effect only once it is stored.
     EscreverIni(FOpcoes.ArquivoIni, c);
     FIniAusente = false;
@@ -319,8 +325,10 @@ void TMidi::BitBtn1Click() {
         gravado = true;
     });
     if (!gravado) return;
-    FecharMidi();
-    IniciarMidi();
+    // Closed and reopened as on a switch of applications: the lists show
+    // what was stored, and those devices open.
+    Desativar();
+    Ativar();
 }
 
 void TMidi::EntradaMidiChange() {

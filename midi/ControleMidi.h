@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calculator/Interfaces.h"
 #include "midi/Configuracao.h"
@@ -56,37 +57,30 @@ public:
     int Volume() const override { return FVolume; }
     bool MidiLigado() const override { return FMidiLigado; }
 
-    // TServicoMidi: the menu, the play buttons and the activation events.
-    void Ligar() override { On1Click(); }
-    void Desligar() override { Off1Click(); }
-    void Configurar() override { ConfiguraoMidi1Click(); }
+    // Menu "Midi": "On" (only with an output device chosen), "Off" and
+    // "Configuração".  "On" and "Off" store the settings.
+    void Ligar() override;
+    void Desligar() override;
+    void Configurar() override;
+    // The play button of display line 1..3: plays the line while the output
+    // is on, and reports a failure to the user.
     void TocarLinha(int linha) override;
-    void Ativar() override { IniciarMidi(); }
-    void Desativar() override { FecharMidi(); }
+    // The application became active: the dialog's lists are filled, the
+    // stored entries selected and the chosen devices opened.
+    void Ativar() override;
+    // The application lost activation: the devices are closed.
+    void Desativar() override;
 
     // Playing.  TocarConjunto throws TErroMidi when a token is not a whole
     // number or a note cannot be sent; the rest of the line is not played.
-    // The play buttons (TocarLinha) report that to the user.
     void TocarConjunto(std::string texto);
-    void t_Visor1Click();
-    void t_Visor2Click();
-    void t_Visor3Click();
 
     // The MIDI keyboard: drains the input queue.
     void TecladoMidi();
 
-    // Menu "Midi".
-    void Midi_on();
-    void Midi_off();
-    void On1Click();
-    void Off1Click();
-    void ConfiguraoMidi1Click();
-
-    // Devices.
+    // Devices: open what the dialog shows, close both.
     void OpenDevs();
     void CloseDevs();
-    void IniciarMidi();
-    void FecharMidi();
 
     // Settings file and dialog.
     void ini_Existe();
@@ -105,6 +99,12 @@ public:
     const std::filesystem::path& ArquivoIni() const { return FOpcoes.ArquivoIni; }
 
 private:
+    void Midi_on();
+    void Midi_off();
+    // What the dialog shows goes back to the stored devices (those that exist).
+    void EscolherOsGuardados();
+    // The product name of device i of a list: as last shown, or asked of the device.
+    static std::string NomeNaLista(TDispositivoMidi& d, const std::vector<std::string>& nomes, int i);
     void SoarNota(int nota, int velocidade);  // throws TErroMidi
     long long IndiceDaSaida(const TConfiguracaoMidi& c);
     void MostrarAvisos();  // the devices' notes, into the dialog
@@ -120,11 +120,17 @@ private:
     std::unique_ptr<TSaidaMidi> FSaida;
     QPointer<TMidiConf> FDialogo;
 
-    bool FMidiLigado = false;
     std::uint8_t FUltimaNota = 60;
+    // The settings in force, as stored in the settings file.
+    bool FMidiLigado = false;
     int FVolume = 64;
     int FIndiceEntrada = 0;
     int FIndiceSaida = 0;
+    // What the dialog shows: the stored settings until the user changes them
+    // there.  OK, "On" and "Off" store it; the next activation shows the
+    // stored devices again.
+    TEscolhaMidi FEscolha;
+    std::vector<std::string> FNomesEntrada, FNomesSaida;  // the dialog's lists
     bool FPrevisao = false;
     bool FIniAusente = false;  // the settings file could not be created: run on the defaults
 

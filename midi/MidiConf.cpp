@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 TMidiConf::TMidiConf(QWidget* pai) : QDialog(pai) {
     setWindowTitle(QStringLiteral("Configuração Midi"));
@@ -68,6 +69,15 @@ TMidiConf::TMidiConf(QWidget* pai) : QDialog(pai) {
     };
     connect(EntradaMidi, &QComboBox::activated, this, mudou);
     connect(SaidaMidi, &QComboBox::activated, this, mudou);
+    connect(EntradaMidi, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (AoMostrarEntrada) AoMostrarEntrada(i);
+    });
+    connect(SaidaMidi, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (AoMostrarSaida) AoMostrarSaida(i);
+    });
+    connect(TrackBar1, &QSlider::valueChanged, this, [this](int v) {
+        if (AoMostrarVolume) AoMostrarVolume(v);
+    });
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         if (AoClicarOk) AoClicarOk();
     });
@@ -84,6 +94,19 @@ void TMidiConf::MostrarNoCentro() {
     raise();
     activateWindow();
 }
+
+void TMidiConf::MostrarDispositivos(const std::vector<std::string>& entradas, int entrada,
+                                    const std::vector<std::string>& saidas, int saida) {
+    auto mostrar = [](QComboBox* lista, const std::vector<std::string>& nomes, int escolhido) {
+        lista->clear();
+        for (const std::string& n : nomes) lista->addItem(QString::fromStdString(n));
+        lista->setCurrentIndex(escolhido >= 0 && escolhido < lista->count() ? escolhido : -1);
+    };
+    mostrar(EntradaMidi, entradas, entrada);
+    mostrar(SaidaMidi, saidas, saida);
+}
+
+void TMidiConf::MostrarVolume(int volume) { TrackBar1->setValue(std::clamp(volume, 0, 127)); }
 
 void TMidiConf::DefinirAviso(const QString& texto) {
     Aviso->setText(texto);

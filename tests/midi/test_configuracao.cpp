@@ -169,6 +169,50 @@ TEST(Ini, OnGuardaAEscolhaNaoConfirmadaDoDialogo) {
     EXPECT_EQ(b.Midi->Volume(), 100);
 }
 
+// "On" or "Off" before the application was ever activated (the dialog's
+// lists not filled yet) store the devices and volume read at start, exactly
+// as they would after the activation; never "no device".
+TEST(Ini, OnEOffAntesDaPrimeiraAtivacaoGuardamOQueFoiLido) {
+    struct Caso {
+        std::string ini;
+        bool ligar;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {Ini("state=off", "1", "1", "100", "Midi Through"), true, Ini("state=on", "1", "1", "100", "Midi Through")},
+        {Ini("state=on", "0", "1", "64", "Midi Through"), false, Ini("state=off", "0", "1", "64", "Midi Through")},
+        // An older file without the name: the device's own name is stored.
+        {Ini("state=off", "1", "0", "64"), true, Ini("state=on", "1", "0", "64", "Sintetizador")},
+        // The volume as the dialog's track bar holds it.
+        {Ini("state=off", "0", "0", "200", "Sintetizador"), true, Ini("state=on", "0", "0", "127", "Sintetizador")},
+        // Devices that are not there are stored as "none", as before.
+        {Ini("state=on", "-1", "5", "64", ""), false, Ini("state=off", "-1", "-1", "64", "")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ini);
+        TBancada antes;
+        antes.Iniciar(c.ini);
+        c.ligar ? antes.Midi->Ligar() : antes.Midi->Desligar();
+        EXPECT_EQ(LerArquivo(antes.Arquivo), c.esperado);
+        EXPECT_TRUE(antes.Mensagens.empty());
+
+        TBancada depois;
+        depois.IniciarEAtivar(c.ini);
+        c.ligar ? depois.Midi->Ligar() : depois.Midi->Desligar();
+        EXPECT_EQ(LerArquivo(depois.Arquivo), c.esperado);
+
+        // The first activation then opens the devices that were stored.
+        EXPECT_EQ(antes.Midi->IndiceEntrada(), depois.Midi->IndiceEntrada());
+        EXPECT_EQ(antes.Midi->IndiceSaida(), depois.Midi->IndiceSaida());
+        EXPECT_EQ(antes.Midi->MidiLigado(), depois.Midi->MidiLigado());
+        antes.Midi->Ativar();
+        EXPECT_EQ(antes.Entrada->Aberto(), depois.Entrada->Aberto());
+        EXPECT_EQ(antes.Saida->Aberto(), depois.Saida->Aberto());
+        EXPECT_EQ(antes.Saida->ProdutoNome(), depois.Saida->ProdutoNome());
+        EXPECT_EQ(antes.Midi->Dialogo().SaidaMidi->currentIndex(), depois.Midi->Dialogo().SaidaMidi->currentIndex());
+    }
+}
+
 TEST(Ini, OkGravaFechaEReabreOsDispositivosEscolhidos) {
     TBancada b;
     b.IniciarEAtivar();

@@ -345,17 +345,17 @@ TEST(Dispositivos, IndiceMenosUmNaoAbreEsseLado) {
     EXPECT_TRUE(b.Midi->PrevisaoTeclas());  // the computer keyboard still works
 }
 
-// The lists show a name that no device has any more (as after the dialog's
-// list was filled and the devices changed): reported, and nothing after the
+// The lists show a name that no device has any more (the devices changed
+// after the dialog's lists were filled): reported, and nothing after the
 // failed step is done.
 TEST(Dispositivos, NomeQueSumiuEMensagemEParaAbertura) {
     TBancada b;
     b.IniciarEAtivar(Ligado);
     b.Midi->Desativar();
-    b.Midi->Dialogo().EntradaMidi->setItemText(0, QStringLiteral("Desconectado"));
+    b.Entrada->Nomes[0] = "Outro teclado";
     b.Midi->EntradaMidiChange();
     ASSERT_EQ(b.Mensagens.size(), 1u);
-    EXPECT_NE(b.Mensagens[0].find("Desconectado"), std::string::npos) << b.Mensagens[0];
+    EXPECT_NE(b.Mensagens[0].find("Teclado USB"), std::string::npos) << b.Mensagens[0];
     EXPECT_FALSE(b.Entrada->Aberto());
     EXPECT_FALSE(b.Saida->Aberto());
 }
