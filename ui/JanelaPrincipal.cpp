@@ -223,8 +223,8 @@ void TForm1::MontarMenu() {
     Creditos1 = item(ajuda, "Creditos1", QStringLiteral("Créditos"));
 
     connect(Abrir1, &QAction::triggered, this, &TForm1::bt_AbrirClick);
-    connect(Salvar1, &QAction::triggered, this, &TForm1::bt_SalvarClick);
-    connect(Salvarcomo1, &QAction::triggered, this, &TForm1::Salvarcomo1Click);
+    connect(Salvar1, &QAction::triggered, this, &TForm1::SalvarLog);
+    connect(Salvarcomo1, &QAction::triggered, this, &TForm1::SalvarSaida);
     connect(Imprimir1, &QAction::triggered, this, &TForm1::bt_ImprimirClick);
     connect(Fim1, &QAction::triggered, this, &TForm1::Fim1Click);
     connect(Visor1, &QAction::triggered, this, &TForm1::bt_LimparVisorClick);
@@ -269,12 +269,12 @@ void TForm1::MontarBarra(QWidget* centro) {
         const char* dica;
         TIcone icone;
         int x;
-        void (TForm1::*acao)();
+        std::function<void(TForm1*)> acao;
         bool precisaDaSaida;  // enabled only while the output window is in use
     };
     const B botoes[] = {
         {"bt_Abrir", "abrir arquivo", TIcone::Abrir, 4, &TForm1::bt_AbrirClick, false},
-        {"bt_Salvar", "salvar arquivo", TIcone::Salvar, 36, &TForm1::bt_SalvarClick, true},
+        {"bt_Salvar", "salvar arquivo", TIcone::Salvar, 36, &TForm1::SalvarLog, true},
         {"bt_Imprimir", "imprimir arquivo", TIcone::Imprimir, 68, &TForm1::bt_ImprimirClick, true},
         {"bt_LimparVisor", "limpar visor", TIcone::LimparVisor, 116, &TForm1::bt_LimparVisorClick, false},
         {"bt_LimparSaida", "limpar saída", TIcone::LimparSaida, 148, &TForm1::LimparSaida, true},
@@ -284,7 +284,7 @@ void TForm1::MontarBarra(QWidget* centro) {
     };
     for (const B& b : botoes) {
         QToolButton* t = BotaoPlano(barra, b.nome, QString::fromUtf8(b.dica), Icone(b.icone), b.x, 4, 32, 32);
-        connect(t, &QToolButton::clicked, this, b.acao);
+        connect(t, &QToolButton::clicked, this, [this, acao = b.acao] { acao(this); });
         if (b.precisaDaSaida) BotoesDeSaida.push_back(t);
     }
     // The two groups of the left are set apart by a line.
@@ -752,10 +752,6 @@ bool TForm1::SalvarAudio(int linha) {
     }
     return true;
 }
-
-void TForm1::bt_SalvarClick() { SalvarLog(); }
-
-void TForm1::Salvarcomo1Click() { SalvarSaida(); }
 
 void TForm1::bt_ImprimirClick() {
     QPrinter impressora(QPrinter::HighResolution);

@@ -73,17 +73,17 @@ public:
     void FecharSaida();
     void LimparSaida();
     void bt_AbrirClick();
-    void bt_SalvarClick();
     // "Salvar como áudio (WAV) ...": display line 1..3 rendered as its play
     // button plays it, into a file the user names.  False when cancelled or
     // failed (the failure is shown).
     bool SalvarAudio(int linha);
     // The menu of a play button or its display line (right-click).
     void MenuDeAudio(int linha, const QPoint& onde);
-    void Salvarcomo1Click();
     void bt_ImprimirClick();
+    // "Salvar como ...": true when the log was written.
     bool SalvarSaida();
-    // "Salvar": true when the log was written.
+    // "Salvar": into the log's file, or as "Salvar como ..." when it has
+    // none yet; true when the log was written.
     bool SalvarLog();
     // Closing with a log that has unsaved changes asks first; true when the
     // program may end.

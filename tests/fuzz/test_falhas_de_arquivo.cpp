@@ -153,7 +153,7 @@ class FalhasDeArquivo : public QObject {
     void VerificarQueAindaSeSalva(const QString& log) {
         const QString bom = Pasta->filePath(QStringLiteral("bom.txt"));
         Dialogos->Salvar.push_back(bom);
-        Janela->Salvarcomo1Click();
+        Janela->SalvarSaida();
         QCOMPARE(Dialogos->Erros.size(), size_t(1));
         QCOMPARE(Bytes(bom), CodificarCp1252(TextoParaArquivo(log)).Bytes);
         QCOMPARE(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(bom));
@@ -208,10 +208,10 @@ private slots:
 
         if (comoNovoNome) {
             Dialogos->Salvar.push_back(nome);
-            Janela->Salvarcomo1Click();
+            Janela->SalvarSaida();
         } else {
             Janela->NomeArquivo = nome;
-            Janela->bt_SalvarClick();
+            Janela->SalvarLog();
         }
         VerificarFalha(nome, log, titulo);
         if (QTest::currentTestFailed()) return;
@@ -233,7 +233,7 @@ private slots:
         // The log is tied to a file of its own: a failed open must not retie it.
         const QString atual = Pasta->filePath(QStringLiteral("atual.txt"));
         Dialogos->Salvar.push_back(atual);
-        Janela->Salvarcomo1Click();
+        Janela->SalvarSaida();
         QVERIFY(Dialogos->Erros.empty());
         const QString titulo = Janela->JSaida->windowTitle();
 
@@ -255,7 +255,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         QCOMPARE(Janela->NomeArquivo, atual);
         // "Salvar" still goes to the log's own file, with everything in it.
-        Janela->bt_SalvarClick();
+        Janela->SalvarLog();
         QCOMPARE(Dialogos->Erros.size(), size_t(1));
         QCOMPARE(Bytes(atual), CodificarCp1252(TextoParaArquivo(log)).Bytes);
     }

@@ -419,7 +419,7 @@ TEST_F(JanelaTest, ClearAllLeavesAnEmptyLogAndForgetsTheFile) {
     EXPECT_EQ(Str(Log()), "Original:  2 6 9\n  FN:  2 6 9\n");
     // With no file name, "Salvar" asks for one.
     Dialogos.Salvar.push_back(Caminho("novo"));
-    Janela->bt_SalvarClick();
+    Janela->SalvarLog();
     EXPECT_TRUE(QFile::exists(Caminho("novo.txt")));
 }
 
@@ -452,7 +452,7 @@ TEST_F(JanelaTest, OpenAppendsTheFileAndNamesTheWindow) {
 
     // "Salvar" writes the old log and the file's lines to the opened file.
     Janela->JSaida->setWindowTitle(QStringLiteral("Saida"));
-    Janela->bt_SalvarClick();
+    Janela->SalvarLog();
     EXPECT_TRUE(Dialogos.Erros.empty());
     EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(Caminho("velho.txt")));
     EXPECT_EQ(LerBytes(Caminho("velho.txt")),
@@ -525,7 +525,7 @@ TEST_F(JanelaTest, SaveAsRoundTripsTheMatrixDashesByteExactly) {
         Janela->bt_AbrirClick();
         EXPECT_EQ(Log(), log);
         Dialogos.Salvar.push_back(Caminho(nome));
-        Janela->Salvarcomo1Click();
+        Janela->SalvarSaida();
         EXPECT_EQ(LerBytes(Caminho(nome)), esperado);
         anterior = nome;
     }
@@ -555,13 +555,13 @@ TEST_F(JanelaTest, OpensUtf8AndWindows1252Files) {
         EXPECT_EQ(Log(), c.Log);
     }
     // Saved again, the Windows-1252 file keeps every byte, the undefined ones too.
-    Janela->bt_SalvarClick();
+    Janela->SalvarLog();
     EXPECT_EQ(LerBytes(Caminho("cp1252.txt")), casos[2].Bytes);
     // What the program writes stays Windows-1252, also for text read as UTF-8.
     Janela->bt_LimparTudoClick();
     Dialogos.Abrir.push_back(Caminho("utf8.txt"));
     Janela->bt_AbrirClick();
-    Janela->bt_SalvarClick();
+    Janela->SalvarLog();
     EXPECT_EQ(LerBytes(Caminho("utf8.txt")), QByteArray("A\xE7\xE3o: 0 4 7\r\n"));
 }
 
@@ -603,7 +603,7 @@ TEST_F(JanelaTest, WriteErrorsAreReportedAndLeaveTheCaption) {
     // "Salvar como ..." into a folder that does not exist, with no current file.
     const QString impossivel = Caminho("nao/existe/log");
     Dialogos.Salvar.push_back(impossivel);
-    Janela->Salvarcomo1Click();
+    Janela->SalvarSaida();
     ASSERT_EQ(Dialogos.Erros.size(), 1u);
     EXPECT_EQ(Dialogos.Erros[0], QStringLiteral("Não foi possível criar o arquivo \u201C%1.txt\u201D: a pasta não existe.").arg(impossivel));
     EXPECT_EQ(Janela->JSaida->windowTitle(), titulo);
@@ -612,17 +612,17 @@ TEST_F(JanelaTest, WriteErrorsAreReportedAndLeaveTheCaption) {
     // With a current file, a failed "Salvar como ..." keeps the caption and
     // the name on that file, and the next "Salvar" writes it.
     Dialogos.Salvar.push_back(Caminho("atual.txt"));
-    Janela->Salvarcomo1Click();
+    Janela->SalvarSaida();
     ASSERT_EQ(Dialogos.Erros.size(), 1u);
     const QString tituloAtual = QStringLiteral("Saida [%1]").arg(Caminho("atual.txt"));
     ASSERT_EQ(Janela->JSaida->windowTitle(), tituloAtual);
     Dialogos.Salvar.push_back(impossivel);
-    Janela->Salvarcomo1Click();
+    Janela->SalvarSaida();
     EXPECT_EQ(Dialogos.Erros.size(), 2u);
     EXPECT_EQ(Janela->JSaida->windowTitle(), tituloAtual);
     EXPECT_EQ(Janela->NomeArquivo, Caminho("atual.txt"));
     Pressionar("Ti 5 =");
-    Janela->bt_SalvarClick();
+    Janela->SalvarLog();
     EXPECT_EQ(Dialogos.Erros.size(), 2u);
     EXPECT_EQ(LerBytes(Caminho("atual.txt")), TextoParaArquivo(Log()).toLatin1());
     Janela->JSaida->setWindowTitle(titulo);
@@ -631,7 +631,7 @@ TEST_F(JanelaTest, WriteErrorsAreReportedAndLeaveTheCaption) {
     GravarBytes(Caminho("bom.txt"), "conteudo antigo\r\n");
     Janela->NomeArquivo = Caminho("bom.txt");
     Janela->JSaida->Inserir("nota \xE2\x86\x92 sol\r\n");
-    Janela->bt_SalvarClick();
+    Janela->SalvarLog();
     ASSERT_EQ(Dialogos.Erros.size(), 3u);
     EXPECT_TRUE(Dialogos.Erros[2].contains(QStringLiteral("\u2192")));
     EXPECT_EQ(LerBytes(Caminho("bom.txt")), QByteArray("conteudo antigo\r\n"));
@@ -838,13 +838,13 @@ TEST_F(JanelaTest, ClosingAsksOnlyWhenTheLogHasUnsavedChanges) {
         {"a line written, Salvar", [this] { Pressionar("0 4 7 FN"); Dialogos.Salvar.push_back(Caminho("fim")); },
          TResposta::Salvar, true, "fim.txt"},
         {"Salvar but the name dialog cancelled", teclas("0 4 7 FN"), TResposta::Salvar, false, nullptr},
-        {"saved", [this] { Pressionar("0 4 7 FN"); Dialogos.Salvar.push_back(Caminho("salvo")); Janela->bt_SalvarClick(); },
+        {"saved", [this] { Pressionar("0 4 7 FN"); Dialogos.Salvar.push_back(Caminho("salvo")); Janela->SalvarLog(); },
          std::nullopt, true, nullptr},
         {"saved, then a line more", [this] { Pressionar("0 4 7 FN"); Dialogos.Salvar.push_back(Caminho("salvo2"));
-                                             Janela->bt_SalvarClick(); Pressionar("Vi"); },
+                                             Janela->SalvarLog(); Pressionar("Vi"); },
          TResposta::Cancelar, false, nullptr},
         {"saved, then edited by hand", [this] { Pressionar("0 4 7 FN"); Dialogos.Salvar.push_back(Caminho("salvo3"));
-                                                Janela->bt_SalvarClick(); Janela->JSaida->Memo1->insertPlainText(QStringLiteral("nota")); },
+                                                Janela->SalvarLog(); Janela->JSaida->Memo1->insertPlainText(QStringLiteral("nota")); },
          TResposta::Cancelar, false, nullptr},
         {"just opened", [this] { GravarBytes(Caminho("aberto.txt"), "x\r\n"); Dialogos.Abrir.push_back(Caminho("aberto.txt"));
                                  Janela->bt_AbrirClick(); },
