@@ -10,9 +10,7 @@
 #include "ui/Icones.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/Traducao.h"
-#ifdef QUIRAL_COM_MIDI
 #include "midi/Midi.h"
-#endif
 
 namespace {
 
@@ -74,7 +72,6 @@ int main(int argc, char* argv[]) {
     // itself, disables the file commands and hides the number labels.
     TForm1 janela;
 
-#ifdef QUIRAL_COM_MIDI
     try {
         janela.DefinirMidi(CriarServicoMidi(janela.Calculadora(), &janela));
     } catch (const TErroConfiguracao& e) {
@@ -89,7 +86,6 @@ int main(int argc, char* argv[]) {
     }
     // The devices are opened only while the program is the active one.
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &janela, &TForm1::EstadoDaAplicacao);
-#endif
 
     janela.show();
     janela.setFocus();

@@ -31,9 +31,7 @@
 #include <string>
 #include <vector>
 
-#ifdef QUIRAL_COM_MIDI
 #include "midi/Midi.h"
-#endif
 #include "calculator/VisorMemoria.h"
 #include "operations/Operacoes.h"
 #include "ui/Ajuda.h"
@@ -1057,7 +1055,6 @@ TEST_F(JanelaTest, PlayLineThatCannotBeSavedAsWavIsReportedLikeTheLog) {
     EXPECT_EQ(Dialogos.Erros.size(), 2u);
 }
 
-#ifdef QUIRAL_COM_MIDI
 // The real MIDI layer plugged in as the program does it: on a machine with or
 // without MIDI devices the menu works, and "On" sounds through the built-in
 // synthesizer (here without an audio device: quietly, nothing stops).
@@ -1079,7 +1076,6 @@ TEST_F(JanelaTest, RealMidiServicePlugsIn) {
     qputenv("QUIRAL_CONFIG_DIR", antes);
     qunsetenv("QUIRAL_AUDIO_DRIVER");
 }
-#endif
 
 // ---------------------------------------------------------------------------
 // Desktop habits: Portuguese dialogs, the output window's size and scrolling,
