@@ -12,15 +12,15 @@ QString Nome(const QString& nome) { return QString::fromStdString(NomeParaMensag
 }  // namespace
 
 QString TextoParaArquivo(const QString& textoDaJanela) {
-    QString t = textoDaJanela;
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    t += QLatin1String("\r\n");
-    return t;
+    const QByteArray utf8 = textoDaJanela.toUtf8();
+    const std::string t = TextoParaArquivo(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
 QString NomeComExtensao(const QString& nome) {
-    if (nome.size() < 4 || nome.at(nome.size() - 4) != QLatin1Char('.')) return nome + QLatin1String(".txt");
-    return nome;
+    const QByteArray utf8 = nome.toUtf8();
+    const std::string t = NomeComExtensao(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
 TResultadoArquivo GravarLog(const QString& nome, const QString& texto) {

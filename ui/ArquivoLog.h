@@ -4,13 +4,12 @@
 #include <QString>
 #include <QStringList>
 
-// The output window's text (lines separated by "\n") as the file holds it:
-// every "\n" becomes CR LF and one more CR LF ends the file.
-QString TextoParaArquivo(const QString& textoDaJanela);
+#include "arquivos/FormaDoLog.h"
 
-// The ".txt" rule of "Salvar como ...": a name whose fourth character from the
-// end is not "." gets ".txt" appended ("notas" → "notas.txt", "notas.doc"
-// kept, "notas.md" → "notas.md.txt").
+// The file form and the ".txt" rule of arquivos/FormaDoLog.h for the
+// window's strings: the output window's text as the file holds it, and the
+// name "Salvar como ..." writes to.
+QString TextoParaArquivo(const QString& textoDaJanela);
 QString NomeComExtensao(const QString& nome);
 
 struct TResultadoArquivo {

@@ -8,42 +8,20 @@
 
 TLayoutImpressao CalcularLayout(const QString& texto, int largura, int altura) {
     TLayoutImpressao layout;
-    // A page too small for the margins would give c <= 2 and a piece of no
-    // characters, which never shortens the line; at least one character is
-    // printed per piece.
-    layout.Caracteres = std::max(3, (largura - 2 * MargemImpressao) / 36);
+    layout.Caracteres = CaracteresPorLinha(largura);
     layout.Passo = std::max(1, (altura - 2 * MargemImpressao) / 60);
-    const int c = layout.Caracteres;
-
-    std::vector<TLinhaImpressa> pagina;
-    int y = MargemImpressao;
-    int n = 1;
-    qsizetype inicio = 0;
-    const qsizetype fim = texto.size();
-    while (inicio < fim) {
-        qsizetype cr = texto.indexOf(QLatin1Char('\r'), inicio);
-        if (cr < 0) cr = fim;
-        QString linha = texto.mid(inicio, cr - inicio);
-        inicio = std::min(fim, cr + 2);  // the line and the CR LF after it
-
-        while (linha.size() >= c) {
-            pagina.push_back({MargemImpressao, y, linha.left(c - 2)});
+    const QByteArray utf8 = texto.toUtf8();
+    for (const auto& linhas : PaginasDeImpressao(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                                                 layout.Caracteres)) {
+        std::vector<TLinhaImpressa> pagina;
+        pagina.reserve(linhas.size());
+        int y = MargemImpressao;
+        for (const std::string& linha : linhas) {
+            pagina.push_back({MargemImpressao, y, QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size()))});
             y += layout.Passo;
-            ++n;
-            linha = linha.mid(c - 2);
         }
-        pagina.push_back({MargemImpressao, y, linha});
-        y += layout.Passo;
-        ++n;
-        // A new page only when more text follows: no blank sheet at the end.
-        if (n > LinhasPorPagina && inicio < fim) {
-            layout.Paginas.push_back(std::move(pagina));
-            pagina.clear();
-            y = MargemImpressao;
-            n = 1;
-        }
+        layout.Paginas.push_back(std::move(pagina));
     }
-    if (!pagina.empty()) layout.Paginas.push_back(std::move(pagina));
     return layout;
 }
 

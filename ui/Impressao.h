@@ -1,10 +1,12 @@
 #pragma once
-// Printing the log: a page of 59 lines with a margin of 572 units at the left
-// and at the top, in units of a 600-dot-per-inch page, characters 36 units
-// wide.  The layout is a pure function so it can be checked without a printer;
+// Printing the log: the pages of arquivos/FormaDoLog.h (59 lines, pieces of
+// c - 2 characters) placed on the page in units of a 600-dot-per-inch page.
+// The layout is a pure function so it can be checked without a printer;
 // ImprimirLog scales it to the printer's own units.
 #include <QString>
 #include <vector>
+
+#include "arquivos/FormaDoLog.h"
 
 class QPrinter;
 
@@ -20,14 +22,9 @@ struct TLayoutImpressao {
     std::vector<std::vector<TLinhaImpressa>> Paginas;
 };
 
-constexpr int UnidadesPorPolegada = 600;
-constexpr int MargemImpressao = 572;
-constexpr int LinhasPorPagina = 59;
-
 // texto: the log in file form (lines ended by CR LF).  largura, altura: the
-// printable page in units of 1/600 inch.  A line of c characters or more is
-// printed in pieces of c - 2 characters; a wrapped line is kept together even
-// past the 59th line of its page.
+// printable page in units of 1/600 inch.  The lines fall one step apart from
+// the top margin, 60 steps to the printable height.
 TLayoutImpressao CalcularLayout(const QString& texto, int largura, int altura);
 
 // The printable page of the printer in units of 1/600 inch.

@@ -1,12 +1,13 @@
-// The page's door into the calculator: the session and the key table, bound
-// to JavaScript.  Nothing here computes; every answer comes from the same
-// C++ as the desktop program's.
+// The page's door into the calculator: the session, the key table and the
+// log's file and printed forms, bound to JavaScript.  Nothing here computes;
+// every answer comes from the same C++ as the desktop program's.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
 
 #include "arquivos/Cp1252.h"
+#include "arquivos/FormaDoLog.h"
 #include "calculator/Processador.h"
 #include "calculator/Teclas.h"
 #include "classes/Classes.h"
@@ -97,6 +98,21 @@ val CodificarCp1252(const std::string& texto) {
 // UTF-8 when the file plainly is UTF-8).
 std::string TextoDoArquivo(const std::string& bytes) { return TextoDeArquivoAberto(bytes); }
 
+// The log laid out for printing on a page `largura` units of 1/600 inch
+// wide: an array of pages, each an array of printed lines.
+val PaginasDeImpressaoJs(const std::string& texto, int largura) {
+    val paginas = val::array();
+    for (const auto& linhas : PaginasDeImpressao(texto, CaracteresPorLinha(largura))) {
+        val pagina = val::array();
+        for (const std::string& linha : linhas) pagina.call<void>("push", linha);
+        paginas.call<void>("push", pagina);
+    }
+    return paginas;
+}
+
+std::string TextoParaArquivoJs(const std::string& texto) { return TextoParaArquivo(texto); }
+std::string NomeComExtensaoJs(const std::string& nome) { return NomeComExtensao(nome); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quiral) {
@@ -121,4 +137,7 @@ EMSCRIPTEN_BINDINGS(quiral) {
     emscripten::function("cartaoDe", &CartaoDe);
     emscripten::function("codificarCp1252", &CodificarCp1252);
     emscripten::function("textoDoArquivo", &TextoDoArquivo);
+    emscripten::function("textoParaArquivo", &TextoParaArquivoJs);
+    emscripten::function("nomeComExtensao", &NomeComExtensaoJs);
+    emscripten::function("paginasDeImpressao", &PaginasDeImpressaoJs);
 }

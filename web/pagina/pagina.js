@@ -126,35 +126,9 @@ class TSom {
   }
 }
 
-// ---------------------------------------------------------------------------
-// Printing: the desktop's page layout on A4 at 600 dots per inch.  A line of
-// c or more characters is cut into pieces of c - 2; a page holds 59 lines and
-// a cut line stays together even when it runs past the 59th.
-function PaginasDeImpressao(texto) {
-  const c = Math.max(3, Math.floor((4960 - 2 * 572) / 36));
-  const paginas = [];
-  let pagina = [];
-  let n = 1;
-  const linhas = texto.split('\n');
-  if (linhas.length && linhas[linhas.length - 1] === '') linhas.pop();
-  linhas.forEach((original, i) => {
-    let linha = original;
-    while (linha.length >= c) {
-      pagina.push(linha.slice(0, c - 2));
-      n++;
-      linha = linha.slice(c - 2);
-    }
-    pagina.push(linha);
-    n++;
-    if (n > 59 && i + 1 < linhas.length) {
-      paginas.push(pagina);
-      pagina = [];
-      n = 1;
-    }
-  });
-  if (pagina.length) paginas.push(pagina);
-  return paginas;
-}
+// Printing: the desktop's page layout (its rule is the calculator module's
+// paginasDeImpressao) on A4, 210 mm wide, in units of 1/600 inch.
+var LarguraA4 = 4960;
 
 // ---------------------------------------------------------------------------
 class TPagina {
@@ -495,8 +469,7 @@ class TPagina {
 
   // The file as the desktop writes it: Windows-1252, CR LF, one more CR LF.
   bytesDoArquivo() {
-    const texto = this.Memo.value.replace(/\n/g, '\r\n') + '\r\n';
-    return this.Q.codificarCp1252(texto);
+    return this.Q.codificarCp1252(this.Q.textoParaArquivo(this.Memo.value));
   }
 
   salvar(comoNovo) {
@@ -505,7 +478,7 @@ class TPagina {
       nome = prompt('Nome do arquivo (Arquivos QRL, *.txt):', nome || 'saida.txt');
       if (!nome) return;
       // The desktop's rule: a name without a three-letter extension gets ".txt".
-      if (nome.length < 4 || nome[nome.length - 4] !== '.') nome += '.txt';
+      nome = this.Q.nomeComExtensao(nome);
     }
     const r = this.bytesDoArquivo();
     if (!r.ok) {
@@ -560,7 +533,7 @@ class TPagina {
   imprimir() {
     const destino = document.getElementById('impressao');
     destino.textContent = '';
-    for (const p of PaginasDeImpressao(this.Memo.value)) {
+    for (const p of this.Q.paginasDeImpressao(this.Memo.value, LarguraA4)) {
       const folha = document.createElement('div');
       folha.className = 'folha';
       folha.textContent = p.join('\n');
