@@ -26,6 +26,7 @@ quiral_build "$dir" "${opts[@]}"
 # Window tests run on Qt's offscreen platform: no display needed.
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 (cd "$dir" && ctest --output-on-failure -j "$(nproc)")
 
