@@ -297,6 +297,18 @@ caso('largura de telefone: nada sai da tela', async () => {
   for (const n of [0, 4, 7]) await tecla(pagina, n);
   await pagina.click('#bt_FP');
   assert.equal(await linha(pagina, 3), ' 0 3 7 (3-11)');
+  // A line of 58 characters is wider than the display here: its font
+  // shrinks until every character shows, by the next frame.
+  await pagina.keyboard.press('Escape');
+  await pagina.evaluate(() => document.activeElement.blur());
+  for (let k = 0; k < 3; k++) await pagina.keyboard.type('zsxdcvgbhnjm');
+  assert.equal((await linha(pagina, 1)).length, 58);
+  const visor = await pagina.evaluate(() => new Promise((pronto) => requestAnimationFrame(() => {
+    const v = document.getElementById('VisorSuperior');
+    pronto({ larga: v.scrollWidth, caixa: v.clientWidth, fonte: parseFloat(getComputedStyle(v).fontSize) });
+  })));
+  assert.ok(visor.fonte < 20 && visor.fonte >= 9, `fonte de ${visor.fonte} px`);
+  assert.ok(visor.larga <= visor.caixa, `a linha tem ${visor.larga} px numa caixa de ${visor.caixa} px`);
   assert.deepEqual(erros, []);
   await ctx.close();
 });

@@ -72,6 +72,26 @@ class TSom {
       return;
     }
     this.Ultima = nota & 0xff;
+    if (!this.Contexto && !document.hidden) {
+      // Starting the audio device takes tens of milliseconds, hundreds on a
+      // busy machine: the first note waits until the frame showing its key is
+      // painted instead of holding that frame back.
+      const esperando = this.Pendente;
+      this.Pendente = [nota, velocidade];
+      if (!esperando) {
+        requestAnimationFrame(() =>
+          setTimeout(() => {
+            const [n, v] = this.Pendente;
+            this.Pendente = null;
+            this.soar(n, v);
+          }, 0));
+      }
+      return;
+    }
+    this.soar(nota, velocidade);
+  }
+
+  soar(nota, velocidade) {
     const c = this.contexto();
     if (!c) return;
     const agora = c.currentTime;
@@ -139,8 +159,9 @@ class TPagina {
     this.Config = Object.assign({ ligado: true, volume: 64, entrada: '', saida: '' }, lerGuardado(ChavesGuardadas.config, {}));
     this.NomeArquivo = lerGuardado(ChavesGuardadas.nome, '');
     this.Tocando = false;
+    this.Tabela = quiral.tabelaDeTeclas();
     this.Teclas = new Map();
-    for (const t of quiral.tabelaDeTeclas()) this.Teclas.set(t.nome, t);
+    for (const t of this.Tabela) this.Teclas.set(t.nome, t);
 
     this.Memo = document.getElementById('Memo1');
     this.JSaida = document.getElementById('JSaida');
@@ -162,6 +183,22 @@ class TPagina {
     else this.fecharSaida();
     this.atualizar();
     document.getElementById('carregando').hidden = true;
+    this.aquecer();
+  }
+
+  // The first key and the first card run code the browser compiles on first
+  // use and build the table of set classes: done once while the page waits
+  // for the user, on a session of its own, so that the user's first key does
+  // not pay for it.
+  aquecer() {
+    const quando = window.requestIdleCallback || ((f) => setTimeout(f, 50));
+    quando(() => {
+      const s = new this.Q.Sessao();
+      s.pressionar('0');
+      s.linha(1);
+      s.delete();
+      this.Q.cartaoDe(' 0');
+    });
   }
 
   // --- keys ------------------------------------------------------------
@@ -228,12 +265,24 @@ class TPagina {
   }
 
   // 58 characters of a 20-pixel serif font run past a narrow line; the font
-  // then shrinks so that every character of the window stays readable.
+  // then shrinks so that every character of the window stays readable.  The
+  // fit is measured just before the frame is drawn: measuring at once would
+  // lay the whole page out once for the key and again for the frame.
   mostrarLinha(saida, texto) {
     saida.value = texto;
-    let tamanho = 20;
     saida.style.fontSize = '';
-    while (tamanho > 9 && saida.scrollWidth > saida.clientWidth) saida.style.fontSize = `${--tamanho}px`;
+    if (!this.Ajustes) {
+      this.Ajustes = new Set();
+      requestAnimationFrame(() => {
+        const linhas = this.Ajustes;
+        this.Ajustes = null;
+        for (const s of linhas) {
+          let tamanho = 20;
+          while (tamanho > 9 && s.scrollWidth > s.clientWidth) s.style.fontSize = `${--tamanho}px`;
+        }
+      });
+    }
+    this.Ajustes.add(saida);
   }
 
   // --- building the page ----------------------------------------------
@@ -269,7 +318,7 @@ class TPagina {
     // button's control name (bt_Ti, tbt_Do ...): caption, hint and follow-up
     // come from there, as in the desktop window.
     const porControle = new Map();
-    for (const t of this.Q.tabelaDeTeclas()) if (t.controle) porControle.set(t.controle, t);
+    for (const t of this.Tabela) if (t.controle) porControle.set(t.controle, t);
     for (const b of document.querySelectorAll('button[data-botao], #piano button')) {
       const def = porControle.get(b.id);
       if (!def) {
