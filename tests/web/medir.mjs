@@ -1,11 +1,15 @@
 // Figures of the web page (a measurement, not a test: nothing here fails on
 // a slow machine).  The site's weight, plain and gzipped; the time from the
 // start of navigation to the first key accepted, in headless Chromium
-// (median of 5 cold loads); and the slowest key, Sn with "u" on the empty set
-// (twelve notes, C, Sn, then completion), median of 5.
+// (median of 5 cold loads), and to the frame after it laid out (the key on
+// the screen, with the clock face and the card); and the slowest key, Sn with
+// "u" on the empty set (twelve notes, C, Sn, then completion), median of 5.
+// The machine's load average is printed with them: on a busy machine every
+// figure grows.
 //
 //   node medir.mjs SITE
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
@@ -37,6 +41,8 @@ const navegador = await chromium.launch({ executablePath: process.env.QUIRAL_CHR
 // The first key is pressed the moment the page says it is ready; the time
 // is taken when the display shows it.
 const primeiras = [];
+const naTela = [];
+const carga = os.loadavg()[0];
 for (let i = 0; i < 5; i++) {
   const ctx = await navegador.newContext();
   const pagina = await ctx.newPage();
@@ -46,14 +52,22 @@ for (let i = 0; i < 5; i++) {
       o.disconnect();
       document.dispatchEvent(new KeyboardEvent('keydown', { key: 'z', bubbles: true }));
       if (document.getElementById('VisorSuperior').value === ' 0') window.primeiraTecla = performance.now();
+      // The frame after the key, laid out (painting it is quick).
+      requestAnimationFrame(() => {
+        void document.body.offsetHeight;
+        window.naTela = performance.now();
+      });
     }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-pronto"] });
   });
   await pagina.goto(endereco);
-  await pagina.waitForFunction(() => window.primeiraTecla !== undefined);
+  await pagina.waitForFunction(() => window.primeiraTecla !== undefined && window.naTela !== undefined);
   primeiras.push(await pagina.evaluate(() => window.primeiraTecla));
+  naTela.push(await pagina.evaluate(() => window.naTela));
   await ctx.close();
 }
 console.log(`Da navegação à primeira tecla aceita: mediana ${mediana(primeiras).toFixed(1)} ms (${primeiras.map((t) => t.toFixed(1)).join(', ')})`);
+console.log(`Da navegação à tela depois dela: mediana ${mediana(naTela).toFixed(1)} ms (${naTela.map((t) => t.toFixed(1)).join(', ')})`);
+console.log(`Carga média da máquina (1 min): ${carga.toFixed(2)} no começo, ${os.loadavg()[0].toFixed(2)} no fim, ${os.cpus().length} núcleos`);
 
 const pagina = await navegador.newPage();
 await pagina.goto(endereco);
