@@ -36,7 +36,16 @@ console.log(`  ${'total'.padEnd(14)} ${String(total).padStart(8)} bytes  ${Strin
 
 const servidor = await servir(site, 0);
 const endereco = `http://127.0.0.1:${servidor.address().port}/`;
-const navegador = await chromium.launch({ executablePath: process.env.QUIRAL_CHROMIUM || '/usr/bin/chromium' });
+// Each cold load opens a new browser window, and Chromium (since about
+// version 150) prepares the address bar's drop-down pages for every window:
+// a few hundred modules of its own, loaded on the same two cores while the
+// page starts, which a user's browser did once, long before.  They are
+// switched off so that the figure is the page's (unknown names are ignored by
+// other versions).
+const navegador = await chromium.launch({
+  executablePath: process.env.QUIRAL_CHROMIUM || '/usr/bin/chromium',
+  args: ['--disable-features=WebUIOmniboxPopup,WebUIOmniboxFullPopup,WebUIOmniboxAimPopup'],
+});
 
 // The first key is pressed the moment the page says it is ready; the time
 // is taken when the display shows it.
