@@ -22,7 +22,10 @@ const servidor = await servir(site, 0);
 const endereco = `http://127.0.0.1:${servidor.address().port}/`;
 const navegador = await chromium.launch({
   executablePath: process.env.QUIRAL_CHROMIUM || '/usr/bin/chromium',
-  args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+  // Without the address bar's drop-down pages Chromium prepares for each new
+  // window (see medir.mjs): a few hundred modules a case on a busy machine.
+  args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required',
+    '--disable-features=WebUIOmniboxPopup,WebUIOmniboxFullPopup,WebUIOmniboxAimPopup'],
 });
 const temporaria = fs.mkdtempSync(path.join(os.tmpdir(), 'quiral-pagina-'));
 
