@@ -48,6 +48,18 @@ class TSom {
     this.Atual = null;
     this.Ultima = 60;
     this.SaidaMidi = null;
+    this.Pendente = null;  // the first note, while its audio device is started
+    // The first note's audio device is started after its key's frame, that
+    // is outside the key's own event, and some browsers (Safari) keep a device
+    // started so silent until a user gesture.  The end of the same press is
+    // such a gesture: it starts a device a note is waiting for, or wakes one
+    // left suspended.
+    const desbloquear = () => {
+      if (this.Pendente && !this.Contexto) this.contexto();
+      else if (this.Contexto && this.Contexto.state === 'suspended') this.Contexto.resume();
+    };
+    for (const evento of ['pointerup', 'touchend', 'keyup'])
+      window.addEventListener(evento, desbloquear, { capture: true, passive: true });
   }
 
   contexto() {
