@@ -22,7 +22,7 @@ struct TLayoutImpressao {
     std::vector<std::vector<TLinhaImpressa>> Paginas;
 };
 
-// texto: the log in file form (lines ended by CR LF).  largura, altura: the
+// texto: the log's lines, each ended by LF or CR LF.  largura, altura: the
 // printable page in units of 1/600 inch.  The lines fall one step apart from
 // the top margin, 60 steps to the printable height.
 TLayoutImpressao CalcularLayout(const QString& texto, int largura, int altura);

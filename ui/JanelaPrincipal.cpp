@@ -757,9 +757,10 @@ void TForm1::bt_ImprimirClick() {
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setDocName(QStringLiteral("Saida"));
     if (!Dialogos->PrepararImpressora(this, impressora)) return;
-    QString texto = JSaida->Texto();
-    texto.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    if (!ImprimirLog(impressora, texto)) {
+    // The window's LF lines as they are: the page rule takes LF and CR LF
+    // alike, and the window holds no CR of its own (the text widget makes
+    // every CR it is given a line break).
+    if (!ImprimirLog(impressora, JSaida->Texto())) {
         const QString destino = impressora.outputFileName().isEmpty() ? impressora.printerName() : impressora.outputFileName();
         Dialogos->Erro(this, QStringLiteral("Imprimir"),
                        QStringLiteral("Não foi possível começar a impressão em \u201C%1\u201D.").arg(destino));
