@@ -719,22 +719,23 @@ bool TForm1::SalvarLog() {
     return GravarEm(NomeArquivo);
 }
 
-namespace {
-// The working string behind display line 1..3.
-int LinhaDoVisor(int linha) { return linha == 1 ? Entrada : linha == 2 ? Expressao : Resultado; }
-}  // namespace
+TMelodia TForm1::MelodiaDaLinha(int linha) const {
+    // Display line n shows working string n: Entrada, Expressao, Resultado.
+    static_assert(Entrada == 1 && Expressao == 2 && Resultado == 3);
+    return LerMelodia(TextoParaTocar(linha, Calc->Linhas[static_cast<std::size_t>(std::clamp(linha, 1, 3))]));
+}
 
 void TForm1::MenuDeAudio(int linha, const QPoint& onde) {
     QMenu menu(this);
     QAction* salvar = menu.addAction(QStringLiteral("Salvar como áudio (WAV) ..."));
     salvar->setObjectName(QStringLiteral("SalvarAudio%1").arg(linha));
     // Only a line with notes in it has anything to render.
-    salvar->setEnabled(!LerMelodia(TextoParaTocar(linha, Calc->Linhas[static_cast<std::size_t>(LinhaDoVisor(linha))])).Notas.empty());
+    salvar->setEnabled(!MelodiaDaLinha(linha).Notas.empty());
     if (menu.exec(onde) == salvar) SalvarAudio(linha);
 }
 
 bool TForm1::SalvarAudio(int linha) {
-    const TMelodia m = LerMelodia(TextoParaTocar(linha, Calc->Linhas[static_cast<std::size_t>(LinhaDoVisor(linha))]));
+    const TMelodia m = MelodiaDaLinha(linha);
     if (m.Notas.empty()) return false;
     const std::optional<QString> nome = Dialogos->ArquivoWavParaSalvar(this);
     if (!nome) return false;

@@ -27,6 +27,7 @@ class TJSaida;
 class TJanelaAjuda;
 class TJanelaClasse;
 class TTeclaPiano;
+struct TMelodia;
 
 // Where an operation or control button of the main window stands.  What it
 // means (its key, caption, hint and follow-up) is the calculator's key table
@@ -140,6 +141,8 @@ private:
     template <class F> void Protegido(const char* titulo, F&& passo);
     void Pressionar(const TDefinicaoTecla& tecla);
     void AtualizarMenuMidi();
+    // The notes display line 1..3 plays, as its play button sends them.
+    TMelodia MelodiaDaLinha(int linha) const;
     void CriarClasse();
     void AcompanharClasse();
     bool GravarEm(const QString& nome);
