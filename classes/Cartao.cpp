@@ -8,8 +8,6 @@
 
 namespace {
 
-std::vector<int> NotasDe(TMascara m) { return NotasDaMascara(m); }
-
 // Over n = 0..11: how many of the twelve images f(n) of the set equal it, and
 // how many miss it altogether.
 template <typename Imagem>
@@ -31,14 +29,14 @@ TCartaoDeClasse MontarCartao(TMascara m) {
     const auto classes = Catalogo();
     const TClasse& classe = ClasseDe(m);
     c.Conjunto = m;
-    c.Notas = NotasDe(m);
+    c.Notas = NotasDaMascara(m);
     c.Classe = IndiceDaClasse(m);
     c.Nome = classe.Nome;
     c.Tipo = TipoDe(m);
     c.FormaNormal = FormaNormalDe(m);
-    c.FormaPrima = NotasDe(classe.FormaPrima);
-    c.FormaPrimaForte = NotasDe(classe.FormaForte);
-    c.FormaPrimaRahn = NotasDe(classe.FormaRahn);
+    c.FormaPrima = NotasDaMascara(classe.FormaPrima);
+    c.FormaPrimaForte = NotasDaMascara(classe.FormaForte);
+    c.FormaPrimaRahn = NotasDaMascara(classe.FormaRahn);
     c.VetorIntervalar = classe.VetorIntervalar;
     if (classe.ParceiroZ >= 0) c.ParceiroZ = classes[static_cast<std::size_t>(classe.ParceiroZ)].Nome;
     c.Complemento = classes[static_cast<std::size_t>(classe.Complemento)].Nome;
