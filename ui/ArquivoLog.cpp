@@ -14,13 +14,13 @@ QString Nome(const QString& nome) { return QString::fromStdString(NomeParaMensag
 QString TextoParaArquivo(const QString& textoDaJanela) {
     const QByteArray utf8 = textoDaJanela.toUtf8();
     const std::string t = TextoParaArquivo(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    return QString::fromUtf8(t);
 }
 
 QString NomeComExtensao(const QString& nome) {
     const QByteArray utf8 = nome.toUtf8();
     const std::string t = NomeComExtensao(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    return QString::fromUtf8(t);
 }
 
 TResultadoArquivo GravarLog(const QString& nome, const QString& texto) {

@@ -9,14 +9,14 @@
 // Bytes of a Windows-1252 file to text: one character per byte.
 inline QString DecodificarCp1252(const QByteArray& bytes) {
     const std::string texto = Cp1252ParaUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    return QString::fromUtf8(texto);
 }
 
 // A file being opened as a log: UTF-8 when it is plainly UTF-8, otherwise
 // Windows-1252 (see TextoDeArquivoAberto).
 inline QString DecodificarArquivoAberto(const QByteArray& bytes) {
     const std::string texto = TextoDeArquivoAberto(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    return QString::fromUtf8(texto);
 }
 
 // Text to Windows-1252; fails on the first character the code page lacks,
@@ -32,5 +32,5 @@ inline TResultadoCp1252 CodificarCp1252(const QString& texto) {
     const QByteArray utf8 = texto.toUtf8();
     const TCodificacaoCp1252 c = Utf8ParaCp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     return {QByteArray(c.Bytes.data(), static_cast<qsizetype>(c.Bytes.size())), c.Ok,
-            QString::fromUtf8(c.Caractere.data(), static_cast<qsizetype>(c.Caractere.size())), c.Linha, c.Coluna};
+            QString::fromUtf8(c.Caractere), c.Linha, c.Coluna};
 }

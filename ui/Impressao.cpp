@@ -17,7 +17,7 @@ TLayoutImpressao CalcularLayout(const QString& texto, int largura, int altura) {
         pagina.reserve(linhas.size());
         int y = MargemImpressao;
         for (const std::string& linha : linhas) {
-            pagina.push_back({MargemImpressao, y, QString::fromUtf8(linha.data(), static_cast<qsizetype>(linha.size()))});
+            pagina.push_back({MargemImpressao, y, QString::fromUtf8(linha)});
             y += layout.Passo;
         }
         layout.Paginas.push_back(std::move(pagina));

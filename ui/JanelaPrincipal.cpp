@@ -400,7 +400,7 @@ void TForm1::MontarBotoes(QWidget* centro) {
     grande.setPixelSize(20);
     for (const TBotao& b : Botoes()) {
         const TDefinicaoTecla& tecla = *ProcurarBotao(b.Controle);
-        const QString dica = QString::fromUtf8(tecla.Dica.data(), static_cast<qsizetype>(tecla.Dica.size()));
+        const QString dica = QString::fromUtf8(tecla.Dica);
         const QString painel = QString::fromLatin1(b.Painel);
         const QString nome = QString::fromLatin1(b.Controle);
         QAbstractButton* botao = nullptr;
@@ -411,7 +411,7 @@ void TForm1::MontarBotoes(QWidget* centro) {
         } else {
             QWidget* pai = painel == QLatin1String("pnOM") ? pnOM : painel == QLatin1String("pnCC") ? pnCC
                          : painel == QLatin1String("pnRC") ? pnRC : pnFinalizar;
-            auto* p = new QPushButton(QString::fromUtf8(tecla.Rotulo.data(), static_cast<qsizetype>(tecla.Rotulo.size())), pai);
+            auto* p = new QPushButton(QString::fromUtf8(tecla.Rotulo), pai);
             p->setObjectName(nome);
             p->setToolTip(dica);
             p->setAccessibleName(dica);
@@ -460,7 +460,7 @@ void TForm1::MontarTeclado(QWidget* centro) {
             auto* t = new TTeclaPiano(preta[n], painel);
             t->setObjectName(QString::fromLatin1(nomes[n]));
             const TDefinicaoTecla& tecla = *ProcurarBotao(nomes[n]);
-            t->setToolTip(QString::fromUtf8(tecla.Dica.data(), static_cast<qsizetype>(tecla.Dica.size())));
+            t->setToolTip(QString::fromUtf8(tecla.Dica));
             t->setAccessibleName(t->toolTip());
             t->move(xs[static_cast<std::size_t>(n)], y0);
             connect(t, &TTeclaPiano::clicked, this, [this, &tecla] { Pressionar(tecla); });

@@ -120,8 +120,8 @@ TTabelaCatalogo::TTabelaCatalogo(QWidget* pai) : QWidget(pai) {
         QStringList nomes;
         for (const TNomeComum& n : NomesComuns())
             if (n.Classe == c.Nome) {
-                QString t = QString::fromUtf8(n.Nome.data(), static_cast<qsizetype>(n.Nome.size()));
-                if (!n.Tipo.empty()) t += QStringLiteral(" (%1)").arg(QString::fromUtf8(n.Tipo.data(), static_cast<qsizetype>(n.Tipo.size())));
+                QString t = QString::fromUtf8(n.Nome);
+                if (!n.Tipo.empty()) t += QStringLiteral(" (%1)").arg(QString::fromUtf8(n.Tipo));
                 nomes << t;
             }
         linha.NomesComuns = SemAcentos(nomes.join(QStringLiteral(" | ")));
