@@ -306,10 +306,19 @@ QLabel* TJanelaClasse::NovoCampo(QFormLayout* leiaute, const char* nome, const Q
     return campo;
 }
 
-QString TJanelaClasse::Campo(const char* nome) const {
+QLabel* TJanelaClasse::CampoChamado(const char* nome) const {
     for (QLabel* c : Campos)
-        if (c->objectName() == QLatin1String(nome)) return c->text();
-    return {};
+        if (c->objectName() == QLatin1String(nome)) return c;
+    return nullptr;
+}
+
+QString TJanelaClasse::Campo(const char* nome) const {
+    const QLabel* c = CampoChamado(nome);
+    return c ? c->text() : QString();
+}
+
+void TJanelaClasse::DefinirCampo(const char* nome, const QString& texto) {
+    if (QLabel* c = CampoChamado(nome)) c->setText(texto);
 }
 
 void TJanelaClasse::Acompanhar(const std::string& entrada, const std::string& expressao, const std::string& resultado) {
@@ -346,12 +355,8 @@ void TJanelaClasse::Redesenhar() {
 }
 
 void TJanelaClasse::PreencherCartao() {
-    auto definir = [this](const char* nome, const QString& texto) {
-        for (QLabel* c : Campos)
-            if (c->objectName() == QLatin1String(nome)) c->setText(texto);
-    };
     if (!X) {
-        for (const TCampo& c : CamposDoCartao) definir(c.Nome, QString());
+        for (const TCampo& c : CamposDoCartao) DefinirCampo(c.Nome, QString());
         Dft->Definir({}, 0);
         gb_Cartao->setTitle(QStringLiteral("Cartão de X"));
         return;
@@ -359,25 +364,25 @@ void TJanelaClasse::PreencherCartao() {
     const TCartaoDeClasse c = MontarCartao(*X);
     const QString nome = QString::fromStdString(c.Nome + c.Tipo);
     gb_Cartao->setTitle(QStringLiteral("Cartão de X: %1").arg(nome));
-    definir("txt_Nome", nome);
-    definir("txt_Notas", Lista(c.Notas));
-    definir("txt_FormaNormal", Lista(c.FormaNormal));
-    definir("txt_FormaPrima", Lista(c.FormaPrima));
-    definir("txt_FormaForte", Lista(c.FormaPrimaForte));
-    definir("txt_FormaRahn", Lista(c.FormaPrimaRahn));
-    definir("txt_Vetor", VetorIntervalar(c.VetorIntervalar));
-    definir("txt_ParceiroZ", c.ParceiroZ ? QString::fromStdString(*c.ParceiroZ) : QStringLiteral("nenhum"));
-    definir("txt_Complemento", QString::fromStdString(c.Complemento));
-    definir("txt_Membros", QString::number(c.Membros));
-    definir("txt_Simetria", QStringLiteral("transposicional %1, inversional %2").arg(c.Simetria.Transposicional).arg(c.Simetria.Inversional));
-    definir("txt_Invariancia", Lista(c.VetorDeInvariancia));
+    DefinirCampo("txt_Nome", nome);
+    DefinirCampo("txt_Notas", Lista(c.Notas));
+    DefinirCampo("txt_FormaNormal", Lista(c.FormaNormal));
+    DefinirCampo("txt_FormaPrima", Lista(c.FormaPrima));
+    DefinirCampo("txt_FormaForte", Lista(c.FormaPrimaForte));
+    DefinirCampo("txt_FormaRahn", Lista(c.FormaPrimaRahn));
+    DefinirCampo("txt_Vetor", VetorIntervalar(c.VetorIntervalar));
+    DefinirCampo("txt_ParceiroZ", c.ParceiroZ ? QString::fromStdString(*c.ParceiroZ) : QStringLiteral("nenhum"));
+    DefinirCampo("txt_Complemento", QString::fromStdString(c.Complemento));
+    DefinirCampo("txt_Membros", QString::number(c.Membros));
+    DefinirCampo("txt_Simetria", QStringLiteral("transposicional %1, inversional %2").arg(c.Simetria.Transposicional).arg(c.Simetria.Inversional));
+    DefinirCampo("txt_Invariancia", Lista(c.VetorDeInvariancia));
     QStringList dft;
     for (double v : c.Dft) dft << Numero(v, 3);
-    definir("txt_Dft", dft.join(QLatin1Char(' ')));
+    DefinirCampo("txt_Dft", dft.join(QLatin1Char(' ')));
     Dft->Definir(c.Dft, static_cast<int>(c.Notas.size()));
     QStringList comuns;
     for (const std::string& n : c.NomesComuns) comuns << QString::fromStdString(n);
-    definir("txt_NomesComuns", comuns.isEmpty() ? QStringLiteral("—") : comuns.join(QStringLiteral("; ")));
+    DefinirCampo("txt_NomesComuns", comuns.isEmpty() ? QStringLiteral("—") : comuns.join(QStringLiteral("; ")));
 }
 
 void TJanelaClasse::PreencherComparacao() {
@@ -386,27 +391,23 @@ void TJanelaClasse::PreencherComparacao() {
     if (!ha) return;
     const TComparacao c = CompararConjuntos(*X, *Y);
     gb_Comparacao->setTitle(QStringLiteral("Comparação de X (%1) e Y (%2)").arg(QString::fromStdString(c.X), QString::fromStdString(c.Y)));
-    auto definir = [this](const char* nome, const QString& texto) {
-        for (QLabel* e : Campos)
-            if (e->objectName() == QLatin1String(nome)) e->setText(texto);
-    };
     const QString so = QStringLiteral("não se aplica");
-    definir("cmp_Sim", QString::number(c.Sim));
-    definir("cmp_Asim", Numero(c.Asim, 3));
-    definir("cmp_Icvsim", Numero(c.Icvsim, 3));
-    definir("cmp_Angulo", c.Angulo ? Numero(*c.Angulo, 2) + QStringLiteral("°") : QStringLiteral("—"));
-    definir("cmp_Rel", Numero(c.Rel, 3));
-    definir("cmp_Atmemb", Numero(c.Atmemb, 3));
-    definir("cmp_RelacaoZ", SimNao(c.RelacaoZ));
-    definir("cmp_R", c.R ? QString::fromStdString(*c.R)
+    DefinirCampo("cmp_Sim", QString::number(c.Sim));
+    DefinirCampo("cmp_Asim", Numero(c.Asim, 3));
+    DefinirCampo("cmp_Icvsim", Numero(c.Icvsim, 3));
+    DefinirCampo("cmp_Angulo", c.Angulo ? Numero(*c.Angulo, 2) + QStringLiteral("°") : QStringLiteral("—"));
+    DefinirCampo("cmp_Rel", Numero(c.Rel, 3));
+    DefinirCampo("cmp_Atmemb", Numero(c.Atmemb, 3));
+    DefinirCampo("cmp_RelacaoZ", SimNao(c.RelacaoZ));
+    DefinirCampo("cmp_R", c.R ? QString::fromStdString(*c.R)
                          : c.ConjuntoX && ContarNotas(c.ConjuntoX) == ContarNotas(c.ConjuntoY) ? QStringLiteral("nenhuma")
                                                                                                 : QStringLiteral("não se aplica"));
-    definir("cmp_Rp", SimNao(c.Rp));
-    definir("cmp_K", c.K ? SimNao(*c.K) : so);
-    definir("cmp_Kh", c.Kh ? SimNao(*c.Kh) : so);
-    definir("cmp_Complementares", SimNao(c.Complementares));
-    definir("cmp_InclusaoLiteral", Inclusao(c.InclusaoLiteral));
-    definir("cmp_InclusaoAbstrata", Inclusao(c.InclusaoAbstrata));
+    DefinirCampo("cmp_Rp", SimNao(c.Rp));
+    DefinirCampo("cmp_K", c.K ? SimNao(*c.K) : so);
+    DefinirCampo("cmp_Kh", c.Kh ? SimNao(*c.Kh) : so);
+    DefinirCampo("cmp_Complementares", SimNao(c.Complementares));
+    DefinirCampo("cmp_InclusaoLiteral", Inclusao(c.InclusaoLiteral));
+    DefinirCampo("cmp_InclusaoAbstrata", Inclusao(c.InclusaoAbstrata));
 }
 
 void TJanelaClasse::AtualizarLegenda() {

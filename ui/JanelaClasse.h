@@ -71,6 +71,9 @@ protected:
 
 private:
     QLabel* NovoCampo(QFormLayout* leiaute, const char* nome, const QString& rotulo, const QString& dica);
+    // The card or comparison field of that object name (nullptr if none), and its text set.
+    QLabel* CampoChamado(const char* nome) const;
+    void DefinirCampo(const char* nome, const QString& texto);
     void Redesenhar();
     void PreencherCartao();
     void PreencherComparacao();
