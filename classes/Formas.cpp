@@ -3,18 +3,17 @@
 // never disagree with what FN and FP show; Forte's and Rahn's are computed
 // here from their definitions.
 #include <algorithm>
-#include <bit>
 #include <string>
 
 #include "core/ColecaoNotas.h"
+#include "operations/Avaliacao.h"
 #include "classes/Classes.h"
 #include "classes/Internos.h"
 
-TMascara MascaraDasNotas(std::span<const int> notas) {
-    TMascara m = 0;
-    for (const int n : notas) m |= static_cast<TMascara>(1u << (((n % 12) + 12) % 12));
-    return m;
-}
+// Masks from notes and their size: the class listings' own routines, under
+// the engine's names.
+TMascara MascaraDasNotas(std::span<const int> notas) { return MascaraDe(notas); }
+int ContarNotas(TMascara m) { return Cardinalidade(m); }
 
 std::vector<int> NotasDaMascara(TMascara m) {
     std::vector<int> notas;
@@ -22,8 +21,6 @@ std::vector<int> NotasDaMascara(TMascara m) {
         if (m & (1u << p)) notas.push_back(p);
     return notas;
 }
-
-int ContarNotas(TMascara m) { return std::popcount(static_cast<unsigned>(m & kMascaraCheia)); }
 
 TMascara MultiplicarMascara(TMascara m, int fator) {
     fator = ((fator % 12) + 12) % 12;
