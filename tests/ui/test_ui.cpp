@@ -956,6 +956,21 @@ TEST(AjudaTest, ExamplesAreTheCalculatorsOwnAnswers) {
     EXPECT_GT(vistos, 30);
 }
 
+// The help page is generated from its template (ui/resources/gerar_ajuda.py)
+// and committed: apart from the examples filled in after each <!--cli ...-->
+// comment, it is the template itself, so an edit to one that misses the other
+// is caught here (and the examples by the test above).
+TEST(AjudaTest, PageIsItsTemplateWithTheExamplesFilledIn) {
+    QFile pagina(QStringLiteral(":/quiral/ajuda.html"));
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    QFile modelo(QString::fromUtf8(QUIRAL_AJUDA_MODELO));
+    ASSERT_TRUE(modelo.open(QIODevice::ReadOnly)) << QUIRAL_AJUDA_MODELO;
+    static const QRegularExpression exemplo(QStringLiteral("(<!--cli .*?-->)<pre class=\"exemplo\">.*?</pre>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QString semExemplos = QString::fromUtf8(pagina.readAll()).replace(exemplo, QStringLiteral("\\1"));
+    EXPECT_EQ(Str(semExemplos), Str(QString::fromUtf8(modelo.readAll())));
+}
+
 TEST_F(JanelaTest, WithoutMidiTheMenuAndPlayButtonsAreOff) {
     for (QAction* a : {Janela->On1, Janela->Off1, Janela->ConfiguraoMidi1}) EXPECT_FALSE(a->isEnabled());
     Pressionar("0 4 7");

@@ -2,7 +2,7 @@
 """Builds ajuda.html from ajuda.modelo.html: every <!--cli ARGS--> becomes a
 <pre> block with what quiral-cli prints for ARGS, so the examples of the help
 are the calculator's own answers.  Run it again whenever the calculator
-changes:
+changes or the template is edited (the window tests fail until then):
 
     ui/resources/gerar_ajuda.py build/cli/quiral-cli
 """
