@@ -75,21 +75,6 @@ private:
 
 namespace {
 
-QString Lista(const std::vector<int>& notas) {
-    QStringList t;
-    for (int n : notas) t << QString::number(n);
-    return t.join(QLatin1Char(' '));
-}
-
-template <std::size_t N> QString Lista(const std::array<int, N>& v) { return Lista(std::vector<int>(v.begin(), v.end())); }
-
-// As the Vi key writes it: one character a count, A B C for 10 11 12.
-QString VetorIntervalar(const std::array<int, 6>& v) {
-    QString t;
-    for (int n : v) t += QLatin1Char("0123456789ABC"[std::clamp(n, 0, 12)]);
-    return t;
-}
-
 QString Numero(double v, int casas) { return QString::number(v, 'f', casas); }
 QString Numero(const std::optional<double>& v, int casas) { return v ? Numero(*v, casas) : QStringLiteral("—"); }
 QString SimNao(bool v) { return v ? QStringLiteral("sim") : QStringLiteral("não"); }
@@ -365,17 +350,17 @@ void TJanelaClasse::PreencherCartao() {
     const QString nome = QString::fromStdString(c.Nome + c.Tipo);
     gb_Cartao->setTitle(QStringLiteral("Cartão de X: %1").arg(nome));
     DefinirCampo("txt_Nome", nome);
-    DefinirCampo("txt_Notas", Lista(c.Notas));
-    DefinirCampo("txt_FormaNormal", Lista(c.FormaNormal));
-    DefinirCampo("txt_FormaPrima", Lista(c.FormaPrima));
-    DefinirCampo("txt_FormaForte", Lista(c.FormaPrimaForte));
-    DefinirCampo("txt_FormaRahn", Lista(c.FormaPrimaRahn));
-    DefinirCampo("txt_Vetor", VetorIntervalar(c.VetorIntervalar));
+    DefinirCampo("txt_Notas", TextoDasNotas(c.Notas));
+    DefinirCampo("txt_FormaNormal", TextoDasNotas(c.FormaNormal));
+    DefinirCampo("txt_FormaPrima", TextoDasNotas(c.FormaPrima));
+    DefinirCampo("txt_FormaForte", TextoDasNotas(c.FormaPrimaForte));
+    DefinirCampo("txt_FormaRahn", TextoDasNotas(c.FormaPrimaRahn));
+    DefinirCampo("txt_Vetor", TextoDoVetor(c.VetorIntervalar));
     DefinirCampo("txt_ParceiroZ", c.ParceiroZ ? QString::fromStdString(*c.ParceiroZ) : QStringLiteral("nenhum"));
     DefinirCampo("txt_Complemento", QString::fromStdString(c.Complemento));
     DefinirCampo("txt_Membros", QString::number(c.Membros));
     DefinirCampo("txt_Simetria", QStringLiteral("transposicional %1, inversional %2").arg(c.Simetria.Transposicional).arg(c.Simetria.Inversional));
-    DefinirCampo("txt_Invariancia", Lista(c.VetorDeInvariancia));
+    DefinirCampo("txt_Invariancia", TextoDasNotas({c.VetorDeInvariancia.begin(), c.VetorDeInvariancia.end()}));
     QStringList dft;
     for (double v : c.Dft) dft << Numero(v, 3);
     DefinirCampo("txt_Dft", dft.join(QLatin1Char(' ')));
@@ -419,8 +404,8 @@ void TJanelaClasse::AtualizarLegenda() {
         return QStringLiteral("<span style=\"color:%1\"><b>%2</b> = %3 &nbsp;(%4)</span>")
             .arg(cor.name(), QString::fromLatin1(letra), notas.toHtmlEscaped(), NomeComTipo(m));
     };
-    QString t = parte(Mostrador->CorX(), "X", *X, Lista(DadasX));
-    if (Y) t += QStringLiteral("<br>") + parte(Mostrador->CorY(), "Y", *Y, Lista(NotasDaMascara(*Y)));
+    QString t = parte(Mostrador->CorX(), "X", *X, TextoDasNotas(DadasX));
+    if (Y) t += QStringLiteral("<br>") + parte(Mostrador->CorY(), "Y", *Y, TextoDasNotas(NotasDaMascara(*Y)));
     const int eixos = static_cast<int>(Mostrador->Figura().Eixos.size());
     t += QStringLiteral("<br><small>%1; arco: forma normal de X</small>")
              .arg(eixos == 0 ? QStringLiteral("sem eixos de simetria")

@@ -14,28 +14,28 @@
 
 #include "ui/Ajuda.h"
 #include "classes/Classes.h"
+#include "core/ColecaoNotas.h"  // DigitoDeContagem
 
 namespace {
 
 enum TColuna { ColNome, ColForma, ColVetor, ColParceiro, ColComplemento, ColMembros, ColNomes, NColunas };
 constexpr int PapelOrdem = Qt::UserRole + 1;  // what a column sorts by
 
-QString Notas(const std::vector<int>& notas) {
+QString SemZ(QString nome) { return nome.toLower().remove(QLatin1Char('z')); }
+
+}  // namespace
+
+QString TextoDasNotas(const std::vector<int>& notas) {
     QStringList t;
     for (int n : notas) t << QString::number(n);
     return t.join(QLatin1Char(' '));
 }
 
-// The vector as the calculator writes it: one character per count, A B C for 10 11 12.
-QString Vetor(const std::array<int, 6>& v) {
+QString TextoDoVetor(const std::array<int, 6>& vetor) {
     QString t;
-    for (int n : v) t += QLatin1Char("0123456789ABC"[std::clamp(n, 0, 12)]);
+    for (int n : vetor) t += QLatin1Char(DigitoDeContagem(static_cast<unsigned>(n)));
     return t;
 }
-
-QString SemZ(QString nome) { return nome.toLower().remove(QLatin1Char('z')); }
-
-}  // namespace
 
 TBuscaCatalogo::TBuscaCatalogo(const QString& bruto) {
     const QString texto = bruto.trimmed();
@@ -115,7 +115,7 @@ TTabelaCatalogo::TTabelaCatalogo(QWidget* pai) : QWidget(pai) {
         linha.Indice = c.Classe;
         linha.Cardinalidade = static_cast<int>(c.Notas.size());
         linha.Nome = QString::fromStdString(c.Nome);
-        linha.Vetor = Vetor(c.VetorIntervalar);
+        linha.Vetor = TextoDoVetor(c.VetorIntervalar);
         // Every common name of the class, of both its A and B forms.
         QStringList nomes;
         for (const TNomeComum& n : NomesComuns())
@@ -135,7 +135,7 @@ TTabelaCatalogo::TTabelaCatalogo(QWidget* pai) : QWidget(pai) {
         const int complemento = ProcurarClasse(c.Complemento);
         QList<QStandardItem*> itens = {
             item(linha.Nome, c.Classe),
-            item(Notas(c.FormaPrima), Notas(c.FormaPrima)),
+            item(TextoDasNotas(c.FormaPrima), TextoDasNotas(c.FormaPrima)),
             item(linha.Vetor, linha.Vetor),
             item(c.ParceiroZ ? QString::fromStdString(*c.ParceiroZ) : QString(),
                  c.ParceiroZ ? ProcurarClasse(*c.ParceiroZ) : 1000),

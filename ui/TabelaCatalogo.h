@@ -5,6 +5,7 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 class QComboBox;
@@ -12,6 +13,12 @@ class QLabel;
 class QLineEdit;
 class QStandardItemModel;
 class QTableView;
+
+// The texts of the class window and of this table: notes separated by
+// blanks ("0 4 7"), and an interval vector as the Vi key writes it, one
+// character a count ("001110"; 10 to 12 are A to C).
+QString TextoDasNotas(const std::vector<int>& notas);
+QString TextoDoVetor(const std::array<int, 6>& vetor);
 
 // What the user typed in the search field, read once.  A row matches when its
 // name begins with the text (the Z may be left out, an A/B at the end is
