@@ -16,6 +16,9 @@ void EsperarSemEntrada(int ms) {
     laco.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// Only an existing device counts: an index that no device has is "none" (-1).
+int IndiceExistente(long long i, int quantidade) { return i >= 0 && i < quantidade ? static_cast<int>(i) : -1; }
+
 }  // namespace
 
 TMidi::TMidi(TLadoCalculadora& calc, std::unique_ptr<TEntradaMidi> entrada,
@@ -197,9 +200,8 @@ std::string TMidi::NomeNaLista(TDispositivoMidi& d, const std::vector<std::strin
 
 void TMidi::EscolherOsGuardados() {
     // An index that no device has shows as no entry.
-    auto naLista = [](int i, int quantidade) { return i >= 0 && i < quantidade ? i : -1; };
-    FEscolha.Entrada = naLista(FIndiceEntrada, FEntrada->Quantidade());
-    FEscolha.Saida = naLista(FIndiceSaida, FSaida->Quantidade());
+    FEscolha.Entrada = IndiceExistente(FIndiceEntrada, FEntrada->Quantidade());
+    FEscolha.Saida = IndiceExistente(FIndiceSaida, FSaida->Quantidade());
 }
 
 void TMidi::OpenDevs() {
@@ -275,10 +277,8 @@ void TMidi::ini_Existe() {
 void TMidi::ini_Ler() {
     const TConfiguracaoMidi c = FIniAusente ? TConfiguracaoMidi{} : LerIni(FOpcoes.ArquivoIni);
     c.Ligado ? Midi_on() : Midi_off();
-    // Only an existing device counts; anything else is "none".
-    auto indice = [](long long i, int quantidade) { return (i >= 0 && i < quantidade) ? static_cast<int>(i) : -1; };
-    FIndiceEntrada = indice(c.IndiceEntrada, FEntrada->Quantidade());
-    FIndiceSaida = indice(IndiceDaSaida(c), FSaida->Quantidade());
+    FIndiceEntrada = IndiceExistente(c.IndiceEntrada, FEntrada->Quantidade());
+    FIndiceSaida = IndiceExistente(IndiceDaSaida(c), FSaida->Quantidade());
     // Only the output sounds: a machine without a MIDI keyboard plays all the same.
     if (FIndiceSaida == -1) Midi_off();
     FVolume = static_cast<int>(c.Volume);
