@@ -172,8 +172,6 @@ class TPagina {
     this.NomeArquivo = lerGuardado(ChavesGuardadas.nome, '');
     this.Tocando = false;
     this.Tabela = quiral.tabelaDeTeclas();
-    this.Teclas = new Map();
-    for (const t of this.Tabela) this.Teclas.set(t.nome, t);
 
     this.Memo = document.getElementById('Memo1');
     this.JSaida = document.getElementById('JSaida');
@@ -795,7 +793,7 @@ class TPagina {
   mostrarFicha(texto) {
     const ficha = document.getElementById('ficha');
     ficha.textContent = '';
-    const cartao = this.Q.cartaoDe ? this.Q.cartaoDe(texto) : null;
+    const cartao = this.Q.cartaoDe(texto);
     if (!cartao) {
       const p = document.createElement('p');
       p.textContent = 'Toque notas no piano: o conjunto X aparece no relógio com a ficha da sua classe.';
