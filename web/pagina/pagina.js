@@ -212,33 +212,33 @@ class TPagina {
   }
 
   // --- keys ------------------------------------------------------------
-  // A button or key by its name, then the follow-up of the key table.
-  pressionar(nome, abreSaida) {
+  // Every key, button and command: the session learns first whether the
+  // log is empty (it decides the "Original: " header), then the page takes
+  // what the key left.  A key the session does not know (false) leaves nothing.
+  apertar(tecla, abreSaida) {
     this.Sessao.definirLogVazio(this.Memo.value === '');
-    if (!this.Sessao.pressionar(nome)) return;
+    if (tecla() === false) return;
     this.depoisDaTecla();
     if (abreSaida) this.mostrarSaida();
+  }
+
+  // A key by its name ("Ti", "0", "=", "CLR").
+  pressionar(nome) {
+    this.apertar(() => this.Sessao.pressionar(nome));
   }
 
   // A button of the key table by its control name, with its follow-up.
   pressionarBotao(controle, abreSaida) {
-    this.Sessao.definirLogVazio(this.Memo.value === '');
-    if (!this.Sessao.pressionarBotao(controle)) return;
-    this.depoisDaTecla();
-    if (abreSaida) this.mostrarSaida();
+    this.apertar(() => this.Sessao.pressionarBotao(controle), abreSaida);
   }
 
   // A bare key code (MIDI keyboard).
   teclaDeNota(valor) {
-    this.Sessao.definirLogVazio(this.Memo.value === '');
-    this.Sessao.tecla(valor < 10 ? 48 + valor : 55 + valor, false);
-    this.depoisDaTecla();
+    this.apertar(() => this.Sessao.tecla(valor < 10 ? 48 + valor : 55 + valor, false));
   }
 
   comando(n) {
-    this.Sessao.definirLogVazio(this.Memo.value === '');
-    this.Sessao.comando(n);
-    this.depoisDaTecla();
+    this.apertar(() => this.Sessao.comando(n));
   }
 
   depoisDaTecla() {
