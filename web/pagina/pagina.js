@@ -172,6 +172,9 @@ class TPagina {
     this.NomeArquivo = lerGuardado(ChavesGuardadas.nome, '');
     this.Tocando = false;
     this.Tabela = quiral.tabelaDeTeclas();
+    // The piano's rows of the table, by pitch class 0..11: each key's control
+    // name and the code its note enters.
+    this.TeclasDoPiano = this.Tabela.filter((t) => t.controle.startsWith('tbt_'));
 
     this.Memo = document.getElementById('Memo1');
     this.JSaida = document.getElementById('JSaida');
@@ -232,9 +235,10 @@ class TPagina {
     this.apertar(() => this.Sessao.pressionarBotao(controle), abreSaida);
   }
 
-  // A bare key code (MIDI keyboard).
+  // A pitch class by its bare key code (MIDI keyboard).
   teclaDeNota(valor) {
-    this.apertar(() => this.Sessao.tecla(valor < 10 ? 48 + valor : 55 + valor, false));
+    const t = this.TeclasDoPiano[valor];
+    this.apertar(() => this.Sessao.tecla(t.codigo, t.estendida));
   }
 
   comando(n) {
@@ -299,7 +303,6 @@ class TPagina {
   montarPiano() {
     const brancas = [0, 2, 4, 5, 7, 9, 11];
     const nomes = ['Dó', 'Dó sustenido', 'Ré', 'Ré sustenido', 'Mi', 'Fá', 'Fá sustenido', 'Sol', 'Sol sustenido', 'Lá', 'Lá sustenido', 'Si'];
-    const ids = ['tbt_Do', 'tbt_Dos', 'tbt_Re', 'tbt_Res', 'tbt_Mi', 'tbt_Fa', 'tbt_Fas', 'tbt_Sol', 'tbt_Sols', 'tbt_La', 'tbt_Las', 'tbt_Si'];
     // White keys first, so the black ones lie over them (and come after them
     // in the tab order of each octave half).
     const ordem = [...brancas, 1, 3, 6, 8, 10];
@@ -307,7 +310,7 @@ class TPagina {
       const preta = !brancas.includes(n);
       const b = document.createElement('button');
       b.type = 'button';
-      b.id = ids[n];
+      b.id = this.TeclasDoPiano[n].controle;
       b.className = preta ? 'preta' : 'branca';
       b.title = String(n);
       b.setAttribute('aria-label', `${n} (${nomes[n]})`);
