@@ -419,11 +419,11 @@ class TPagina {
     const cfg = document.getElementById('dlgConfig');
     cfg.addEventListener('close', () => {
       if (cfg.returnValue !== 'ok') return;
-      this.Config.volume = Number(document.getElementById('cfgVolume').value);
-      this.Config.entrada = document.getElementById('cfgEntrada').value;
-      this.Config.saida = document.getElementById('cfgSaida').value;
-      guardar(ChavesGuardadas.config, this.Config);
-      this.aplicarConfig();
+      this.mudarConfig({
+        volume: Number(document.getElementById('cfgVolume').value),
+        entrada: document.getElementById('cfgEntrada').value,
+        saida: document.getElementById('cfgSaida').value,
+      });
     });
     const busca = document.getElementById('ajuda-busca');
     busca.addEventListener('input', () => this.filtrarAjuda(busca.value));
@@ -465,8 +465,8 @@ class TPagina {
       case 'limpar-saida': this.limparSaida(false); break;
       case 'limpar-tudo': this.limparSaida(true); break;
       case 'fechar-saida': this.fecharSaida(true); break;
-      case 'som-ligar': this.Config.ligado = true; guardar(ChavesGuardadas.config, this.Config); this.aplicarConfig(); break;
-      case 'som-desligar': this.Config.ligado = false; guardar(ChavesGuardadas.config, this.Config); this.aplicarConfig(); break;
+      case 'som-ligar': this.mudarConfig({ ligado: true }); break;
+      case 'som-desligar': this.mudarConfig({ ligado: false }); break;
       case 'configurar': this.abrirConfig(); break;
       case 'ajuda': this.abrirAjuda(); break;
       case 'creditos': document.getElementById('dlgCreditos').showModal(); break;
@@ -605,6 +605,13 @@ class TPagina {
   }
 
   // --- sound and MIDI --------------------------------------------------
+  // A change of the settings: kept for the next visit and put to work.
+  mudarConfig(mudanca) {
+    Object.assign(this.Config, mudanca);
+    guardar(ChavesGuardadas.config, this.Config);
+    this.aplicarConfig();
+  }
+
   aplicarConfig() {
     this.Sessao.definirSom(this.Config.ligado, this.Config.volume);
     for (const b of document.querySelectorAll('[data-acao="som-ligar"]')) b.setAttribute('aria-checked', String(this.Config.ligado));
