@@ -58,7 +58,7 @@ val TabelaDeTeclasJs() {
 std::string EstadoDe(const TSessao& s) { return s.Calculadora().Estado; }
 
 // The card of the set-class engine for a set text (" 0 4 7"), as the
-// engine's own label/value fields; null when the text holds no set.
+// engine's own label/value fields ({campos}); null when the text holds no set.
 val CartaoDe(const std::string& texto) {
     const TLeituraDeConjunto lido = LerConjuntoDeClasse(texto);
     if (!lido.Valida || lido.Conjunto == 0) return val::null();
@@ -71,8 +71,6 @@ val CartaoDe(const std::string& texto) {
         campos.call<void>("push", campo);
     }
     val r = val::object();
-    r.set("notas", ArrayJs(cartao.Notas));
-    r.set("formaNormal", ArrayJs(cartao.FormaNormal));
     r.set("campos", campos);
     return r;
 }
