@@ -10,10 +10,6 @@ TSessao::TSessao() {
     Calc->AtualizarVisor();
 }
 
-TSessao::~TSessao() {
-    Calc.reset();
-}
-
 bool TSessao::Pressionar(const std::string& nome) { return Calc->Pressionar(nome); }
 
 bool TSessao::PressionarBotao(const std::string& controle) {

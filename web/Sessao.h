@@ -20,7 +20,6 @@
 class TSessao : private TVisor, private TEcoNotas, private TSaida {
 public:
     TSessao();
-    ~TSessao() override;
     TSessao(const TSessao&) = delete;
     TSessao& operator=(const TSessao&) = delete;
 
@@ -86,5 +85,6 @@ private:
     bool LogVazioFora = true;
     bool Limpou = false;
     std::string Novo;
+    // Last, so that it goes first: it holds this object as its display, echo and log.
     std::unique_ptr<TCalculadora> Calc;
 };
