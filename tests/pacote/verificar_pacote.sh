@@ -71,6 +71,7 @@ conta=$("$usr/bin/quiral-cli" -e '0 4 7 Ti 5 R =')
 [ "$conta" = $'Original:  0 4 7\n  T(5) R:  0 9 5' ] && ok "quiral-cli calcula" || falha "quiral-cli -e '0 4 7 Ti 5 R =' deu \"$conta\""
 
 # -- Manual pages ----------------------------------------------------------------
+declare -A textos   # each page as a reader sees it, rendered once
 for pagina in quiral quiral-cli; do
   arquivo=$usr/share/man/man1/$pagina.1.gz
   avisos=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$arquivo" 2>&1 >/dev/null)
@@ -80,14 +81,13 @@ for pagina in quiral quiral-cli; do
     grep -q "^$secao\$" <<<"$texto" || falha "$pagina(1) sem a seção $secao"
   done
   grep -q -- '--version' <<<"$texto" || falha "$pagina(1) não fala de --version"
+  textos[$pagina]=$texto
 done
-texto=$(LC_ALL=C.UTF-8 man -E UTF-8 -l "$usr/share/man/man1/quiral.1.gz" 2>/dev/null | col -b)
 for palavra in AMBIENTE QUIRAL_CONFIG_DIR XDG_CONFIG_HOME qrl2k1.ini; do
-  grep -q "$palavra" <<<"$texto" || falha "quiral(1) não fala de $palavra"
+  grep -q "$palavra" <<<"${textos[quiral]}" || falha "quiral(1) não fala de $palavra"
 done
-texto=$(LC_ALL=C.UTF-8 man -E UTF-8 -l "$usr/share/man/man1/quiral-cli.1.gz" 2>/dev/null | col -b)
 for tecla in $("$usr/bin/quiral-cli" --teclas); do
-  grep -qF -- "$tecla" <<<"$texto" || falha "quiral-cli(1) não lista a tecla $tecla"
+  grep -qF -- "$tecla" <<<"${textos[quiral-cli]}" || falha "quiral-cli(1) não lista a tecla $tecla"
 done
 ok "páginas de manual"
 
