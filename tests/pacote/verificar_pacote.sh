@@ -108,7 +108,9 @@ r=$(linha completar quiral-cli -e T); [ "$r" = "Ti|Tn" ] || falha "completar -e 
 r=$(linha completar quiral-cli -e CLRA); [ "$r" = "CLRALL" ] || falha "completar -e CLRA: $r"
 r=$(linha completar quiral-cli -e "'0 4 F"); [ "$r" = "0 4 FN|0 4 FP" ] || falha "completar dentro das aspas: $r"
 r=$(linha completar quiral-cli --st); [ "$r" = "--state" ] || falha "completar --st: $r"
-completar quiral-cli -- | grep -qx -- '--teclas' || falha "completar -- não oferece --teclas"
+# Not through a pipe: grep -q would leave at the match, and the completion
+# list's next line, written into the closed pipe, would fail the line under pipefail.
+grep -qx -- '--teclas' <<<"$(completar quiral-cli --)" || falha "completar -- não oferece --teclas"
 [ $falhas -eq 0 ] && ok "completar no bash"
 
 if [ $falhas -ne 0 ]; then
