@@ -19,7 +19,9 @@ dir=${QUIRAL_FUZZ_BUILD:-build-fuzz}
 case "$alvo" in
   -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
   all) ;;
-  *) printf '%s\n' "${alvos[@]}" | grep -qx "$alvo" || { echo "alvo desconhecido: $alvo (${alvos[*]})" >&2; exit 2; } ;;
+  # Not through a pipe: grep -q leaving at the match would fail printf's next
+  # line under pipefail.
+  *) grep -qx -- "$alvo" <<<"$(printf '%s\n' "${alvos[@]}")" || { echo "alvo desconhecido: $alvo (${alvos[*]})" >&2; exit 2; } ;;
 esac
 [[ "$segundos" =~ ^[0-9]+$ ]] || { echo "segundos inválidos: $segundos" >&2; exit 2; }
 command -v clang++ >/dev/null || { echo "clang++ não encontrado (apt-get install clang libclang-rt-dev)" >&2; exit 1; }
