@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { chromium } from 'playwright-core';
+import { abrirNavegador } from './navegador.mjs';
 import { servir } from '../../web/servir.mjs';
 
 const site = process.argv[2];
@@ -36,16 +36,9 @@ console.log(`  ${'total'.padEnd(14)} ${String(total).padStart(8)} bytes  ${Strin
 
 const servidor = await servir(site, 0);
 const endereco = `http://127.0.0.1:${servidor.address().port}/`;
-// Each cold load opens a new browser window, and Chromium (since about
-// version 150) prepares the address bar's drop-down pages for every window:
-// a few hundred modules of its own, loaded on the same two cores while the
-// page starts, which a user's browser did once, long before.  They are
-// switched off so that the figure is the page's (unknown names are ignored by
-// other versions).
-const navegador = await chromium.launch({
-  executablePath: process.env.QUIRAL_CHROMIUM || '/usr/bin/chromium',
-  args: ['--disable-features=WebUIOmniboxPopup,WebUIOmniboxFullPopup,WebUIOmniboxAimPopup'],
-});
+// Each cold load opens a new browser window (see navegador.mjs for what
+// Chromium is spared of at each).
+const navegador = await abrirNavegador();
 
 // The first key is pressed the moment the page says it is ready; the time
 // is taken when the display shows it.

@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
+import { abrirNavegador } from './navegador.mjs';
 import { servir } from '../../web/servir.mjs';
 
 const [site, nativo] = process.argv.slice(2);
@@ -20,13 +20,7 @@ if (!site) {
 const cli = nativo ? path.join(nativo, 'cli', 'quiral-cli') : null;
 const servidor = await servir(site, 0);
 const endereco = `http://127.0.0.1:${servidor.address().port}/`;
-const navegador = await chromium.launch({
-  executablePath: process.env.QUIRAL_CHROMIUM || '/usr/bin/chromium',
-  // Without the address bar's drop-down pages Chromium prepares for each new
-  // window (see medir.mjs): a few hundred modules a case on a busy machine.
-  args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required',
-    '--disable-features=WebUIOmniboxPopup,WebUIOmniboxFullPopup,WebUIOmniboxAimPopup'],
-});
+const navegador = await abrirNavegador(['--no-sandbox', '--autoplay-policy=no-user-gesture-required']);
 const temporaria = fs.mkdtempSync(path.join(os.tmpdir(), 'quiral-pagina-'));
 
 let falhas = 0;
