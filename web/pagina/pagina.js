@@ -440,7 +440,7 @@ class TPagina {
       let nome = null;
       if (e.key.length === 1) {
         const n = letras.indexOf(e.key.toUpperCase());
-        if (n >= 0) nome = n < 10 ? String(n) : n === 10 ? 'A' : 'B';
+        if (n >= 0) nome = this.TeclasDoPiano[n].nome;
       } else if (e.key === 'Enter' && !emBotao) nome = '=';
       else if (e.key === 'Backspace') nome = 'BS';
       else if (e.key === 'ArrowLeft') nome = '<';
