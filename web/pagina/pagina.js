@@ -312,7 +312,6 @@ class TPagina {
       b.type = 'button';
       b.id = this.TeclasDoPiano[n].controle;
       b.className = preta ? 'preta' : 'branca';
-      b.title = String(n);
       b.setAttribute('aria-label', `${n} (${nomes[n]})`);
       const x = preta ? (brancas.filter((w) => w < n).length * 40 - 12) : brancas.indexOf(n) * 40;
       b.style.left = `${(x / 280) * 100}%`;
