@@ -118,6 +118,16 @@ void TJSaida::LimparDesfazivel(const std::function<void()>& limpeza) {
     MarcarSalva();
 }
 
+bool TJSaida::TerminaSemFimDeLinha() const {
+    // Looked up in place: the log may be a whole opened file, not worth
+    // copying to read one character.
+    const QTextDocument* doc = Memo1->document();
+    const int fim = doc->characterCount() - 1;  // the last one is the document's own end
+    if (fim <= 0) return false;
+    const QChar c = doc->characterAt(fim - 1);
+    return c != QChar::ParagraphSeparator && c != QChar::LineSeparator;
+}
+
 void TJSaida::Inserir(const std::string& texto) {
     QString t = QString::fromStdString(texto);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -132,10 +142,7 @@ void TJSaida::Inserir(const std::string& texto) {
 
     // A line written after a last line that has no line end (a file opened
     // without one, or text the user typed) starts a line of its own.
-    QTextDocument* doc = Memo1->document();
-    if (ponto > 0 && ponto == doc->characterCount() - 1 && doc->characterAt(ponto - 1) != QChar::ParagraphSeparator &&
-        doc->characterAt(ponto - 1) != QChar::LineSeparator)
-        t.prepend(QLatin1Char('\n'));
+    if (ponto == Memo1->document()->characterCount() - 1 && TerminaSemFimDeLinha()) t.prepend(QLatin1Char('\n'));
 
     const int ancora = visivel.anchor();
     const int posicao = visivel.position();
@@ -177,7 +184,7 @@ void TJSaida::AcrescentarLinhas(const QStringList& linhas) {
     c.movePosition(QTextCursor::End);
     const int inicio = c.position();
     QString t;
-    if (!Vazia() && !Texto().endsWith(QLatin1Char('\n'))) t += QLatin1Char('\n');
+    if (TerminaSemFimDeLinha()) t += QLatin1Char('\n');
     t += linhas.join(QLatin1Char('\n'));
     c.insertText(t);
     MostrarTrecho(inicio, c.position());

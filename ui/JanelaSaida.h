@@ -58,6 +58,9 @@ private:
     // of a listing) are shown together once the event is over; a hidden
     // window shows them when it is shown.
     void MostrarTrecho(int inicio, int fim);
+    // The log's last line has text and no line end (a file opened without
+    // one, or text the user typed): what is written next starts a new line.
+    bool TerminaSemFimDeLinha() const;
     void Rolar();
     int TrechoInicio = -1, TrechoFim = -1;
     bool RolagemMarcada = false;
