@@ -33,24 +33,32 @@ namespace {
 // GLib, file codecs), and loading them all before the first window would
 // cost the start-up its speed for a device that may never be used.  The
 // table is filled once and only read afterwards.
+//
+// Every function used is named once, here: the table's member and its
+// lookup both come from this list, so neither can be forgotten.
+#define QUIRAL_FUNCOES_FLUID(F) \
+    F(delete_fluid_audio_driver) \
+    F(delete_fluid_settings) \
+    F(delete_fluid_synth) \
+    F(fluid_set_log_function) \
+    F(fluid_settings_getstr_default) \
+    F(fluid_settings_setint) \
+    F(fluid_settings_setnum) \
+    F(fluid_settings_setstr) \
+    F(fluid_synth_all_notes_off) \
+    F(fluid_synth_noteoff) \
+    F(fluid_synth_noteon) \
+    F(fluid_synth_program_change) \
+    F(fluid_synth_sfload) \
+    F(fluid_synth_write_float) \
+    F(new_fluid_audio_driver) \
+    F(new_fluid_settings) \
+    F(new_fluid_synth)
+
 struct TFluid {
-    decltype(&::delete_fluid_audio_driver) delete_fluid_audio_driver = nullptr;
-    decltype(&::delete_fluid_settings) delete_fluid_settings = nullptr;
-    decltype(&::delete_fluid_synth) delete_fluid_synth = nullptr;
-    decltype(&::fluid_set_log_function) fluid_set_log_function = nullptr;
-    decltype(&::fluid_settings_getstr_default) fluid_settings_getstr_default = nullptr;
-    decltype(&::fluid_settings_setint) fluid_settings_setint = nullptr;
-    decltype(&::fluid_settings_setnum) fluid_settings_setnum = nullptr;
-    decltype(&::fluid_settings_setstr) fluid_settings_setstr = nullptr;
-    decltype(&::fluid_synth_all_notes_off) fluid_synth_all_notes_off = nullptr;
-    decltype(&::fluid_synth_noteoff) fluid_synth_noteoff = nullptr;
-    decltype(&::fluid_synth_noteon) fluid_synth_noteon = nullptr;
-    decltype(&::fluid_synth_program_change) fluid_synth_program_change = nullptr;
-    decltype(&::fluid_synth_sfload) fluid_synth_sfload = nullptr;
-    decltype(&::fluid_synth_write_float) fluid_synth_write_float = nullptr;
-    decltype(&::new_fluid_audio_driver) new_fluid_audio_driver = nullptr;
-    decltype(&::new_fluid_settings) new_fluid_settings = nullptr;
-    decltype(&::new_fluid_synth) new_fluid_synth = nullptr;
+#define QUIRAL_MEMBRO(f) decltype(&::f) f = nullptr;
+    QUIRAL_FUNCOES_FLUID(QUIRAL_MEMBRO)
+#undef QUIRAL_MEMBRO
 };
 
 const TFluid& Fluid() {
@@ -65,23 +73,9 @@ const TFluid& Fluid() {
             f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(::dlsym(biblioteca, nome));
             completa = completa && f;
         };
-        ligar(t->delete_fluid_audio_driver, "delete_fluid_audio_driver");
-        ligar(t->delete_fluid_settings, "delete_fluid_settings");
-        ligar(t->delete_fluid_synth, "delete_fluid_synth");
-        ligar(t->fluid_set_log_function, "fluid_set_log_function");
-        ligar(t->fluid_settings_getstr_default, "fluid_settings_getstr_default");
-        ligar(t->fluid_settings_setint, "fluid_settings_setint");
-        ligar(t->fluid_settings_setnum, "fluid_settings_setnum");
-        ligar(t->fluid_settings_setstr, "fluid_settings_setstr");
-        ligar(t->fluid_synth_all_notes_off, "fluid_synth_all_notes_off");
-        ligar(t->fluid_synth_noteoff, "fluid_synth_noteoff");
-        ligar(t->fluid_synth_noteon, "fluid_synth_noteon");
-        ligar(t->fluid_synth_program_change, "fluid_synth_program_change");
-        ligar(t->fluid_synth_sfload, "fluid_synth_sfload");
-        ligar(t->fluid_synth_write_float, "fluid_synth_write_float");
-        ligar(t->new_fluid_audio_driver, "new_fluid_audio_driver");
-        ligar(t->new_fluid_settings, "new_fluid_settings");
-        ligar(t->new_fluid_synth, "new_fluid_synth");
+#define QUIRAL_LIGAR(f) ligar(t->f, #f);
+        QUIRAL_FUNCOES_FLUID(QUIRAL_LIGAR)
+#undef QUIRAL_LIGAR
         return completa ? t : nullptr;
     }();
     if (!tabela)
