@@ -2,6 +2,7 @@
 // The calculator's outside world: the only doors through which the keystroke
 // processor reaches windows and MIDI.  Tests and quiral-cli plug in plain
 // implementations; the desktop program plugs in widgets and MIDI devices.
+#include <array>
 #include <string>
 
 // A key as the processor takes it: one 8-bit character plus the extended flag
@@ -11,6 +12,11 @@ struct CodigoTecla {
     bool Estendida = false;
     constexpr bool operator==(const CodigoTecla&) const = default;
 };
+
+// The five working strings of the calculator.  Named here, with the doors,
+// because the MIDI side asks the calculator for its lines by these indices.
+enum TIndiceLinha : int { Operando = 0, Entrada = 1, Expressao = 2, Resultado = 3, Trilha = 4 };
+using TLinhas = std::array<std::string, 5>;
 
 // The three display lines and the controls beside them.
 class TVisor {

@@ -19,7 +19,6 @@
 #include "som/Dispositivos.h"
 #include "midi/MidiConf.h"
 #include "som/Melodia.h"
-#include "operations/Saida.h"  // TIndiceLinha: Entrada, Expressao, Resultado
 
 // What the MIDI side needs of the calculator.  The program plugs in
 // TCalculadora (TLadoCalculadoraReal, midi/Midi.h); tests plug in fakes.

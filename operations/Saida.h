@@ -2,7 +2,6 @@
 // The output log as a calculator writes it: a text that grows at an insertion
 // point.  The desktop program plugs in its output window, the terminal program
 // and the tests a plain string.
-#include <array>
 #include <string>
 
 class TSaida {
@@ -32,9 +31,3 @@ public:
     void Inserir(const std::string&) override {}
     bool Vazia() const override { return true; }
 };
-
-// The five working strings of the calculator.  They live here, not in the
-// calculator, because the log operations (MD, MI, CC) take them as their
-// argument; of the five they read only the operand.
-enum TIndiceLinha : int { Operando = 0, Entrada = 1, Expressao = 2, Resultado = 3, Trilha = 4 };
-using TLinhas = std::array<std::string, 5>;
