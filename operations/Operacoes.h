@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "core/ColecaoNotas.h"
-#include "operations/Saida.h"
 
 // Lines for the output log, in order, each with its indentation and without
 // its line end; an empty line is never written.

@@ -8,6 +8,7 @@
 
 #include "operations/Avaliacao.h"
 #include "operations/Operacoes.h"
+#include "operations/Saida.h"
 
 // The lines a routine gives, written into a log as the calculator writes
 // them: each ended by CR LF, empty ones left out.
