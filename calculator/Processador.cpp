@@ -21,16 +21,19 @@ bool Em(char c, const char* letras) { return c != '\0' && std::string_view(letra
 
 TCalculadora::TCalculadora(TVisor& visor, TEcoNotas& eco, TSaida& saida) : Visor(visor), Eco(eco), Log(saida) {}
 
-void TCalculadora::EscreverLinha(const std::string& texto, std::uint8_t recuo) {
-    // An empty display line never becomes a line of blanks in the log.
-    if (texto.empty()) return;
+void TCalculadora::InserirLinha(std::uint8_t recuo, std::initializer_list<std::string_view> partes) {
     // One buffer for every line this calculator writes: a calculation writes
     // many short lines, and the log copies each one anyway.
     std::string& linha = LinhaDoLog;
     linha.assign(recuo, ' ');
-    linha += texto;
+    for (const std::string_view parte : partes) linha += parte;
     linha += "\r\n";
     Log.Inserir(linha);
+}
+
+void TCalculadora::EscreverLinha(const std::string& texto, std::uint8_t recuo) {
+    // An empty display line never becomes a line of blanks in the log.
+    if (!texto.empty()) InserirLinha(recuo, {texto});
 }
 
 void TCalculadora::EscreverLinhas(const TLinhasDeLog& linhas) {
@@ -39,21 +42,14 @@ void TCalculadora::EscreverLinhas(const TLinhasDeLog& linhas) {
 
 void TCalculadora::EscreverOriginal(const std::string& entrada) {
     if (!OriginalPendente) return;
-    EscreverLinha("Original: " + entrada, 0);
+    InserirLinha(0, {"Original: ", entrada});
     OriginalPendente = false;
 }
 
 void TCalculadora::EscreverResultado(const std::string& entrada, const std::string& expressao,
                                      const std::string& resultado) {
     if (Log.Vazia()) EscreverOriginal(entrada);
-    // " expression: result", never empty: built in place like EscreverLinha's.
-    std::string& linha = LinhaDoLog;
-    linha.assign(1, ' ');
-    linha += expressao;
-    linha += ": ";
-    linha += resultado;
-    linha += "\r\n";
-    Log.Inserir(linha);
+    InserirLinha(1, {expressao, ": ", resultado});  // never empty
 }
 
 bool TCalculadora::Pressionar(std::string_view nome) {

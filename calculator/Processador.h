@@ -11,6 +11,7 @@
 // number of calculators can live in one process without seeing each other.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -117,10 +118,12 @@ private:
     // as opposed to ' I{a' still waiting for its second axis note.
     bool EixoFechado() const;
     char EstadoAtual() const { return Estado.empty() ? 'R' : Estado[0]; }
+    // One log line: the indentation, the parts, CR LF.  Every writer above ends here.
+    void InserirLinha(std::uint8_t recuo, std::initializer_list<std::string_view> partes);
 
     TVisor& Visor;
     TEcoNotas& Eco;
     TSaida& Log;
     std::array<std::string, 3> Visiveis;
-    std::string LinhaDoLog;  // the buffer EscreverLinha builds each line in
+    std::string LinhaDoLog;  // the buffer InserirLinha builds each line in
 };
