@@ -40,9 +40,9 @@ const TAvaliacoes& Avaliacoes() {
 
 }  // namespace
 
-const std::string& FormaCompactaDe(TMascara mascara) { return Avaliacoes().Formas[mascara & 0xFFFu]; }
+const std::string& FormaCompactaDe(TMascara mascara) { return Avaliacoes().Formas[mascara & kMascaraCheia]; }
 
-const std::string& ChaveCompactaDe(TMascara mascara) { return Avaliacoes().Chaves[mascara & 0xFFFu]; }
+const std::string& ChaveCompactaDe(TMascara mascara) { return Avaliacoes().Chaves[mascara & kMascaraCheia]; }
 
 std::string TextoDaMascara(TMascara mascara) {
     std::string texto;
@@ -69,4 +69,4 @@ TMascara MascaraDe(std::span<const std::int32_t> notas) {
     return static_cast<TMascara>(mascara);
 }
 
-int Cardinalidade(TMascara mascara) { return std::popcount(static_cast<unsigned>(mascara & 0xFFFu)); }
+int Cardinalidade(TMascara mascara) { return std::popcount(static_cast<unsigned>(mascara & kMascaraCheia)); }

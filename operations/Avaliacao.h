@@ -1,7 +1,6 @@
 #pragma once
-// Pitch-class sets as 12-bit masks (bit p for pitch class p), and the normal
-// form and class key of each of the 4096 sets as the class listings show
-// them.
+// The normal form and class key of each of the 4096 pitch-class sets (as
+// masks, core/Mascara.h) as the class listings show them.
 //
 // Both depend only on the set of pitch classes: the core's normal and prime
 // forms first drop repetitions and sort, so a candidate's note order and
@@ -13,11 +12,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
-
-class TColecaoNumerica;
 
 #include "core/Mascara.h"
+
+class TColecaoNumerica;
 
 // The compact normal form ("A014" for 10 0 1 4): CompactarTexto of the
 // normal form of the set.
