@@ -34,6 +34,9 @@ constexpr TComandoConhecido kComandos[] = {
     {"--passos", TComando::Passos, 1},
 };
 
+// The four options, as the messages name them all.
+constexpr const char* kTodosOsComandos = "--classe, --comparar, --catalogo ou --passos";
+
 const TComandoConhecido* ProcurarComando(const std::string& a) {
     for (const auto& c : kComandos)
         if (a == c.Opcao) return &c;
@@ -69,12 +72,11 @@ std::optional<std::string> Interpretar(const std::vector<std::string>& argumento
             p.Tamanho = std::stoi(n);
         } else {
             return "a opção \"" + a + "\" não pode ser usada com " +
-                   (p.Comando == TComando::Nenhum ? std::string("--classe, --comparar, --catalogo ou --passos")
-                                                  : p.Opcao);
+                   (p.Comando == TComando::Nenhum ? std::string(kTodosOsComandos) : p.Opcao);
         }
     }
     if (p.Comando == TComando::Nenhum)
-        return std::string(p.Json ? "--json" : "--tamanho") + " só se usa com --classe, --comparar, --catalogo ou --passos";
+        return std::string(p.Json ? "--json" : "--tamanho") + " só se usa com " + kTodosOsComandos;
     if (p.Tamanho && p.Comando != TComando::Catalogo) return "--tamanho só se usa com --catalogo";
     return std::nullopt;
 }
