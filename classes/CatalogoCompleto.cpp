@@ -139,6 +139,6 @@ std::string TipoDe(TMascara m) {
 TMascara MembroDaClasse(int indice, std::string_view tipo) {
     const TClasse& c = Catalogo()[static_cast<std::size_t>(indice)];
     if (tipo == "A") return c.FormaForte;
-    if (tipo == "B") return MascaraDasNotas(TranspostaParaZero(OrdemNormalDe(InverterMascara(c.FormaForte, 0), TConvencao::Forte)));
+    if (tipo == "B") return MascaraDe(TranspostaParaZero(OrdemNormalDe(InverterMascara(c.FormaForte, 0), TConvencao::Forte)));
     return c.FormaPrima;
 }

@@ -24,11 +24,8 @@
 // ---------------------------------------------------------------------------
 // Sets as masks
 
-// Every value reduced to 0..11 (negative values too: -1 is 11).
-TMascara MascaraDasNotas(std::span<const int> notas);
 // The pitch classes of the set, ascending.
 std::vector<int> NotasDaMascara(TMascara m);
-int ContarNotas(TMascara m);
 TMascara MultiplicarMascara(TMascara m, int fator); // x -> fator * x
 TMascara ComplementarMascara(TMascara m);
 

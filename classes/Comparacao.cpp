@@ -16,7 +16,7 @@ int Pares(int n) { return n * (n - 1) / 2; }
 
 // Inclusion in either direction, up to Tn and TnI.
 bool Incluem(TMascara a, TMascara b) {
-    return ContarNotas(a) <= ContarNotas(b) ? IncluidoAbstratamente(a, b) : IncluidoAbstratamente(b, a);
+    return Cardinalidade(a) <= Cardinalidade(b) ? IncluidoAbstratamente(a, b) : IncluidoAbstratamente(b, a);
 }
 
 std::optional<std::string> Inclusao(bool xEmY, bool yEmX) {
@@ -64,7 +64,7 @@ TComparacao CompararConjuntos(TMascara x, TMascara y) {
     c.ConjuntoY = y;
     c.X = ClasseDe(x).Nome + TipoDe(x);
     c.Y = ClasseDe(y).Nome + TipoDe(y);
-    const int nx = ContarNotas(x), ny = ContarNotas(y);
+    const int nx = Cardinalidade(x), ny = Cardinalidade(y);
     const int ix = IndiceDaClasse(x), iy = IndiceDaClasse(y);
     const auto vx = VetorIntervalarDe(x), vy = VetorIntervalarDe(y);
 

@@ -6,14 +6,8 @@
 #include <string>
 
 #include "core/ColecaoNotas.h"
-#include "operations/Avaliacao.h"
 #include "classes/Classes.h"
 #include "classes/Internos.h"
-
-// Masks from notes and their size: the class listings' own routines, under
-// the engine's names.
-TMascara MascaraDasNotas(std::span<const int> notas) { return MascaraDe(notas); }
-int ContarNotas(TMascara m) { return Cardinalidade(m); }
 
 std::vector<int> NotasDaMascara(TMascara m) {
     std::vector<int> notas;
@@ -111,7 +105,7 @@ std::vector<int> FormaPrimaDe(TMascara m, TConvencao convencao) {
 
 TMascara MascaraDaFormaPrima(TMascara m, TConvencao convencao) {
     const std::vector<int> forma = FormaPrimaDe(m, convencao);
-    return MascaraDasNotas(forma);
+    return MascaraDe(forma);
 }
 
 std::array<int, 6> VetorIntervalarDe(TMascara m) {

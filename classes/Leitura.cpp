@@ -81,7 +81,7 @@ TLeituraDeConjunto LerNotas(std::string_view t) {
         }
     }
     if (notas.empty()) return Erro("conjunto vazio: só vírgulas em " + Citar(t));
-    return Lida(MascaraDasNotas(notas), notas);
+    return Lida(MascaraDe(notas), notas);
 }
 
 }  // namespace

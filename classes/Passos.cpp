@@ -84,7 +84,7 @@ std::string DescreverRegra(TConvencao c) {
 std::vector<std::string> PassosDaFormaPrima(std::span<const int> notasDadas) {
     std::vector<std::string> linhas;
     std::vector<int> dadas(notasDadas.begin(), notasDadas.end());
-    const TMascara m = MascaraDasNotas(dadas);
+    const TMascara m = MascaraDe(dadas);
     const std::vector<int> notas = NotasDaMascara(m);
     const TClasse& classe = ClasseDe(m);
     const std::vector<int> formaPrima = FormaPrimaDe(m);

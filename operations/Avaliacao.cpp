@@ -1,7 +1,6 @@
 #include "operations/Avaliacao.h"
 
 #include <array>
-#include <bit>
 
 #include "core/ColecaoNotas.h"
 #include "operations/Operacoes.h"
@@ -63,10 +62,3 @@ TColecaoNumerica ConjuntoDaMascara(TMascara mascara) {
     return conjunto;
 }
 
-TMascara MascaraDe(std::span<const std::int32_t> notas) {
-    unsigned mascara = 0;
-    for (int nota : notas) mascara |= 1u << (((nota % 12) + 12) % 12);
-    return static_cast<TMascara>(mascara);
-}
-
-int Cardinalidade(TMascara mascara) { return std::popcount(static_cast<unsigned>(mascara & kMascaraCheia)); }

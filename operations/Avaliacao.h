@@ -10,7 +10,6 @@
 // itself (a collection filled straight from the mask) and only read after:
 // every calculator of the process shares it, from any thread.
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "core/Mascara.h"
@@ -24,12 +23,8 @@ const std::string& FormaCompactaDe(TMascara mascara);
 // of the set with its name.
 const std::string& ChaveCompactaDe(TMascara mascara);
 
-// The mask of some notes (any integers, taken as their pitch classes).
-TMascara MascaraDe(std::span<const std::int32_t> notas);
 // The note text of a mask, ascending: " 0 1 4".
 std::string TextoDaMascara(TMascara mascara);
 // The set as a collection of its pitch classes, ascending, as the operand
 // reader would give it for TextoDaMascara(mascara).
 TColecaoNumerica ConjuntoDaMascara(TMascara mascara);
-// How many pitch classes the set holds.
-int Cardinalidade(TMascara mascara);

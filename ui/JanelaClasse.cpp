@@ -309,13 +309,13 @@ void TJanelaClasse::DefinirCampo(const char* nome, const QString& texto) {
 void TJanelaClasse::Acompanhar(const std::string& entrada, const std::string& expressao, const std::string& resultado) {
     const auto x = LerConjuntoDoVisor(entrada);
     DadasX = x ? *x : std::vector<int>();
-    X = x ? std::optional<TMascara>(MascaraDasNotas(*x)) : std::nullopt;
+    X = x ? std::optional<TMascara>(MascaraDe(*x)) : std::nullopt;
     Y.reset();
     // The symmetry analyses write transposition and inversion levels, not a set.
     const auto p = expressao.find_last_of(' ');
     const std::string ultima = p == std::string::npos ? expressao : expressao.substr(p + 1);
     if (ultima != "ST" && ultima != "SI" && ultima != "XS")
-        if (const auto y = LerConjuntoDoVisor(resultado)) Y = MascaraDasNotas(*y);
+        if (const auto y = LerConjuntoDoVisor(resultado)) Y = MascaraDe(*y);
     Redesenhar();
 }
 
@@ -385,7 +385,7 @@ void TJanelaClasse::PreencherComparacao() {
     DefinirCampo("cmp_Atmemb", Numero(c.Atmemb, 3));
     DefinirCampo("cmp_RelacaoZ", SimNao(c.RelacaoZ));
     DefinirCampo("cmp_R", c.R ? QString::fromStdString(*c.R)
-                         : c.ConjuntoX && ContarNotas(c.ConjuntoX) == ContarNotas(c.ConjuntoY) ? QStringLiteral("nenhuma")
+                         : c.ConjuntoX && Cardinalidade(c.ConjuntoX) == Cardinalidade(c.ConjuntoY) ? QStringLiteral("nenhuma")
                                                                                                 : QStringLiteral("não se aplica"));
     DefinirCampo("cmp_Rp", SimNao(c.Rp));
     DefinirCampo("cmp_K", c.K ? SimNao(*c.K) : so);

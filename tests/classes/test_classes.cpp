@@ -22,7 +22,7 @@ std::vector<int> Notas(std::string_view texto) {
     return NotasDaMascara(l.Conjunto);
 }
 
-TMascara Conjunto(std::string_view texto) { return MascaraDasNotas(Notas(texto)); }
+TMascara Conjunto(std::string_view texto) { return MascaraDe(Notas(texto)); }
 
 std::string Texto(const std::vector<int>& notas) {
     std::string t;
@@ -43,7 +43,7 @@ TColecaoNumerica NoNucleo(TMascara m) {
 TMascara Imagem(TMascara m, int a, int n) {
     std::vector<int> r;
     for (const int x : NotasDaMascara(m)) r.push_back(((a * x + n) % 12 + 12) % 12);
-    return MascaraDasNotas(r);
+    return MascaraDe(r);
 }
 
 // --------------------------------------------------------------------------
@@ -78,14 +78,14 @@ TEST(Catalogo, EverySetHasTheClassTheCalculatorNames) {
         const auto mascara = static_cast<TMascara>(m);
         const TClasse& c = ClasseDe(mascara);
         ++membros[static_cast<std::size_t>(IndiceDaClasse(mascara))];
-        ASSERT_EQ(c.Cardinalidade, ContarNotas(mascara));
+        ASSERT_EQ(c.Cardinalidade, Cardinalidade(mascara));
         // The same class for every Tn and TnI image.
         ASSERT_EQ(IndiceDaClasse(TransporMascara(mascara, 5)), IndiceDaClasse(mascara));
         ASSERT_EQ(IndiceDaClasse(InverterMascara(mascara, 3)), IndiceDaClasse(mascara));
         // The calculator's FP and its name for the classes of 3 to 9 notes.
         TColecaoNumerica nucleo = NoNucleo(mascara);
         nucleo.FormaPrima();
-        ASSERT_EQ(MascaraDasNotas(std::vector<int>(nucleo.Notas.begin(), nucleo.Notas.end())), c.FormaPrima);
+        ASSERT_EQ(MascaraDe(std::vector<int>(nucleo.Notas.begin(), nucleo.Notas.end())), c.FormaPrima);
         if (c.Cardinalidade >= 3 && c.Cardinalidade <= 9) {
             std::string fp;
             for (const int n : nucleo.Notas) fp += " " + std::to_string(n);
@@ -194,7 +194,7 @@ TEST(Cartao, VectorsAndSymmetriesAgreeWithTheirDefinitionsOnEverySet) {
         if (c.ParceiroZ) {
             const TClasse& z = Catalogo()[static_cast<std::size_t>(ProcurarClasse(*c.ParceiroZ))];
             ASSERT_EQ(z.VetorIntervalar, c.VetorIntervalar);
-            ASSERT_EQ(z.Cardinalidade, ContarNotas(x));
+            ASSERT_EQ(z.Cardinalidade, Cardinalidade(x));
             ASSERT_NE(z.Nome, c.Nome);
         }
 
@@ -474,7 +474,7 @@ std::string Depois(const std::vector<std::string>& linhas, const std::string& in
 TEST(Passos, TheWorkingLeadsToTheCalculatorsAnswerForEverySet) {
     for (unsigned m = 0; m < 4096; ++m) {
         const auto x = static_cast<TMascara>(m);
-        if (ContarNotas(x) < 2) continue;
+        if (Cardinalidade(x) < 2) continue;
         const std::vector<int> notas = NotasDaMascara(x);
         const std::vector<std::string> p = PassosDaFormaPrima(notas);
         ASSERT_EQ(Depois(p, "   Ordem normal: "), Texto(FormaNormalDe(x))) << m;
