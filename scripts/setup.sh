@@ -2,7 +2,7 @@
 # configure + build into the given folder.  Sourced, not run.
 
 QUIRAL_PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev libgl-dev librtmidi-dev
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
