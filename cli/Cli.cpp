@@ -12,10 +12,13 @@
 #include "calculator/VisorMemoria.h"
 #include "cli/Tocar.h"
 #include "gerado/Versao.h"
+#include "idiomas/Idiomas.h"
 
 namespace {
 
-const char* const Ajuda =
+// One message: the manual page quiral-cli(1) is made from this help, and a
+// translation keeps its layout whole.
+constexpr std::string_view Ajuda = Traduzivel(
     "Uso: quiral-cli [--state | --display] [-e 'TECLAS']... [ARQUIVO]\n"
     "  ou: quiral-cli --tocar 'TEXTO' [--wav ARQUIVO] [--volume N]\n"
     "  ou: quiral-cli --classe CONJUNTO [--json]\n"
@@ -33,6 +36,8 @@ const char* const Ajuda =
     "               Resultado, Trilha, Deslocamentos, Historico e Contagem\n"
     "  --display    no fim, mostra as três linhas do visor (58 caracteres)\n"
     "  --teclas     lista os nomes das teclas, um por linha\n"
+    "  --idioma L   o idioma dos textos: pt, en ou es (senão, de LANGUAGE,\n"
+    "               LC_ALL, LC_MESSAGES, LANG)\n"
     "  -h, --help   mostra esta ajuda\n"
     "  --version    mostra a versão do programa\n"
     "%TOCAR%"
@@ -60,7 +65,7 @@ const char* const Ajuda =
     "Exemplos: quiral-cli -e '0 4 7 Ti 5 R ='\n"
     "          quiral-cli --classe 'tríade maior'\n"
     "          quiral-cli --comparar '0 4 7' '0 3 7 10'\n"
-    "Saída de estado 2: tecla, opção ou conjunto inválido; 1: arquivo ou som indisponível.\n";
+    "Saída de estado 2: tecla, opção ou conjunto inválido; 1: arquivo ou som indisponível.\n");
 
 // The key list of the help, from the calculator's key table: one line per
 // group, its names and what they are.  Names that only repeat another key
@@ -85,13 +90,13 @@ std::string ListaDeTeclas() {
             if (!destino.empty()) destino += sinonimo ? ", " : separador;
             destino += t.Nome;
         }
-        if (!sinonimos.empty()) nomes += " (também " + sinonimos + ")";
-        lista += linha(nomes, DescricaoDoGrupo(grupo));
+        if (!sinonimos.empty()) nomes += Formatar(Traduzir(" (também {1})"), {sinonimos});
+        lista += linha(nomes, Traduzir(DescricaoDoGrupo(grupo)));
     }
     std::string nomes, descricoes;
     for (const TDefinicaoComando& c : TabelaDeComandos()) {
         nomes += (nomes.empty() ? "" : " ") + std::string(c.Nome);
-        descricoes += (descricoes.empty() ? "" : ", ") + std::string(c.Dica);
+        descricoes += (descricoes.empty() ? "" : ", ") + std::string(Traduzir(c.Dica));
     }
     return lista + linha(nomes, descricoes);
 }
@@ -110,7 +115,7 @@ void LerPalavras(std::istream& texto, const std::string& origem, std::vector<TPa
         std::istringstream l(linha);
         std::string nome;
         for (int p = 1; l >> nome; ++p)
-            palavras.push_back({nome, origem + ", linha " + std::to_string(n) + ", palavra " + std::to_string(p)});
+            palavras.push_back({nome, Formatar(Traduzir("{1}, linha {2}, palavra {3}"), {origem, std::to_string(n), std::to_string(p)})});
     }
 }
 
@@ -160,10 +165,49 @@ void DesenharVisor(const TCalculadora& calc, std::ostream& saida) {
     saida << borda << '\n';
 }
 
+// The language of this run, for its texts only: the calling program's
+// language comes back when the run ends.
+class TIdiomaDaExecucao {
+public:
+    TIdiomaDaExecucao() : Anterior(IdiomaAtual()) {}
+    ~TIdiomaDaExecucao() { DefinirIdioma(Anterior); }
+    TIdiomaDaExecucao(const TIdiomaDaExecucao&) = delete;
+    TIdiomaDaExecucao& operator=(const TIdiomaDaExecucao&) = delete;
+
+private:
+    TIdioma Anterior;
+};
+
 }  // namespace
 
-int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrada, std::ostream& saida,
+int ExecutarCli(const std::vector<std::string>& argumentosDados, std::istream& entrada, std::ostream& saida,
                 std::ostream& erro, bool terminal) {
+    // --idioma is taken out first: it changes the words of every other
+    // option's messages, and means the same wherever it stands.
+    const TIdiomaDaExecucao idiomaDaExecucao;
+    std::vector<std::string> argumentos;
+    for (std::size_t i = 0; i < argumentosDados.size(); ++i) {
+        const std::string& a = argumentosDados[i];
+        if (a == "--") {
+            argumentos.insert(argumentos.end(), argumentosDados.begin() + static_cast<std::ptrdiff_t>(i), argumentosDados.end());
+            break;
+        }
+        if (a != "--idioma") {
+            argumentos.push_back(a);
+            continue;
+        }
+        const std::optional<TIdioma> idioma =
+            i + 1 < argumentosDados.size() ? IdiomaDoCodigo(argumentosDados[i + 1]) : std::nullopt;
+        if (!idioma || argumentosDados[i + 1].size() != 2) {
+            erro << "quiral-cli: "
+                 << Formatar(Traduzir("--idioma pede pt, en ou es, não \"{1}\""),
+                             {i + 1 < argumentosDados.size() ? argumentosDados[i + 1] : ""})
+                 << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
+            return 2;
+        }
+        DefinirIdioma(*idioma);
+        ++i;
+    }
     if (PedeComandoDeClasse(argumentos)) return ExecutarComandoDeClasse(argumentos, saida, erro);
     TModo modo = TModo::Saida;
     bool modoDado = false;
@@ -173,7 +217,7 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
     TOpcoesTocar tocar;
 
     auto usoErrado = [&](const std::string& mensagem) {
-        erro << "quiral-cli: " << mensagem << "\nUse 'quiral-cli --help' para ver as opções.\n";
+        erro << "quiral-cli: " << mensagem << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
         return 2;
     };
 
@@ -184,9 +228,9 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
         } else if (a == "--") {
             soArquivos = true;
         } else if (a == "-h" || a == "--help") {
-            std::string ajuda = Ajuda;
-            ajuda.replace(ajuda.find("%TOCAR%"), 7, AjudaTocar);
-            ajuda.replace(ajuda.find("%TECLAS%"), 8, ListaDeTeclas());
+            std::string ajuda(Traduzir(Ajuda));
+            if (const auto p = ajuda.find("%TOCAR%"); p != std::string::npos) ajuda.replace(p, 7, Traduzir(AjudaTocar));
+            if (const auto p = ajuda.find("%TECLAS%"); p != std::string::npos) ajuda.replace(p, 8, ListaDeTeclas());
             saida << ajuda;
             return 0;
         } else if (a == "--version") {
@@ -200,22 +244,22 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
             return 0;
         } else if (a == "--state" || a == "--display") {
             const TModo novo = a == "--state" ? TModo::Estado : TModo::Visor;
-            if (modoDado && novo != modo) return usoErrado("--state e --display não podem ser usados juntos");
+            if (modoDado && novo != modo) return usoErrado(std::string(Traduzir("--state e --display não podem ser usados juntos")));
             modo = novo;
             modoDado = true;
         } else if (a == "-e") {
-            if (i + 1 >= argumentos.size()) return usoErrado("falta o texto das teclas depois de -e");
+            if (i + 1 >= argumentos.size()) return usoErrado(std::string(Traduzir("falta o texto das teclas depois de -e")));
             expressoes.push_back(argumentos[++i]);
         } else if (a.rfind("-e", 0) == 0) {
             expressoes.push_back(a.substr(2));
         } else if (std::string e; LerOpcaoTocar(argumentos, i, tocar, e)) {
             if (!e.empty()) return usoErrado(e);
         } else {
-            return usoErrado("opção desconhecida \"" + a + "\"");
+            return usoErrado(Formatar(Traduzir("opção desconhecida \"{1}\""), {a}));
         }
     }
     if (tocar.Dadas()) return ExecutarTocar(tocar, modoDado || !expressoes.empty() || !arquivos.empty(), erro);
-    if (arquivos.size() > 1) return usoErrado("só pode ser dado um ARQUIVO");
+    if (arquivos.size() > 1) return usoErrado(std::string(Traduzir("só pode ser dado um ARQUIVO")));
 
     TVisorMemoria visor;
     TEcoMudo eco;
@@ -225,30 +269,30 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
     std::vector<TPalavra> palavras;
     if (!expressoes.empty()) {
         if (!arquivos.empty())
-            erro << "quiral-cli: aviso: com -e, o arquivo \"" << arquivos[0] << "\" não é lido\n";
+            erro << "quiral-cli: " << Formatar(Traduzir("aviso: com -e, o arquivo \"{1}\" não é lido"), {arquivos[0]}) << '\n';
         for (std::size_t n = 0; n < expressoes.size(); ++n) {
             std::istringstream texto(expressoes[n]);
-            LerPalavras(texto, "-e n.º " + std::to_string(n + 1), palavras);
+            LerPalavras(texto, Formatar(Traduzir("-e n.º {1}"), {std::to_string(n + 1)}), palavras);
         }
     } else if (!arquivos.empty()) {
         const std::string& nome = arquivos[0];
         if (nome == "-") {
-            LerPalavras(entrada, "entrada padrão", palavras);
+            LerPalavras(entrada, std::string(Traduzir("entrada padrão")), palavras);
         } else {
             std::ifstream arquivo(nome);
             if (!arquivo) {
-                erro << "quiral-cli: não foi possível abrir o arquivo \"" << nome << "\"\n";
+                erro << "quiral-cli: " << Formatar(Traduzir("não foi possível abrir o arquivo \"{1}\""), {nome}) << '\n';
                 return 1;
             }
-            LerPalavras(arquivo, "arquivo \"" + nome + "\"", palavras);
+            LerPalavras(arquivo, Formatar(Traduzir("arquivo \"{1}\""), {nome}), palavras);
             if (arquivo.bad()) {
-                erro << "quiral-cli: erro ao ler o arquivo \"" << nome << "\"\n";
+                erro << "quiral-cli: " << Formatar(Traduzir("erro ao ler o arquivo \"{1}\""), {nome}) << '\n';
                 return 1;
             }
         }
     } else if (terminal) {
         // Interactive: one line of keys at a time, the display after each.
-        saida << "Quiral (QRL) no terminal.  Digite teclas separadas por espaços; 'sair' termina.\n";
+        saida << Traduzir("Quiral (QRL) no terminal.  Digite teclas separadas por espaços; 'sair' termina.") << '\n';
         DesenharVisor(calc, saida);
         std::string linha;
         bool sair = false;
@@ -256,13 +300,16 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
             std::istringstream l(linha);
             std::string nome;
             for (int p = 1; l >> nome; ++p) {
-                if (nome == "sair") {
+                // The word to leave in any of the program's languages, as the greeting says it.
+                if (nome == "sair" || nome == "quit" || nome == "salir") {
                     sair = true;
                     break;
                 }
                 if (!calc.Pressionar(nome))
-                    erro << "quiral-cli: tecla desconhecida \"" << nome << "\" (linha " << n << ", palavra " << p
-                         << "), ignorada\n";
+                    erro << "quiral-cli: "
+                         << Formatar(Traduzir("tecla desconhecida \"{1}\" (linha {2}, palavra {3}), ignorada"),
+                                     {nome, std::to_string(n), std::to_string(p)})
+                         << '\n';
             }
             if (!sair) DesenharVisor(calc, saida);
         }
@@ -270,13 +317,13 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
         MostrarFinal(modo, calc, log, saida);
         return 0;
     } else {
-        LerPalavras(entrada, "entrada padrão", palavras);
+        LerPalavras(entrada, std::string(Traduzir("entrada padrão")), palavras);
     }
 
     // Every name is checked before any key runs: an unknown one prints nothing.
     for (const auto& p : palavras)
         if (!Conhecido(p.Nome)) {
-            erro << "quiral-cli: tecla desconhecida \"" << p.Nome << "\" (" << p.Onde << ")\n";
+            erro << "quiral-cli: " << Formatar(Traduzir("tecla desconhecida \"{1}\" ({2})"), {p.Nome, p.Onde}) << '\n';
             return 2;
         }
     for (const auto& p : palavras) calc.Pressionar(p.Nome);

@@ -8,6 +8,7 @@
 #include "classes/Classes.h"
 #include "classes/Json.h"
 #include "classes/Texto.h"
+#include "idiomas/Idiomas.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr TComandoConhecido kComandos[] = {
 };
 
 // The four options, as the messages name them all.
-constexpr const char* kTodosOsComandos = "--classe, --comparar, --catalogo ou --passos";
+constexpr std::string_view kTodosOsComandos = Traduzivel("--classe, --comparar, --catalogo ou --passos");
 
 const TComandoConhecido* ProcurarComando(const std::string& a) {
     for (const auto& c : kComandos)
@@ -53,31 +54,32 @@ std::optional<std::string> Interpretar(const std::vector<std::string>& argumento
         const std::string& a = argumentos[i];
         if (const TComandoConhecido* c = ProcurarComando(a)) {
             if (p.Comando != TComando::Nenhum)
-                return a + " não pode ser usado junto com " + p.Opcao;
+                return Formatar(Traduzir("{1} não pode ser usado junto com {2}"), {a, p.Opcao});
             p.Comando = c->Comando;
             p.Opcao = a;
             for (std::size_t k = 0; k < c->Conjuntos; ++k) {
                 if (i + 1 >= argumentos.size())
-                    return "falta " + std::string(c->Conjuntos == 2 ? "um dos dois CONJUNTOS" : "o CONJUNTO") +
-                           " depois de " + a;
+                    return Formatar(c->Conjuntos == 2 ? Traduzir("falta um dos dois CONJUNTOS depois de {1}")
+                                                      : Traduzir("falta o CONJUNTO depois de {1}"),
+                                    {a});
                 p.Conjuntos.push_back(argumentos[++i]);
             }
         } else if (a == "--json") {
             p.Json = true;
         } else if (a == "--tamanho") {
-            if (i + 1 >= argumentos.size()) return "falta o número de notas depois de --tamanho";
+            if (i + 1 >= argumentos.size()) return std::string(Traduzir("falta o número de notas depois de --tamanho"));
             const std::string& n = argumentos[++i];
             if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos || std::stoi(n) > 12)
-                return "tamanho inválido: \"" + n + "\" (o número de notas vai de 0 a 12)";
+                return Formatar(Traduzir("tamanho inválido: \"{1}\" (o número de notas vai de 0 a 12)"), {n});
             p.Tamanho = std::stoi(n);
         } else {
-            return "a opção \"" + a + "\" não pode ser usada com " +
-                   (p.Comando == TComando::Nenhum ? std::string(kTodosOsComandos) : p.Opcao);
+            return Formatar(Traduzir("a opção \"{1}\" não pode ser usada com {2}"),
+                            {a, p.Comando == TComando::Nenhum ? Traduzir(kTodosOsComandos) : p.Opcao});
         }
     }
     if (p.Comando == TComando::Nenhum)
-        return std::string(p.Json ? "--json" : "--tamanho") + " só se usa com " + kTodosOsComandos;
-    if (p.Tamanho && p.Comando != TComando::Catalogo) return "--tamanho só se usa com --catalogo";
+        return Formatar(Traduzir("{1} só se usa com {2}"), {p.Json ? "--json" : "--tamanho", Traduzir(kTodosOsComandos)});
+    if (p.Tamanho && p.Comando != TComando::Catalogo) return std::string(Traduzir("--tamanho só se usa com --catalogo"));
     return std::nullopt;
 }
 
@@ -99,7 +101,7 @@ int ExecutarComandoDeClasse(const std::vector<std::string>& argumentos, std::ost
     };
     TPedido p;
     if (const auto problema = Interpretar(argumentos, p)) {
-        erro << "quiral-cli: " << *problema << "\nUse 'quiral-cli --help' para ver as opções.\n";
+        erro << "quiral-cli: " << *problema << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
         return 2;
     }
     std::vector<TLeituraDeConjunto> lidos;
@@ -131,9 +133,14 @@ int ExecutarComandoDeClasse(const std::vector<std::string>& argumentos, std::ost
                 saida << CartoesEmJson(cartoes, recuo) << '\n';
                 break;
             }
-            saida << "Catálogo das classes de conjuntos: " << cartoes.size()
-                  << (cartoes.size() == 1 ? " classe" : " classes");
-            if (p.Tamanho) saida << " de " << *p.Tamanho << (*p.Tamanho == 1 ? " nota" : " notas");
+            const std::string quantas = std::to_string(cartoes.size());
+            if (!p.Tamanho)
+                saida << Formatar(Traduzir("Catálogo das classes de conjuntos: {1} classes"), {quantas});
+            else
+                saida << Formatar(cartoes.size() == 1 ? *p.Tamanho == 1 ? Traduzir("Catálogo das classes de conjuntos: {1} classe de {2} nota")
+                                                                        : Traduzir("Catálogo das classes de conjuntos: {1} classe de {2} notas")
+                                                      : Traduzir("Catálogo das classes de conjuntos: {1} classes de {2} notas"),
+                                  {quantas, std::to_string(*p.Tamanho)});
             saida << '\n';
             for (const auto& c : cartoes) {
                 saida << '\n';

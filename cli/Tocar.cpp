@@ -4,21 +4,22 @@
 #include <ostream>
 #include <thread>
 
+#include "idiomas/Idiomas.h"
 #include "som/Melodia.h"
 #include "som/Sintetizador.h"
 
-const char* const AjudaTocar =
+const std::string_view AjudaTocar = Traduzivel(
     "  --tocar TEXTO  toca as notas do texto como o botão de tocar toca uma linha\n"
     "               do visor (0 é o dó central, uma nota a cada 500 ms), no\n"
     "               sintetizador interno\n"
     "  --wav ARQUIVO  com --tocar, grava o som num arquivo WAV (16 bits, estéreo,\n"
     "               44,1 kHz) em vez de tocá-lo; não precisa de placa de som\n"
-    "  --volume N   com --tocar, a intensidade das notas, de 0 a 127 (padrão 64)\n";
+    "  --volume N   com --tocar, a intensidade das notas, de 0 a 127 (padrão 64)\n");
 
 namespace {
 
 int UsoErrado(std::ostream& erro, const std::string& mensagem) {
-    erro << "quiral-cli: " << mensagem << "\nUse 'quiral-cli --help' para ver as opções.\n";
+    erro << "quiral-cli: " << mensagem << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
     return 2;
 }
 
@@ -44,7 +45,7 @@ bool LerOpcaoTocar(const std::vector<std::string>& argumentos, std::size_t& i, T
     if (nome.empty()) return false;
     if (!temValor) {
         if (i + 1 >= argumentos.size()) {
-            erro = "falta o valor depois de " + nome;
+            erro = Formatar(Traduzir("falta o valor depois de {1}"), {nome});
             return true;
         }
         valor = argumentos[++i];
@@ -52,26 +53,26 @@ bool LerOpcaoTocar(const std::vector<std::string>& argumentos, std::size_t& i, T
     if (nome == "--tocar") {
         o.Texto = valor;
     } else if (nome == "--wav") {
-        if (valor.empty()) erro = "falta o nome do arquivo depois de --wav";
+        if (valor.empty()) erro = Traduzir("falta o nome do arquivo depois de --wav");
         o.Wav = valor;
     } else {
         int v = -1;
         if (!valor.empty() && valor.size() <= 3 && valor.find_first_not_of("0123456789") == std::string::npos)
             v = std::stoi(valor);
-        if (v < 0 || v > 127) erro = "o volume \"" + valor + "\" não é um número inteiro de 0 a 127";
+        if (v < 0 || v > 127) erro = Formatar(Traduzir("o volume \"{1}\" não é um número inteiro de 0 a 127"), {valor});
         o.Volume = v;
     }
     return true;
 }
 
 int ExecutarTocar(const TOpcoesTocar& o, bool comTeclas, std::ostream& erro) {
-    if (!o.Texto) return UsoErrado(erro, "--wav e --volume só valem com --tocar");
-    if (comTeclas) return UsoErrado(erro, "--tocar não se combina com teclas, ARQUIVO, --state ou --display");
+    if (!o.Texto) return UsoErrado(erro, std::string(Traduzir("--wav e --volume só valem com --tocar")));
+    if (comTeclas) return UsoErrado(erro, std::string(Traduzir("--tocar não se combina com teclas, ARQUIVO, --state ou --display")));
 
     // The text as a display line: a set-class name in parentheses is dropped.
     const TMelodia m = LerMelodia(TextoParaTocar(3, " " + *o.Texto));
-    if (!m.Erro.empty()) return UsoErrado(erro, "no texto de --tocar, " + m.Erro);
-    if (m.Notas.empty()) return UsoErrado(erro, "o texto de --tocar, \"" + *o.Texto + "\", não tem notas");
+    if (!m.Erro.empty()) return UsoErrado(erro, Formatar(Traduzir("no texto de --tocar, {1}"), {m.Erro}));
+    if (m.Notas.empty()) return UsoErrado(erro, Formatar(Traduzir("o texto de --tocar, \"{1}\", não tem notas"), {*o.Texto}));
     const int volume = o.Volume.value_or(VolumePadrao);
 
     try {
@@ -85,7 +86,7 @@ int ExecutarTocar(const TOpcoesTocar& o, bool comTeclas, std::ostream& erro) {
         Esperar(1500);  // the release, before the device is closed
         return 0;
     } catch (const TErroSom& e) {
-        erro << "quiral-cli: " << e.what() << (o.Wav ? "" : "; use --wav ARQUIVO para gravar o som num arquivo") << '\n';
+        erro << "quiral-cli: " << e.what() << (o.Wav ? "" : Traduzir("; use --wav ARQUIVO para gravar o som num arquivo")) << '\n';
         return 1;
     }
 }

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TOpcoesTocar {
@@ -26,4 +27,4 @@ bool LerOpcaoTocar(const std::vector<std::string>& argumentos, std::size_t& i, T
 int ExecutarTocar(const TOpcoesTocar& o, bool comTeclas, std::ostream& erro);
 
 // The help lines of these options.
-extern const char* const AjudaTocar;
+extern const std::string_view AjudaTocar;

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "idiomas/Idiomas.h"
 
 int main(int argc, char** argv) {
+    DefinirIdioma(IdiomaDoAmbiente());
     std::vector<std::string> argumentos(argv + 1, argv + argc);
     return ExecutarCli(argumentos, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
 }
