@@ -164,12 +164,15 @@ TEST(IdiomasCli, OpcaoIdioma) {
         const TExecucao r = Executar(errada);
         EXPECT_EQ(r.Estado, 2) << errada.back();
         EXPECT_EQ(r.Saida, "");
-        EXPECT_TRUE(Contem(r.Erro, "--idioma pede pt, en ou es")) << r.Erro;
+        EXPECT_TRUE(Contem(r.Erro, errada.size() == 1 ? "falta o idioma (pt, en ou es) depois de --idioma"
+                                                      : "--idioma pede pt, en ou es, não \"" + errada.back() + "\""))
+            << r.Erro;
     }
     // Anywhere on the line, and only for its own run.
     EXPECT_TRUE(Contem(Executar({"--classe", "0 4 7", "--idioma", "en"}).Saida, "Prime form"));
     EXPECT_TRUE(Contem(Executar({"--classe", "0 4 7"}).Saida, "Forma prima"));
-    // After "--" it is a file name, not the option.
+    // Given twice, like any other option; after "--" a file name, not the option.
+    EXPECT_EQ(Executar({"--idioma", "en", "--classe", "0", "--idioma", "es"}).Estado, 2);
     const TExecucao arquivo = Executar({"--", "--idioma"});
     EXPECT_EQ(arquivo.Estado, 1);
     EXPECT_TRUE(Contem(arquivo.Erro, "\"--idioma\"")) << arquivo.Erro;
