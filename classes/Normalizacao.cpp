@@ -9,13 +9,17 @@
 #include <emscripten.h>
 
 // clang-format off
-EM_JS(char*, quiral_normalizar, (const char* texto, int chave), {
+// Writes the result into `destino` when it fits in `capacidade` bytes (with
+// its NUL) and gives its length in bytes either way.
+EM_JS(int, quiral_normalizar, (const char* texto, int chave, char* destino, int capacidade), {
     var t = UTF8ToString(texto);
     t = t.normalize(chave ? "NFKD" : "NFKC")
          .replace(new RegExp("[\\u00A0\\u1680\\u2000-\\u200A\\u202F\\u205F\\u3000]", "g"), " ")
          .replace(new RegExp("[\\u2010-\\u2015\\u2212]", "g"), "-");
-    if (chave) t = t.replace(new RegExp("\\p{M}", "gu"), "").toLowerCase();
-    return stringToNewUTF8(t);
+    if (chave) t = t.replace(new RegExp("\\\\p{M}", "gu"), "").toLowerCase();
+    var n = lengthBytesUTF8(t);
+    if (n < capacidade) stringToUTF8(t, destino, capacidade);
+    return n;
 });
 // clang-format on
 
@@ -23,9 +27,13 @@ namespace {
 std::optional<std::string> Mapear(std::string_view texto, bool chave) {
     if (!EUtf8Valido(texto)) return std::nullopt;
     const std::string copia(texto);
-    char* r = quiral_normalizar(copia.c_str(), chave ? 1 : 0);
-    std::string saida(r);
-    std::free(r);
+    std::string saida(4 * copia.size() + 16, '\0');
+    int n = quiral_normalizar(copia.c_str(), chave ? 1 : 0, saida.data(), static_cast<int>(saida.size()));
+    if (static_cast<std::size_t>(n) >= saida.size()) {
+        saida.assign(static_cast<std::size_t>(n) + 1, '\0');
+        n = quiral_normalizar(copia.c_str(), chave ? 1 : 0, saida.data(), static_cast<int>(saida.size()));
+    }
+    saida.resize(static_cast<std::size_t>(n));
     return saida;
 }
 }  // namespace
