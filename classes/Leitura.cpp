@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "classes/Classes.h"
+#include "classes/Internos.h"
 
 namespace {
 
@@ -57,7 +58,9 @@ TLeituraDeConjunto LerNomeDeClasse(std::string_view t) {
     return Lida(m, NotasDaMascara(m));
 }
 
-TLeituraDeConjunto LerNotas(std::string_view t) {
+}  // namespace
+
+TLeituraDeConjunto LerListaDeNotas(std::string_view t) {
     std::vector<int> notas;
     std::size_t i = 0;
     while (i < t.size()) {
@@ -84,8 +87,6 @@ TLeituraDeConjunto LerNotas(std::string_view t) {
     return Lida(MascaraDe(notas), notas);
 }
 
-}  // namespace
-
 TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto) {
     const std::string_view t = Aparar(texto);
     if (t.empty())
@@ -93,10 +94,10 @@ TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto) {
     if (PareceNomeDeClasse(t)) return LerNomeDeClasse(t);
     bool nome = false;
     for (const char c : t) nome = nome || ELetraDeNome(static_cast<unsigned char>(c));
-    if (!nome) return LerNotas(t);
+    if (!nome) return LerListaDeNotas(t);
     const TNomeComum* comum = ProcurarNomeComum(t);
     if (comum == nullptr)
         return Erro("nome desconhecido: " + Citar(t) +
                     " (dê notas de 0 a 11, o nome de uma classe como \"4-Z15\" ou um nome comum como \"tríade maior\")");
-    return LerNotas(comum->Exemplo);
+    return LerListaDeNotas(comum->Exemplo);
 }
