@@ -7,11 +7,12 @@
 
 #include "classes/Classes.h"
 #include "classes/Json.h"
+#include "classes/Serie.h"
 #include "classes/Texto.h"
 
 namespace {
 
-enum class TComando { Nenhum, Classe, Comparar, Catalogo, Passos };
+enum class TComando { Nenhum, Classe, Comparar, Catalogo, Passos, Serie, Relacionar };
 
 struct TPedido {
     TComando Comando = TComando::Nenhum;
@@ -24,18 +25,21 @@ struct TPedido {
 struct TComandoConhecido {
     const char* Opcao;
     TComando Comando;
-    std::size_t Conjuntos;  // how many CONJUNTO arguments follow
+    std::size_t Conjuntos;  // how many arguments follow
+    const char* Falta;      // the missing one, as the message names it
 };
 
 constexpr TComandoConhecido kComandos[] = {
-    {"--classe", TComando::Classe, 1},
-    {"--comparar", TComando::Comparar, 2},
-    {"--catalogo", TComando::Catalogo, 0},
-    {"--passos", TComando::Passos, 1},
+    {"--classe", TComando::Classe, 1, "o CONJUNTO"},
+    {"--comparar", TComando::Comparar, 2, "um dos dois CONJUNTOS"},
+    {"--catalogo", TComando::Catalogo, 0, ""},
+    {"--passos", TComando::Passos, 1, "o CONJUNTO"},
+    {"--serie", TComando::Serie, 1, "a SERIE"},
+    {"--relacionar", TComando::Relacionar, 2, "um dos dois CONJUNTOS"},
 };
 
-// The four options, as the messages name them all.
-constexpr const char* kTodosOsComandos = "--classe, --comparar, --catalogo ou --passos";
+// The options, as the messages name them all.
+constexpr const char* kTodosOsComandos = "--classe, --comparar, --catalogo, --passos, --serie ou --relacionar";
 
 const TComandoConhecido* ProcurarComando(const std::string& a) {
     for (const auto& c : kComandos)
@@ -58,8 +62,7 @@ std::optional<std::string> Interpretar(const std::vector<std::string>& argumento
             p.Opcao = a;
             for (std::size_t k = 0; k < c->Conjuntos; ++k) {
                 if (i + 1 >= argumentos.size())
-                    return "falta " + std::string(c->Conjuntos == 2 ? "um dos dois CONJUNTOS" : "o CONJUNTO") +
-                           " depois de " + a;
+                    return "falta " + std::string(c->Falta) + " depois de " + a;
                 p.Conjuntos.push_back(argumentos[++i]);
             }
         } else if (a == "--json") {
@@ -102,6 +105,17 @@ int ExecutarComandoDeClasse(const std::vector<std::string>& argumentos, std::ost
         erro << "quiral-cli: " << *problema << "\nUse 'quiral-cli --help' para ver as opções.\n";
         return 2;
     }
+    if (p.Comando == TComando::Serie) {
+        const TLeituraDeSerie lida = LerSerie(p.Conjuntos[0]);
+        if (!lida.Valida) return falhar(p.Opcao + ": " + lida.Erro);
+        const TCartaoDeSerie cartao = MontarCartaoDeSerie(lida.Serie);
+        if (p.Json)
+            saida << SerieEmJson(cartao, 2) << '\n';
+        else
+            Escrever(saida, TextoDaSerie(cartao));
+        saida.flush();
+        return 0;
+    }
     std::vector<TLeituraDeConjunto> lidos;
     for (const auto& texto : p.Conjuntos) {
         lidos.push_back(LerConjuntoDeClasse(texto));
@@ -118,7 +132,7 @@ int ExecutarComandoDeClasse(const std::vector<std::string>& argumentos, std::ost
             break;
         }
         case TComando::Comparar: {
-            const TComparacao c = CompararConjuntos(lidos[0].Conjunto, lidos[1].Conjunto);
+            const TComparacao c = CompararConjuntos(lidos[0], lidos[1]);
             if (p.Json)
                 saida << ComparacaoEmJson(c, recuo) << '\n';
             else
@@ -149,6 +163,15 @@ int ExecutarComandoDeClasse(const std::vector<std::string>& argumentos, std::ost
                 Escrever(saida, passos);
             break;
         }
+        case TComando::Relacionar: {
+            const TRelacao r = RelacionarConjuntos(lidos[0], lidos[1]);
+            if (p.Json)
+                saida << RelacaoEmJson(r, recuo) << '\n';
+            else
+                Escrever(saida, TextoDaRelacao(r));
+            break;
+        }
+        case TComando::Serie:
         case TComando::Nenhum: break;
     }
     saida.flush();
