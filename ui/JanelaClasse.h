@@ -22,6 +22,7 @@ class QTabWidget;
 class TMostrador;
 class TTabelaCatalogo;
 class TBarrasDft;
+class TAbaSerie;
 
 // A set as the display writes it (' 0 4 7', each pitch class after a blank,
 // maybe followed by a class name in brackets as FP writes it).  The notes as
@@ -56,12 +57,15 @@ public:
     QWidget* pnComparacao;  // the comparison's column, shown only when there is a Y
     QLabel* txt_Legenda;
     TBarrasDft* Dft;
+    TAbaSerie* Serie;  // the "Série" tab
 
     // The card of X as plain text, one field per line.
     QString TextoDoCartaoAtual() const;
 
 signals:
     void NotaPedida(int nota);
+    // A note of a row form being played (the "Série" tab).
+    void NotaTocada(int nota);
     void ConjuntoPedido(const std::vector<int>& notas);
     // "Passo a passo": the lines to write into the output log as one block.
     void PassosPedidos(const QStringList& linhas);
@@ -80,6 +84,7 @@ private:
     void AtualizarLegenda();
 
     std::vector<int> DadasX;   // X as entered, repetitions kept
+    std::vector<int> DadasY;   // Y as the display shows it
     std::vector<QLabel*> Campos;
     std::vector<QWidget*> LinhasDaComparacao;
 };
