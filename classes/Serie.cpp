@@ -147,3 +147,12 @@ TCartaoDeSerie MontarCartaoDeSerie(const TSerie& s) {
             if (h.Classe == c.Hexacordes[0]) c.HexacordeFonte = std::string(h.Letra);
     return c;
 }
+
+bool NaFormaCombinatoria(const TCartaoDeSerie& c, int linha, int coluna) {
+    const int p = c.Matriz[static_cast<std::size_t>(linha)][0], i = c.Matriz[0][static_cast<std::size_t>(coluna)];
+    for (const TForma f : c.Combinatorias) {
+        const bool horizontal = f.Tipo == TTipoDeForma::P || f.Tipo == TTipoDeForma::R;
+        if (f.N == (horizontal ? p : i)) return true;
+    }
+    return false;
+}

@@ -85,6 +85,9 @@ struct TCartaoDeSerie {
 };
 
 TCartaoDeSerie MontarCartaoDeSerie(const TSerie& serie);
+// Whether the cell of the matrix lies on a form combinatorial with the row:
+// its row read as P or R, or its column read as I or RI.
+bool NaFormaCombinatoria(const TCartaoDeSerie& cartao, int linha, int coluna);
 
 // Babbitt's six source hexachords, the only ones that are combinatorial
 // under P, I, R and RI alike: letter and class name.

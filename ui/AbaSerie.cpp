@@ -194,15 +194,7 @@ void TAbaSerie::Preencher() {
 }
 
 bool TAbaSerie::Destacada(int linha, int coluna) const {
-    if (!CartaoAtual) return false;
-    const TCartaoDeSerie& c = *CartaoAtual;
-    const int p = c.Matriz[static_cast<std::size_t>(linha)][0], i = c.Matriz[0][static_cast<std::size_t>(coluna)];
-    for (const TForma f : c.Combinatorias) {
-        const bool daLinha = (f.Tipo == TTipoDeForma::P || f.Tipo == TTipoDeForma::R) && f.N == p;
-        const bool daColuna = (f.Tipo == TTipoDeForma::I || f.Tipo == TTipoDeForma::RI) && f.N == i;
-        if (daLinha || daColuna) return true;
-    }
-    return false;
+    return CartaoAtual && NaFormaCombinatoria(*CartaoAtual, linha, coluna);
 }
 
 void TAbaSerie::Colorir() {
