@@ -990,6 +990,8 @@ void TForm1::CriarClasse() {
     connect(Classe, &TJanelaClasse::NotaPedida, this, &TForm1::TeclarNota);
     connect(Classe, &TJanelaClasse::ConjuntoPedido, this, &TForm1::CarregarConjunto);
     connect(Classe, &TJanelaClasse::PassosPedidos, this, &TForm1::EscreverBloco);
+    // A row form played from the class window sounds like the note echo.
+    connect(Classe, &TJanelaClasse::NotaTocada, this, [this](int nota) { Tocar(NotaBase + nota, Volume()); });
 }
 
 void TForm1::AbrirClasse() {
