@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "cli/Analisar.h"
 #include "cli/ComandosDeClasse.h"
 #include "calculator/Processador.h"
 #include "calculator/VisorMemoria.h"
@@ -22,6 +23,7 @@ const char* const Ajuda =
     "  ou: quiral-cli --comparar CONJUNTO CONJUNTO [--json]\n"
     "  ou: quiral-cli --catalogo [--tamanho N] [--json]\n"
     "  ou: quiral-cli --passos CONJUNTO [--json]\n"
+    "  ou: quiral-cli --analisar ARQUIVO [--por acorde|compasso|janela:N] [--json|--csv]\n"
     "\n"
     "Calculadora de conjuntos de classes de notas no terminal.  As teclas são\n"
     "nomes separados por espaços, lidos de cada -e, senão de ARQUIVO, senão da\n"
@@ -51,6 +53,7 @@ const char* const Ajuda =
     "  e 11), o nome de uma classe ('4-Z15', '3-11B') ou um nome comum ('tríade\n"
     "  maior', 'escala octatônica'; sem distinguir acentos nem maiúsculas).\n"
     "\n"
+    "%ANALISAR%"
     "Nomes das teclas:\n"
     "%TECLAS%"
     "\n"
@@ -164,6 +167,7 @@ void DesenharVisor(const TCalculadora& calc, std::ostream& saida) {
 
 int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrada, std::ostream& saida,
                 std::ostream& erro, bool terminal) {
+    if (PedeAnalise(argumentos)) return ExecutarAnalise(argumentos, saida, erro);
     if (PedeComandoDeClasse(argumentos)) return ExecutarComandoDeClasse(argumentos, saida, erro);
     TModo modo = TModo::Saida;
     bool modoDado = false;
@@ -186,6 +190,7 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
         } else if (a == "-h" || a == "--help") {
             std::string ajuda = Ajuda;
             ajuda.replace(ajuda.find("%TOCAR%"), 7, AjudaTocar);
+            ajuda.replace(ajuda.find("%ANALISAR%"), 10, AjudaAnalisar);
             ajuda.replace(ajuda.find("%TECLAS%"), 8, ListaDeTeclas());
             saida << ajuda;
             return 0;
