@@ -45,7 +45,7 @@ public:
             v = (v << 7) | (c & 0x7F);
             if (!(c & 0x80)) return v;
         }
-        Falhar("um número de tamanho variável tem mais de 4 bytes " + onde_);
+        Falhar("um número de tamanho variável tem mais de 4 bytes na " + onde_);
     }
     void Pular(std::uint32_t n) {
         Exigir(n);
@@ -61,7 +61,7 @@ public:
 
 private:
     void Exigir(std::size_t n) const {
-        if (n > fim_ - pos_) Falhar("o arquivo MIDI está truncado: um evento passa do fim " + onde_);
+        if (n > fim_ - pos_) Falhar("o arquivo MIDI está truncado: um evento passa do fim da " + onde_);
     }
     std::string_view b_;
     std::size_t pos_, fim_;
@@ -98,7 +98,7 @@ TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formul
     unsigned status = 0;
     while (!l.Acabou()) {
         t += l.Variavel();
-        if (t > limite) Falhar("a partitura é longa demais (durações absurdas) " + l.Onde());
+        if (t > limite) Falhar("a partitura é longa demais (durações absurdas na " + l.Onde() + ")");
         const unsigned c = l.Espiar();
         if (c == 0xFF) {
             l.Byte();
@@ -118,16 +118,16 @@ TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formul
             status = 0;
             continue;
         }
-        if (c >= 0xF1) Falhar("evento desconhecido (" + Hex(c) + ") " + l.Onde());
+        if (c >= 0xF1) Falhar("evento desconhecido (" + Hex(c) + ") na " + l.Onde());
         if (c & 0x80) status = l.Byte();
-        else if (status == 0) Falhar("um evento sem status (" + Hex(c) + ") " + l.Onde());
+        else if (status == 0) Falhar("um evento sem status (" + Hex(c) + ") na " + l.Onde());
         const unsigned tipo = status >> 4;
         const int canal = int(status & 15);
         unsigned d[2] = {0, 0};
         const int n = (tipo == 0xC || tipo == 0xD) ? 1 : 2;
         for (int i = 0; i < n; ++i) {
             d[i] = l.Byte();
-            if (d[i] & 0x80) Falhar("um byte de dados inválido (" + Hex(d[i]) + ") " + l.Onde());
+            if (d[i] & 0x80) Falhar("um byte de dados inválido (" + Hex(d[i]) + ") na " + l.Onde());
         }
         if (canal == kCanalDeBateria || (tipo != 8 && tipo != 9)) continue;
         auto& fila = abertas[canal * 128 + int(d[0])];
@@ -167,12 +167,12 @@ TPartitura LerSmf(std::string_view b) {
     std::vector<TTrilha> lidas;
     std::size_t pos = 8 + tamanhoCabecalho;
     while (lidas.size() < trilhas) {
-        const std::string qual = "da trilha " + std::to_string(lidas.size() + 1);
+        const std::string qual = "trilha " + std::to_string(lidas.size() + 1);
         if (b.size() - pos < 8)
             Falhar("o arquivo MIDI está truncado: faltam trilhas (" + std::to_string(lidas.size()) + " de " +
                    std::to_string(trilhas) + ")");
         const std::uint32_t tamanho = Numero(b, pos + 4, 4);
-        if (tamanho > b.size() - pos - 8) Falhar("o arquivo MIDI está truncado: o bloco " + qual + " passa do fim");
+        if (tamanho > b.size() - pos - 8) Falhar("o arquivo MIDI está truncado: o bloco da " + qual + " passa do fim do arquivo");
         if (b.substr(pos, 4) == "MTrk") {
             TLeitor l(b, pos + 8, pos + 8 + tamanho, qual);
             lidas.push_back(LerTrilha(l, limite, formulas));
