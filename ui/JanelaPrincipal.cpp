@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -10,10 +12,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 
 #include "ui/Ajuda.h"
@@ -23,6 +27,7 @@
 #include "ui/Icones.h"
 #include "ui/Impressao.h"
 #include "ui/JanelaClasse.h"
+#include "ui/JanelaPartitura.h"
 #include "ui/JanelaSaida.h"
 #include "ui/Sobre.h"
 #include "ui/TeclaPiano.h"
@@ -110,6 +115,8 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     // The window itself takes the typed keys: none of its controls takes the
     // focus, so the computer keyboard plays the piano whenever it is active.
     setFocusPolicy(Qt::StrongFocus);
+    // A score dropped on the window is analysed.
+    setAcceptDrops(true);
 
     auto* centro = new QWidget(this);
     centro->setObjectName(QStringLiteral("centro"));
@@ -142,6 +149,8 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
 TForm1::~TForm1() {
     // The MIDI service talks to the calculator and the window: it goes first.
     ServicoMidi.reset();
+    // The score window waits for a reading in progress and sends to this one.
+    Partitura.reset();
 }
 
 // ---------------------------------------------------------------------------
@@ -183,6 +192,8 @@ void TForm1::MontarMenu() {
     Abrir1 = item(arquivo, "Abrir1", QStringLiteral("Abrir"));
     Salvar1 = item(arquivo, "Salvar1", QStringLiteral("Salvar"));
     Salvarcomo1 = item(arquivo, "Salvarcomo1", QStringLiteral("Salvar como ..."));
+    arquivo->addSeparator();
+    AnalisarPartitura1 = item(arquivo, "AnalisarPartitura1", QStringLiteral("Analisar partitura ..."));
     arquivo->addSeparator();
     Imprimir1 = item(arquivo, "Imprimir1", QStringLiteral("Imprimir"));
     arquivo->addSeparator();
@@ -226,6 +237,7 @@ void TForm1::MontarMenu() {
     connect(Salvar1, &QAction::triggered, this, &TForm1::SalvarLog);
     connect(Salvarcomo1, &QAction::triggered, this, &TForm1::SalvarSaida);
     connect(Imprimir1, &QAction::triggered, this, &TForm1::bt_ImprimirClick);
+    connect(AnalisarPartitura1, &QAction::triggered, this, &TForm1::AnalisarPartitura1Click);
     connect(Fim1, &QAction::triggered, this, &TForm1::Fim1Click);
     connect(Visor1, &QAction::triggered, this, &TForm1::bt_LimparVisorClick);
     connect(Saida1, &QAction::triggered, this, &TForm1::LimparSaida);
@@ -838,6 +850,39 @@ void TForm1::TeclarNota(int nota) {
 void TForm1::CarregarConjunto(const std::vector<int>& notas) {
     bt_LimparVisorClick();
     for (int n : notas) TeclarNota(n);
+}
+
+void TForm1::AnalisarPartitura1Click() {
+    if (const std::optional<QString> nome = Dialogos->PartituraParaAbrir(this)) AnalisarPartitura(*nome);
+}
+
+void TForm1::AnalisarPartitura(const QString& arquivo) {
+    if (!Partitura) {
+        Partitura = std::make_unique<TJanelaPartitura>(*Dialogos);
+        // A segment clicked: its set entered by the keys, its card shown.
+        connect(Partitura.get(), &TJanelaPartitura::ConjuntoPedido, this, [this](const std::vector<int>& notas) {
+            CarregarConjunto(notas);
+            bt_ClasseClick();
+            Classe->MostrarConjunto();
+            Partitura->raise();
+        });
+    }
+    Partitura->show();
+    Partitura->raise();
+    Partitura->activateWindow();
+    Partitura->Abrir(arquivo);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* evento) {
+    const QList<QUrl> urls = evento->mimeData()->urls();
+    if (!urls.isEmpty() && urls.front().isLocalFile()) evento->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* evento) {
+    const QList<QUrl> urls = evento->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    evento->acceptProposedAction();
+    AnalisarPartitura(urls.front().toLocalFile());
 }
 
 void TForm1::EscreverBloco(const QStringList& linhas) {
