@@ -133,7 +133,11 @@ void TLinhaDoTempo::Definir(std::shared_ptr<const TPartitura> partitura, std::sh
     }
     if (AlturaMinima > AlturaMaxima) AlturaMinima = 60, AlturaMaxima = 72;
     const double seminimas = std::max(1.0, P->EmSeminimas(P->Fim));
-    Escala = std::min(24.0, kLarguraMaxima / seminimas);
+    // Room for a class name on the band of a sixteenth note, or as much as a
+    // very long score leaves.
+    // Whole measures need less.
+    const double desejada = A->Segmentacao.Modo == TModoDeSegmentacao::Compasso ? 40.0 : 160.0;
+    Escala = std::min(desejada, kLarguraMaxima / seminimas);
     resize(int(seminimas * Escala) + 8, Y(AlturaMinima) + kPixelsPorSemitom + 4);
     update();
 }
@@ -460,7 +464,10 @@ void TJanelaPartitura::SelecionarSegmento(int segmento) {
     SegmentoAtual = segmento;
     LinhaDoTempo->Selecionar(segmento);
     RolagemDoTempo->ensureVisible(LinhaDoTempo->RetanguloDoSegmento(segmento).center().x(), 10, 80, 0);
-    if (tb_Segmentos->currentIndex().row() != segmento) tb_Segmentos->selectRow(segmento);
+    if (tb_Segmentos->currentIndex().row() != segmento) {
+        tb_Segmentos->selectRow(segmento);
+        tb_Segmentos->scrollTo(Modelo->index(segmento, 0));
+    }
     AtualizarBotoes();
     emit ConjuntoPedido(NotasDaMascara(A->Segmentos[std::size_t(segmento)].Conjunto));
 }

@@ -55,7 +55,7 @@ private:
     std::shared_ptr<const TPartitura> P;
     std::shared_ptr<const TAnalise> A;
     int Selecionado = -1;
-    double Escala = 24;  // pixels per quarter note
+    double Escala = 160;  // pixels per quarter note
     int AlturaMinima = 60, AlturaMaxima = 72;
 };
 
