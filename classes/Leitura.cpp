@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "classes/Classes.h"
+#include "core/Citacao.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ std::string_view Aparar(std::string_view t) {
     return t.substr(i, t.find_last_not_of(kBrancos) - i + 1);
 }
 
-std::string Citar(std::string_view t) { return "\"" + std::string(t) + "\""; }
+std::string Citar(std::string_view t) { return CitarValor(t); }
 
 TLeituraDeConjunto Erro(std::string mensagem) {
     TLeituraDeConjunto l;

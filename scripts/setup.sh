@@ -13,6 +13,7 @@ QUIRAL_PACKAGES=(
   poppler-utils           # pdftotext: the print test reads the pages back
   emscripten node-acorn chromium
   help2man locales librsvg2-bin
+  gettext                 # msgfmt: the message catalogues, checked and compiled at build time
 )
 # What making and checking the Debian package needs besides the build.
 QUIRAL_PACKAGES_PACOTE=(

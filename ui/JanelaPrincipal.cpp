@@ -644,18 +644,42 @@ void TForm1::MostrarSaida() {
     if (!JSaida->isVisible()) {
         // The first time, put the log beside the calculator rather than over
         // it, where the screen has room; later the user's placement stays.
-        if (!JSaida->testAttribute(Qt::WA_Moved)) {
-            const QRect tela = screen() ? screen()->availableGeometry() : QRect();
-            if (tela.isValid() && JSaida->width() > tela.width()) JSaida->resize(tela.width(), JSaida->height());
-            QPoint canto = frameGeometry().topRight() + QPoint(8, 0);
-            if (tela.isValid() && canto.x() + JSaida->width() > tela.right())
-                canto.setX(std::max(tela.left(), tela.right() - JSaida->width()));
-            JSaida->move(canto);
-        }
+        if (!JSaida->testAttribute(Qt::WA_Moved)) PorAoLado(JSaida, Classe && Classe->isVisible() ? Classe : nullptr);
         JSaida->show();
+    } else {
+        // What was just written must not land out of sight behind another
+        // window of the program (the class window); the keys stay here.
+        JSaida->raise();
     }
     for (QWidget* w : BotoesDeSaida) w->setEnabled(true);
     for (QAction* a : ItensDeSaida) a->setEnabled(true);
+}
+
+void TForm1::PorAoLado(QWidget* janela, const QWidget* outra) {
+    const QRect tela = screen() ? screen()->availableGeometry() : QRect();
+    const QRect eu = frameGeometry();
+    if (!tela.isValid()) {
+        janela->move(eu.topRight() + QPoint(8, 0));
+        return;
+    }
+    // The side of the calculator with more room, unless the other window
+    // already stands there; narrower (down to its smallest width) rather
+    // than over the calculator.
+    const int aDireita = tela.right() - eu.right() - 8;
+    const int aEsquerda = eu.left() - tela.left() - 8;
+    const int minimo = std::max(janela->minimumWidth(), 320);
+    bool esquerda = aEsquerda > aDireita;
+    if (outra) {
+        const bool outraADireita = outra->frameGeometry().left() > eu.center().x();
+        if ((outraADireita ? aEsquerda : aDireita) >= minimo) esquerda = outraADireita;
+    }
+    const int espaco = esquerda ? aEsquerda : aDireita;
+    if (espaco >= minimo && espaco < janela->width()) janela->resize(espaco, janela->height());
+    if (janela->width() > tela.width()) janela->resize(tela.width(), janela->height());
+    QPoint canto = esquerda ? QPoint(eu.left() - 8 - janela->width(), eu.top()) : eu.topRight() + QPoint(8, 0);
+    canto.setX(std::clamp(canto.x(), tela.left(), std::max(tela.left(), tela.right() - janela->width())));
+    canto.setY(std::clamp(canto.y(), tela.top(), std::max(tela.top(), tela.bottom() - janela->height())));
+    janela->move(canto);
 }
 
 void TForm1::FecharSaida() {
@@ -705,7 +729,14 @@ void TForm1::bt_AbrirClick() {
 }
 
 bool TForm1::GravarEm(const QString& nome) {
-    const TResultadoArquivo r = GravarLog(nome, TextoParaArquivo(JSaida->Texto()));
+    const QString texto = TextoParaArquivo(JSaida->Texto());
+    TResultadoArquivo r = GravarLog(nome, texto);
+    // Text the user brought in that Windows-1252 cannot hold: in UTF-8, when
+    // the user agrees, rather than not at all.
+    if (r.ForaDoCp1252) {
+        if (!Dialogos->SalvarEmUtf8(this, r.Erro)) return false;
+        r = GravarLog(nome, texto, TCodificacaoDoLog::Utf8);
+    }
     if (!r.Ok) {
         Dialogos->Erro(this, QStringLiteral("Salvar"), r.Erro);
         return false;
@@ -802,29 +833,12 @@ void TForm1::CriarClasse() {
     connect(Classe, &TJanelaClasse::PassosPedidos, this, &TForm1::EscreverBloco);
 }
 
-void TForm1::bt_ClasseClick() {
+void TForm1::AbrirClasse() {
     CriarClasse();
     if (!Classe->isVisible()) {
         // The first time, beside the calculator on the side the output window
         // leaves free; later the user's placement stays.
-        if (!Classe->testAttribute(Qt::WA_Moved)) {
-            const QRect tela = screen() ? screen()->availableGeometry() : QRect();
-            const QRect eu = frameGeometry();
-            // The output window usually stands on the right: then the left is tried first.
-            const bool saidaADireita = JSaida->isVisible() && JSaida->frameGeometry().left() > eu.center().x();
-            const int aDireita = tela.isValid() ? tela.right() - eu.right() - 8 : Classe->width();
-            const int aEsquerda = tela.isValid() ? eu.left() - tela.left() - 8 : 0;
-            const bool esquerda = saidaADireita ? aEsquerda >= Classe->minimumWidth() : aDireita < Classe->width() && aEsquerda > aDireita;
-            const int espaco = esquerda ? aEsquerda : aDireita;
-            // Narrower rather than over the calculator, down to its smallest width.
-            if (espaco >= Classe->minimumWidth() && espaco < Classe->width()) Classe->resize(espaco, Classe->height());
-            QPoint canto = esquerda ? QPoint(eu.left() - 8 - Classe->width(), eu.top()) : eu.topRight() + QPoint(8, 0);
-            if (tela.isValid()) {
-                canto.setX(std::clamp(canto.x(), tela.left(), std::max(tela.left(), tela.right() - Classe->width())));
-                canto.setY(std::clamp(canto.y(), tela.top(), std::max(tela.top(), tela.bottom() - Classe->height())));
-            }
-            Classe->move(canto);
-        }
+        if (!Classe->testAttribute(Qt::WA_Moved)) PorAoLado(Classe, JSaida->isVisible() ? JSaida : nullptr);
         Classe->show();
     }
     AcompanharClasse();
@@ -832,8 +846,13 @@ void TForm1::bt_ClasseClick() {
     Classe->activateWindow();
 }
 
+void TForm1::bt_ClasseClick() {
+    AbrirClasse();
+    Classe->MostrarConjunto();
+}
+
 void TForm1::Catalogo1Click() {
-    bt_ClasseClick();
+    AbrirClasse();
     Classe->MostrarCatalogo();
 }
 

@@ -152,6 +152,12 @@ private:
     // The notes display line 1..3 plays, as its play button sends them.
     TMelodia MelodiaDaLinha(int linha) const;
     void CriarClasse();
+    // Shows the class window (made the first time), brought up to date and raised.
+    void AbrirClasse();
+    // Places a window of the program beside this one, the first time it is
+    // shown: on the side with more room, or the side `outra` (another window
+    // beside this one) leaves free.
+    void PorAoLado(QWidget* janela, const QWidget* outra);
     void AcompanharClasse();
     bool GravarEm(const QString& nome);
     QFrame* Painel(QWidget* centro, const char* nome, int x, int y, int l, int a);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "arquivos/Cp1252.h"
 #include "core/ColecaoNotas.h"
 #include "classes/Classes.h"
 #include "classes/Json.h"
@@ -491,6 +492,17 @@ TEST(Passos, TheWorkingLeadsToTheCalculatorsAnswerForEverySet) {
             ASSERT_EQ(daInversao ? inversa : propria, Texto(FormaPrimaDe(x))) << m << ": " << l;
         }
         ASSERT_NE(Depois(p, "6. Classe: ").find(ClasseDe(x).Nome), std::string::npos);
+    }
+}
+
+// The working goes into the log, which is saved in Windows-1252: not one
+// character of it may be missing from that code page.
+TEST(Passos, EveryLineFitsTheSavedLogsCodePage) {
+    for (unsigned m = 0; m < 4096; ++m) {
+        for (const std::string& l : PassosDaFormaPrima(NotasDaMascara(static_cast<TMascara>(m)))) {
+            const TCodificacaoCp1252 c = Utf8ParaCp1252(l);
+            ASSERT_TRUE(c.Ok) << m << ": \"" << c.Caractere << "\" in " << l;
+        }
     }
 }
 

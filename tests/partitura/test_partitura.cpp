@@ -342,8 +342,8 @@ TEST(PartituraCli, Erros) {
         {{"--analisar", Dados + "/vozes.musicxml", "--por", "nota"}, "segmentação desconhecida \"nota\""},
         {{"--analisar", Dados + "/vozes.musicxml", "--por"}, "falta a segmentação"},
         {{"--analisar", Dados + "/vozes.musicxml", "--json", "--csv"}, "--json e --csv não podem ser usados juntos"},
-        {{"--analisar", Dados + "/vozes.musicxml", "-e", "0"}, "a opção \"-e\" não pode ser usada com --analisar"},
-        {{"--csv"}, "só se usam com --analisar"},
+        {{"--analisar", Dados + "/vozes.musicxml", "-e", "0"}, "não se combina com"},
+        {{"--csv"}, "--csv só se usa com --analisar"},
         {{"--analisar", Dados + "/sem_container.mxl"}, "sem_container.mxl”: o arquivo zip não tem META-INF/container.xml"},
         {{"--analisar", Dados + "/nada.mid"}, "nada.mid”: o arquivo não existe"},
     };

@@ -40,6 +40,7 @@
 #include "ui/Dialogos.h"
 #include "ui/Geometria.h"
 #include "ui/Impressao.h"
+#include "ui/JanelaClasse.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/JanelaSaida.h"
 #include "gerado/Versao.h"
@@ -81,6 +82,16 @@ public:
         return true;
     }
     void Erro(QWidget*, const QString&, const QString& t) override { Erros.push_back(t); }
+    // "Salvar em UTF-8?": answered from the queue, no when it is empty.
+    std::deque<bool> Utf8;
+    std::vector<QString> PerguntasUtf8;
+    bool SalvarEmUtf8(QWidget*, const QString& t) override {
+        PerguntasUtf8.push_back(t);
+        if (Utf8.empty()) return false;
+        const bool r = Utf8.front();
+        Utf8.pop_front();
+        return r;
+    }
     void Aviso(QWidget*, const QString&, const QString& t) override { Avisos.push_back(t); }
     // "Salvar antes?": answered from the queue, "Descartar" when it is empty.
     std::deque<TResposta> Respostas;
@@ -263,6 +274,9 @@ TEST_F(JanelaTest, FollowUpsShowTheNumberLabels) {
         {"0 4 7 sn", true},          // state M
         {"0 4 7 Sn", true},
         {"0 4 7 dn", true},
+        {"0 4 7 Sn =", false},       // completed without a number: none is wanted
+        {"0 4 7 sn =", false},
+        {"0 4 7 dn =", false},
         {"0 4 7 sb", false},
         {"0 4 7 Ti 5 R", false},
     };
@@ -625,16 +639,62 @@ TEST_F(JanelaTest, WriteErrorsAreReportedAndLeaveTheCaption) {
     EXPECT_EQ(LerBytes(Caminho("atual.txt")), TextoParaArquivo(Log()).toLatin1());
     Janela->JSaida->setWindowTitle(titulo);
 
-    // A character Windows-1252 lacks: nothing is written, the old file stays.
+    // A character Windows-1252 lacks: the user is asked whether to save in
+    // UTF-8; declined, nothing is written and the old file stays.
     GravarBytes(Caminho("bom.txt"), "conteudo antigo\r\n");
     Janela->NomeArquivo = Caminho("bom.txt");
     Janela->JSaida->Inserir("nota \xE2\x86\x92 sol\r\n");
-    Janela->SalvarLog();
-    ASSERT_EQ(Dialogos.Erros.size(), 3u);
-    EXPECT_TRUE(Dialogos.Erros[2].contains(QStringLiteral("\u2192")));
+    EXPECT_FALSE(Janela->SalvarLog());
+    ASSERT_EQ(Dialogos.PerguntasUtf8.size(), 1u);
+    EXPECT_TRUE(Dialogos.PerguntasUtf8[0].contains(QStringLiteral("\u2192")));
+    EXPECT_EQ(Dialogos.Erros.size(), 2u);
     EXPECT_EQ(LerBytes(Caminho("bom.txt")), QByteArray("conteudo antigo\r\n"));
     EXPECT_EQ(Janela->JSaida->windowTitle(), titulo);
     EXPECT_TRUE(Log().contains(QStringLiteral("\u2192"))) << "the user's text is kept";
+}
+
+// Text pasted from elsewhere that Windows-1252 cannot hold is saved in
+// UTF-8 when the user accepts, and opens again as it was; quitting with
+// "Salvar" goes the same way.
+TEST_F(JanelaTest, TextTheCodePageLacksCanBeSavedInUtf8) {
+    Pressionar("0 4 7 FN");
+    Janela->JSaida->Inserir("colado: nota \xE2\x86\x92 sol \xE2\x99\xAF\r\n");
+    const QString log = Log();
+    Dialogos.Utf8 = {true};
+    Dialogos.Salvar.push_back(Caminho("colado.txt"));
+    ASSERT_TRUE(Janela->SalvarSaida());
+    EXPECT_TRUE(Dialogos.Erros.empty());
+    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(Caminho("colado.txt")));
+    const QByteArray bytes = LerBytes(Caminho("colado.txt"));
+    EXPECT_EQ(bytes, TextoParaArquivo(log).toUtf8());
+    Janela->bt_LimparTudoClick();
+    Dialogos.Abrir.push_back(Caminho("colado.txt"));
+    Janela->bt_AbrirClick();
+    EXPECT_EQ(Log(), log);
+
+    // At the end, "Salvar" with the same question; declined, the program stays.
+    Janela->JSaida->Inserir("mais \xE2\x86\x92\r\n");
+    Dialogos.Respostas = {TResposta::Salvar};
+    Dialogos.Utf8 = {false};
+    EXPECT_FALSE(Janela->PodeFechar());
+    Dialogos.Respostas = {TResposta::Salvar};
+    Dialogos.Utf8 = {true};
+    EXPECT_TRUE(Janela->PodeFechar());
+    EXPECT_TRUE(QString::fromUtf8(LerBytes(Caminho("colado.txt"))).contains(QStringLiteral("mais \u2192")));
+}
+
+// "Passo a passo" writes nothing the saved file could not hold: a log with a
+// worked example is saved as Windows-1252, with no question.
+TEST_F(JanelaTest, ALogWithAWorkedExampleIsSavedAsBefore) {
+    Pressionar("0 4 7");
+    Janela->bt_ClasseClick();
+    QTest::mouseClick(Janela->Classe->bt_Passos, Qt::LeftButton);
+    ASSERT_TRUE(Log().contains(QStringLiteral("Passo a passo"), Qt::CaseInsensitive)) << Str(Log());
+    Dialogos.Salvar.push_back(Caminho("passos.txt"));
+    EXPECT_TRUE(Janela->SalvarSaida());
+    EXPECT_TRUE(Dialogos.Erros.empty());
+    EXPECT_TRUE(Dialogos.PerguntasUtf8.empty());
+    EXPECT_EQ(LerBytes(Caminho("passos.txt")), CodificarCp1252(TextoParaArquivo(Log())).Bytes);
 }
 
 // ---------------------------------------------------------------------------
