@@ -2,6 +2,7 @@
 // every front end shows.
 #include "classes/Texto.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "classes/Internos.h"
@@ -47,6 +48,22 @@ std::string Inclusao(const std::optional<std::string>& v, bool abstrata) {
                     {menor, maior});
 }
 
+std::string Operacoes(const TRelacao& r) { return Lista(r.Operacoes, std::string(Traduzir("nenhuma"))); }
+
+std::string NotasOuVazio(const std::vector<int>& notas) {
+    return notas.empty() ? std::string(Traduzir("(vazio)")) : EscreverNotas(notas);
+}
+
+template <std::size_t N>
+std::string Classes(const std::array<std::string, N>& nomes) {
+    return Lista(std::vector<std::string>(nomes.begin(), nomes.end()), "");
+}
+
+// Right-aligned in `largura` characters (the texts here are ASCII).
+std::string ADireita(const std::string& t, std::size_t largura) {
+    return std::string(largura > t.size() ? largura - t.size() : 0, ' ') + t;
+}
+
 std::string Descrever(TMascara m, const std::string& nome) {
     std::string t = EscreverNotas(NotasDaMascara(m));
     if (t.empty()) t = std::string(Traduzir("(vazio)"));
@@ -56,6 +73,12 @@ std::string Descrever(TMascara m, const std::string& nome) {
 }
 
 }  // namespace
+
+std::string ListaDeFormas(const std::vector<TForma>& formas) {
+    std::vector<std::string> rotulos;
+    for (const TForma f : formas) rotulos.push_back(RotuloDaForma(f));
+    return Lista(rotulos, std::string(Traduzir("nenhuma")));
+}
 
 std::string EscreverDecimal(double valor, int casas) {
     char texto[64];
@@ -76,7 +99,7 @@ std::vector<TCampo> CamposDoCartao(const TCartaoDeClasse& c) {
                       Traduzivel("qual das duas formas inversas da classe X é; nenhum quando X é simétrico por inversão")));
     l.push_back(Campo("nomes_comuns", Traduzivel("Nomes comuns"), Lista(c.NomesComuns, std::string(Traduzir("nenhum"))),
                       Traduzivel("como a classe é chamada na teoria e na prática")));
-    l.push_back(Campo("forma_normal", Traduzivel("Forma normal"), notas(c.FormaNormal), Traduzivel("a forma normal como o botão FN a dá")));
+    l.push_back(Campo("forma_normal", Traduzivel("Forma normal (Quiral)"), notas(c.FormaNormal), Traduzivel("a forma normal como o botão FN a dá")));
     l.push_back(Campo("forma_prima", Traduzivel("Forma prima (Quiral)"), notas(c.FormaPrima),
                       Traduzivel("a forma prima como o botão FP a dá: a regra do próprio programa")));
     l.push_back(Campo("forma_prima_forte", Traduzivel("Forma prima (Forte)"), notas(c.FormaPrimaForte),
@@ -142,7 +165,78 @@ std::vector<TCampo> CamposDaComparacao(const TComparacao& c) {
                       Traduzivel("um conjunto está contido no outro, nota por nota")));
     l.push_back(Campo("inclusao_abstrata", Traduzivel("Inclusão abstrata"), Inclusao(c.InclusaoAbstrata, true),
                       Traduzivel("alguma transposição ou inversão do menor está contida no outro")));
+    l.push_back(Campo("relacao.operacoes", Traduzivel("Operações de X em Y"), Operacoes(c.Relacao),
+                      Traduzivel("as operações Tn, TnI (x → n − x), TnM (x → 5x + n) e TnMI (x → 7x + n) que levam X exatamente a Y")));
+    if (c.Relacao.Forma)
+        l.push_back(Campo("relacao.forma", Traduzivel("Forma de Y na série X"), *c.Relacao.Forma,
+                          Traduzivel("o rótulo da forma de X que Y é, quando X é uma série")));
     return l;
+}
+
+std::vector<TCampo> CamposDaSerie(const TCartaoDeSerie& c) {
+    std::vector<TCampo> l;
+    const std::string nao(Traduzir("não"));
+    l.push_back(Campo("serie", Traduzivel("Série"), EscreverNotas({c.Serie.begin(), c.Serie.end()}),
+                      Traduzivel("as doze notas da série, em ordem")));
+    l.push_back(Campo("rotulo", Traduzivel("Forma"), RotuloDaForma(c.Forma), Traduzivel("o rótulo da série como forma da primeira")));
+    l.push_back(Campo("intervalos", Traduzivel("Intervalos"), EscreverNotas({c.Intervalos.begin(), c.Intervalos.end()}),
+                      Traduzivel("os intervalos ordenados entre notas vizinhas, de 1 a 11")));
+    l.push_back(Campo("todos_os_intervalos", Traduzivel("Todos os intervalos"), SimNao(c.TodosOsIntervalos),
+                      Traduzivel("os onze intervalos aparecem uma vez cada")));
+    l.push_back(Campo("hexacordes", Traduzivel("Hexacordes"), Classes(c.Hexacordes), Traduzivel("as classes das duas metades da série")));
+    l.push_back(Campo("tetracordes", Traduzivel("Tetracordes"), Classes(c.Tetracordes), Traduzivel("as classes dos três quartos da série")));
+    l.push_back(Campo("tricordes", Traduzivel("Tricordes"), Classes(c.Tricordes), Traduzivel("as classes dos quatro terços da série")));
+    l.push_back(Campo("derivada.tricorde", Traduzivel("Derivada de tricorde"), c.DerivadaDeTricorde.value_or(nao),
+                      Traduzivel("os quatro tricordes são formas de um só tricorde")));
+    l.push_back(Campo("derivada.tetracorde", Traduzivel("Derivada de tetracorde"), c.DerivadaDeTetracorde.value_or(nao),
+                      Traduzivel("os três tetracordes são formas de um só tetracorde")));
+    for (const TTipoDeForma tipo : {TTipoDeForma::P, TTipoDeForma::I, TTipoDeForma::R, TTipoDeForma::RI}) {
+        std::vector<TForma> doTipo;
+        std::copy_if(c.Combinatorias.begin(), c.Combinatorias.end(), std::back_inserter(doTipo),
+                     [&](TForma f) { return f.Tipo == tipo; });
+        TCampo campo = Campo("combinatoria." + std::string(NomeDoTipo(tipo)), Traduzivel("Combinatória {1}"),
+                             ListaDeFormas(doTipo),
+                             Traduzivel("as formas desse tipo cujo primeiro hexacorde completa o da série"));
+        campo.Rotulo = Formatar(campo.Rotulo, {NomeDoTipo(tipo)});
+        l.push_back(std::move(campo));
+    }
+    l.push_back(Campo("totalmente_combinatoria", Traduzivel("Totalmente combinatória"),
+                      c.HexacordeFonte ? Formatar(Traduzir("sim (hexacorde-fonte {1}, {2})"), {*c.HexacordeFonte, c.Hexacordes[0]})
+                                       : SimNao(c.TotalmenteCombinatoria),
+                      Traduzivel("combinatória com formas dos quatro tipos")));
+    l.push_back(Campo("invariancia_hexacordal", Traduzivel("Invariância hexacordal"), ListaDeFormas(c.InvariantesHexacordais),
+                      Traduzivel("as formas cujas metades têm as mesmas notas que as da série")));
+    return l;
+}
+
+std::vector<TCampo> CamposDaRelacao(const TRelacao& r) {
+    std::vector<TCampo> l;
+    l.push_back(Campo("x", Traduzivel("X"), NotasOuVazio(r.X), Traduzivel("o primeiro conjunto, como ordem")));
+    l.push_back(Campo("y", Traduzivel("Y"), NotasOuVazio(r.Y), Traduzivel("o segundo conjunto, como ordem")));
+    l.push_back(Campo("operacoes", Traduzivel("Operações de X em Y"), Operacoes(r),
+                      Traduzivel("as operações Tn, TnI (x → n − x), TnM (x → 5x + n) e TnMI (x → 7x + n) que levam X exatamente a Y")));
+    l.push_back(Campo("mesma_classe", Traduzivel("Mesma classe"), SimNao(r.MesmaClasse),
+                      Traduzivel("X e Y, como conjuntos, são da mesma classe")));
+    l.push_back(Campo("forma", Traduzivel("Forma de Y na série X"), r.Forma.value_or(std::string(Traduzir("nenhuma"))),
+                      Traduzivel("o rótulo da forma de X que Y é, quando X é uma série")));
+    return l;
+}
+
+std::vector<std::string> MatrizEmTexto(const TCartaoDeSerie& c) {
+    constexpr std::size_t kColuna = 5;
+    auto rotulos = [&](TTipoDeForma tipo) {
+        std::string linha(kColuna, ' ');
+        for (std::size_t k = 0; k < 12; ++k) linha += ADireita(RotuloDaForma({tipo, c.Matriz[0][k]}), kColuna);
+        return linha;
+    };
+    std::vector<std::string> linhas{rotulos(TTipoDeForma::I)};
+    for (std::size_t r = 0; r < 12; ++r) {
+        std::string linha = ADireita(RotuloDaForma({TTipoDeForma::P, c.Matriz[r][0]}), kColuna);
+        for (const int nota : c.Matriz[r]) linha += ADireita(std::to_string(nota), kColuna);
+        linhas.push_back(linha + "  " + RotuloDaForma({TTipoDeForma::R, c.Matriz[r][0]}));
+    }
+    linhas.push_back(rotulos(TTipoDeForma::RI));
+    return linhas;
 }
 
 std::vector<std::string> TextoDosCampos(const std::vector<TCampo>& campos) {
@@ -161,3 +255,13 @@ std::vector<std::string> TextoDoCartao(const TCartaoDeClasse& cartao) { return T
 std::vector<std::string> TextoDaComparacao(const TComparacao& comparacao) {
     return TextoDosCampos(CamposDaComparacao(comparacao));
 }
+
+std::vector<std::string> TextoDaSerie(const TCartaoDeSerie& cartao) {
+    std::vector<std::string> linhas = TextoDosCampos(CamposDaSerie(cartao));
+    linhas.push_back("");
+    linhas.push_back(std::string(Traduzir("Matriz:")));
+    for (std::string& l : MatrizEmTexto(cartao)) linhas.push_back(std::move(l));
+    return linhas;
+}
+
+std::vector<std::string> TextoDaRelacao(const TRelacao& relacao) { return TextoDosCampos(CamposDaRelacao(relacao)); }

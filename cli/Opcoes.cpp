@@ -23,8 +23,13 @@ constexpr TDefinicaoOpcao kOpcoes[] = {
     {TOpcao::Comparar, "--comparar", "", 2, Traduzivel("os dois CONJUNTOS"), F::Classes, true},
     {TOpcao::Catalogo, "--catalogo", "", 0, "", F::Classes, true},
     {TOpcao::Passos, "--passos", "", 1, Traduzivel("o CONJUNTO"), F::Classes, true},
+    {TOpcao::Serie, "--serie", "", 1, Traduzivel("a SERIE"), F::Classes, true},
+    {TOpcao::Relacionar, "--relacionar", "", 2, Traduzivel("os dois CONJUNTOS"), F::Classes, true},
     {TOpcao::Tamanho, "--tamanho", "", 1, Traduzivel("o número de notas"), F::Classes, false, TOpcao::Catalogo},
-    {TOpcao::Json, "--json", "", 0, "", F::Classes},
+    {TOpcao::Json, "--json", "", 0, "", F::Classes, false, std::nullopt, false, F::Partitura},
+    {TOpcao::Analisar, "--analisar", "", 1, Traduzivel("o ARQUIVO"), F::Partitura, true},
+    {TOpcao::Por, "--por", "", 1, Traduzivel("a segmentação (acorde, compasso ou janela:N)"), F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::Csv, "--csv", "", 0, "", F::Partitura, false, TOpcao::Analisar},
     {TOpcao::Idioma, "--idioma", "", 1, Traduzivel("o idioma (pt, en ou es)"), F::Qualquer},
 };
 
@@ -53,6 +58,8 @@ bool EOpcao(std::string_view a) {
 
 std::string Nome(const TArgumentosCli::TDada& d) { return CitarValor(d.ComoEscrita); }
 
+bool DaFamilia(const TDefinicaoOpcao& o, TFamilia f) { return o.Familia == f || o.TambemCom == f; }
+
 }  // namespace
 
 std::span<const TDefinicaoOpcao> TabelaDeOpcoes() { return kOpcoes; }
@@ -74,9 +81,14 @@ std::optional<std::string> TArgumentosCli::Valor(TOpcao id) const {
 }
 
 TFamilia TArgumentosCli::Familia() const {
-    for (const auto& d : Dadas)
-        if (d.Opcao->Familia != TFamilia::Geral && d.Opcao->Familia != TFamilia::Qualquer) return d.Opcao->Familia;
-    return TFamilia::Calculadora;
+    // An option of two families (--json) goes with the others.
+    const TDada* compartilhada = nullptr;
+    for (const auto& d : Dadas) {
+        if (d.Opcao->Familia == TFamilia::Geral || d.Opcao->Familia == TFamilia::Qualquer) continue;
+        if (!d.Opcao->TambemCom) return d.Opcao->Familia;
+        if (compartilhada == nullptr) compartilhada = &d;
+    }
+    return compartilhada ? compartilhada->Opcao->Familia : TFamilia::Calculadora;
 }
 
 std::string ListarComandos(TFamilia familia) {
@@ -140,7 +152,8 @@ std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumen
     for (const auto& d : lidos.Dadas) {
         if (d.Opcao->Familia == TFamilia::Qualquer) continue;
         if (primeira == nullptr) primeira = &d;
-        if (d.Opcao->Familia != primeira->Opcao->Familia)
+        if (d.Opcao->Familia != primeira->Opcao->Familia && !DaFamilia(*d.Opcao, primeira->Opcao->Familia) &&
+            !DaFamilia(*primeira->Opcao, d.Opcao->Familia))
             return Formatar(Traduzir("{1} não se combina com {2}"), {Nome(d), Nome(*primeira)});
     }
     if (!lidos.Arquivos.empty() && lidos.Familia() != TFamilia::Calculadora)

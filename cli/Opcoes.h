@@ -24,8 +24,13 @@ enum class TOpcao {
     Comparar,    // --comparar X Y
     Catalogo,    // --catalogo
     Passos,      // --passos CONJUNTO
+    Serie,       // --serie SERIE
+    Relacionar,  // --relacionar X Y
     Tamanho,     // --tamanho N
     Json,        // --json
+    Analisar,    // --analisar ARQUIVO
+    Por,         // --por SEGMENTACAO
+    Csv,         // --csv
     Idioma,      // --idioma pt|en|es
 };
 
@@ -33,7 +38,7 @@ enum class TOpcao {
 // is its own program.  Geral options (help, version, key list) answer at
 // once, wherever they stand.
 // Qualquer options (the language) go with every family.
-enum class TFamilia { Geral, Calculadora, Tocar, Classes, Qualquer };
+enum class TFamilia { Geral, Calculadora, Tocar, Classes, Partitura, Qualquer };
 
 struct TDefinicaoOpcao {
     TOpcao Id;
@@ -49,6 +54,9 @@ struct TDefinicaoOpcao {
     bool Comando = false;
     std::optional<TOpcao> Exige = std::nullopt;
     bool Repetivel = false;     // -e: its texts are read one after the other
+    // A second family whose commands it also modifies (--json: the set
+    // classes' and the score's).
+    std::optional<TFamilia> TambemCom = std::nullopt;
 };
 
 std::span<const TDefinicaoOpcao> TabelaDeOpcoes();
@@ -78,5 +86,5 @@ struct TArgumentosCli {
 // its message, which names the options as the user wrote them.
 std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumentos, TArgumentosCli& lidos);
 
-// "--classe, --comparar, --catalogo ou --passos": the commands of a family.
+// "--classe, --comparar, --catalogo, ... ou --relacionar": the commands of a family.
 std::string ListarComandos(TFamilia familia);

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "classes/Serie.h"
+#include "ui/AbaSerie.h"
 #include "ui/Geometria.h"
 #include "ui/Icones.h"
 #include "ui/Mostrador.h"
@@ -88,24 +90,6 @@ QString NomeComTipo(TMascara m) {
 }
 
 }  // namespace
-
-std::optional<std::vector<int>> LerConjuntoDoVisor(const std::string& texto) {
-    // Set texts begin with a blank; analyses such as Vi, iO or Ci do not.
-    if (texto.empty() || texto[0] != ' ') return std::nullopt;
-    std::vector<int> notas;
-    const QStringList partes = QString::fromStdString(texto).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < partes.size(); ++i) {
-        const QString& t = partes[i];
-        // FP writes the class name last: ' 0 3 7 (3-11)'.
-        if (i == partes.size() - 1 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')) && !notas.empty()) break;
-        bool ok = false;
-        const int n = t.toInt(&ok);
-        if (!ok || n < 0 || n > 11) return std::nullopt;
-        notas.push_back(n);
-    }
-    if (notas.empty()) return std::nullopt;
-    return notas;
-}
 
 TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("TJanelaClasse"));
@@ -190,6 +174,11 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     Tabela = new TTabelaCatalogo;
     Abas->addTab(Tabela, QStringLiteral("Catálogo"));
 
+    Serie = new TAbaSerie;
+    Abas->addTab(Serie, QStringLiteral("Série"));
+    connect(Serie, &TAbaSerie::ConjuntoPedido, this, &TJanelaClasse::ConjuntoPedido);
+    connect(Serie, &TAbaSerie::NotaTocada, this, &TJanelaClasse::NotaTocada);
+
     auto* leiaute = new QVBoxLayout(this);
     leiaute->setContentsMargins(6, 6, 6, 6);
     leiaute->addWidget(Abas);
@@ -267,11 +256,11 @@ void TJanelaClasse::Acompanhar(const std::string& entrada, const std::string& ex
     DadasX = x ? *x : std::vector<int>();
     X = x ? std::optional<TMascara>(MascaraDe(*x)) : std::nullopt;
     Y.reset();
-    // The symmetry analyses write transposition and inversion levels, not a set.
-    const auto p = expressao.find_last_of(' ');
-    const std::string ultima = p == std::string::npos ? expressao : expressao.substr(p + 1);
-    if (ultima != "ST" && ultima != "SI" && ultima != "XS")
-        if (const auto y = LerConjuntoDoVisor(resultado)) Y = MascaraDe(*y);
+    DadasY.clear();
+    if (const auto y = LerResultadoDoVisor(expressao, resultado)) {
+        Y = MascaraDe(*y);
+        DadasY = *y;
+    }
     Redesenhar();
 }
 
@@ -291,6 +280,7 @@ void TJanelaClasse::Redesenhar() {
     PreencherCartao();
     PreencherComparacao();
     AtualizarLegenda();
+    Serie->Definir(SerieDe(DadasX));
     bt_Passos->setEnabled(X.has_value());
     bt_Copiar->setEnabled(X.has_value());
 }
@@ -328,7 +318,14 @@ void TJanelaClasse::PreencherComparacao() {
     const bool ha = X && Y;
     pnComparacao->setVisible(ha);
     if (!ha) return;
-    const TComparacao c = CompararConjuntos(*X, *Y);
+    TComparacao c = CompararConjuntos(*X, *Y);
+    // The operations relate X and Y as they were entered, in their order.
+    TLeituraDeConjunto x, y;
+    x.Conjunto = *X;
+    x.NotasDadas = DadasX;
+    y.Conjunto = *Y;
+    y.NotasDadas = DadasY;
+    c.Relacao = RelacionarConjuntos(x, y);
     gb_Comparacao->setTitle(QStringLiteral("Comparação de X (%1) e Y (%2)").arg(Texto(c.X), Texto(c.Y)));
     MostrarCampos("cmp_", CamposDaComparacao(c), true);
 }

@@ -171,6 +171,8 @@ class TPagina {
     this.Config = Object.assign({ ligado: true, volume: 64, entrada: '', saida: '' }, lerGuardado(ChavesGuardadas.config, {}));
     this.NomeArquivo = lerGuardado(ChavesGuardadas.nome, '');
     this.Tocando = false;
+    // The language first (idioma.js): the key table's hints and every card are worded in it.
+    this.Idioma = typeof TIdiomaDaPagina === 'function' ? new TIdiomaDaPagina(quiral) : null;
     this.Tabela = quiral.tabelaDeTeclas();
     // The piano's rows of the table, by pitch class 0..11: each key's control
     // name and the code its note enters.
@@ -181,6 +183,8 @@ class TPagina {
     this.Piano = document.getElementById('piano');
     this.Visor = ['VisorSuperior', 'VisorMeio', 'VisorInferior'].map((id) => document.getElementById(id));
     this.BotoesTocar = [1, 2, 3].map((i) => document.getElementById('t_Visor' + i));
+    // The rows view and the comparison (serie.js, loaded beside this script).
+    this.Serie = typeof TVistaSerie === 'function' ? new TVistaSerie(this) : null;
 
     this.montarPiano();
     this.montarBotoes();
@@ -276,6 +280,7 @@ class TPagina {
     }
     this.Piano.classList.toggle('numeros', s.numeros());
     this.desenharRelogio();
+    if (this.Serie) this.Serie.atualizar();
   }
 
   // 58 characters of a 20-pixel serif font run past a narrow line; the font
