@@ -3,7 +3,7 @@
 #include "classes/Texto.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 
 #include "classes/Internos.h"
 #include "idiomas/Idiomas.h"
@@ -81,9 +81,19 @@ std::string ListaDeFormas(const std::vector<TForma>& formas) {
 }
 
 std::string EscreverDecimal(double valor, int casas) {
-    char texto[64];
-    const auto r = std::to_chars(texto, texto + sizeof texto, Arredondar(valor, casas), std::chars_format::fixed, casas);
-    return std::string(texto, r.ptr);
+    // In whole units of the last decimal, written by hand: printf follows
+    // LC_NUMERIC, and the browser's C++ library has no to_chars for doubles.
+    long long escala = 1;
+    for (int i = 0; i < casas; ++i) escala *= 10;
+    const long long unidades = std::llround(Arredondar(valor, casas) * static_cast<double>(escala));
+    const unsigned long long absoluto = unidades < 0 ? 0ULL - static_cast<unsigned long long>(unidades)
+                                                     : static_cast<unsigned long long>(unidades);
+    std::string texto = (unidades < 0 ? "-" : "") + std::to_string(absoluto / static_cast<unsigned long long>(escala));
+    if (casas > 0) {
+        std::string fracao = std::to_string(absoluto % static_cast<unsigned long long>(escala));
+        texto += "." + std::string(static_cast<std::size_t>(casas) - fracao.size(), '0') + fracao;
+    }
+    return texto;
 }
 
 std::vector<TCampo> CamposDoCartao(const TCartaoDeClasse& c) {
