@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <QTreeView>
 #include <filesystem>
 #include <deque>
+#include <iostream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -1723,6 +1725,169 @@ TEST_F(JanelaTest, FileDialogsSpeakPortuguese) {
         const QString titulo = modelo->headerData(coluna, Qt::Horizontal).toString();
         EXPECT_GE(cabecalho->sectionSize(coluna), cabecalho->fontMetrics().horizontalAdvance(titulo)) << Str(titulo);
     }
+}
+
+// ---------------------------------------------------------------------------
+// The keyboard alone, and screen readers.
+
+// The controls Tab visits from the display, in order, once each, until it
+// comes back round.
+std::vector<QWidget*> CadeiaDoTab(QWidget* janela) {
+    std::vector<QWidget*> vistos;
+    QWidget* inicio = QApplication::focusWidget();
+    if (!inicio) return vistos;
+    vistos.push_back(inicio);
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* agora = QApplication::focusWidget();
+        if (!agora || agora == inicio || agora->window() != janela) break;
+        vistos.push_back(agora);
+    }
+    return vistos;
+}
+
+TEST_F(JanelaTest, TabReachesEveryControlInASensibleOrder) {
+    // Nearly everything enabled: MIDI on, the output window in use (the
+    // expression line has no notes to play).
+    auto midi = std::make_unique<TMidiFalso>();
+    midi->Ligado = true;
+    Janela->DefinirMidi(std::move(midi));
+    Janela->show();
+    Janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela.get()));
+    Pressionar("0 4 7 Ti 5 =");
+    Janela->MostrarSaida();
+    Janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela.get()));
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Bevel1")) << "the display has the focus first";
+
+    const std::vector<QWidget*> cadeia = CadeiaDoTab(Janela.get());
+    QStringList nomes;
+    for (QWidget* w : cadeia) nomes << w->objectName();
+    std::cout << "controls reached by Tab: " << cadeia.size() << "\n";
+    // Every button of the window, the display and the piano once each.
+    int botoes = 0;
+    for (QAbstractButton* b : Janela->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(Janela.get()) || !b->isEnabled()) continue;  // a disabled one is no Tab stop
+        ++botoes;
+        EXPECT_TRUE(nomes.contains(b->objectName())) << Str(b->objectName());
+    }
+    EXPECT_EQ(static_cast<int>(cadeia.size()), botoes + 1) << Str(nomes.join(QLatin1Char(' ')));
+    // Display, its buttons, piano, transformations, analyses, subsets, completion, toolbar.
+    const char* ordem[] = {"Bevel1", "t_Visor1", "bt_Retrocesso", "tbt_Do", "tbt_Si", "bt_ER", "bt_Ti",
+                           "bt_Vi1", "bt_XS", "bt_Sb1", "bt_dn", "bt_XY", "bt_Completa", "bt_Abrir", "bt_Ajuda"};
+    qsizetype antes = -1;
+    for (const char* n : ordem) {
+        const qsizetype i = nomes.indexOf(QString::fromLatin1(n));
+        EXPECT_GT(i, antes) << n;
+        antes = i;
+    }
+}
+
+// On a focused control the keys of the calculator still work: letters play
+// notes, Enter completes, Backspace and Esc act; Space presses the control;
+// the arrows move within its group, and on the display they move its lines.
+TEST_F(JanelaTest, KeysOnAFocusedControl) {
+    Janela->show();
+    Janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela.get()));
+    auto foco = [] { return QApplication::focusWidget(); };
+    auto nome = [&] { return foco() ? Str(foco()->objectName()) : std::string("(none)"); };
+
+    Botao(QStringLiteral("bt_Ti"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(foco(), "zcb");  // 0 4 7
+    EXPECT_EQ(Str(Visor(1)), " 0 4 7");
+    QTest::keyClick(foco(), Qt::Key_Space);  // Ti
+    QTest::keyClick(foco(), 'v');            // 5
+    QTest::keyClick(foco(), Qt::Key_Return);
+    EXPECT_EQ(Str(Log()), "Original:  0 4 7\n  T(5):  5 9 0\n") << "Enter completes, whatever has the focus";
+    EXPECT_EQ(nome(), "bt_Ti");
+
+    struct Passo {
+        const char* De;
+        Qt::Key Tecla;
+        const char* Para;
+    };
+    const Passo passos[] = {
+        {"bt_Vi1", Qt::Key_Right, "bt_VI2"}, {"bt_Vi1", Qt::Key_Down, "bt_MD"},   {"bt_Vi1", Qt::Key_Left, "bt_Vi1"},
+        {"bt_MD", Qt::Key_Up, "bt_Vi1"},     {"bt_ER", Qt::Key_Down, "bt_M5"},    {"bt_Ti", Qt::Key_Down, "bt_Ti"},
+        {"tbt_Do", Qt::Key_Right, "tbt_Dos"}, {"tbt_Dos", Qt::Key_Right, "tbt_Re"}, {"tbt_Si", Qt::Key_Right, "tbt_Si"},
+        {"bt_XY", Qt::Key_Down, "bt_Saida"}, {"bt_Abrir", Qt::Key_Right, "bt_LimparVisor"},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(std::string(p.De) + " " + QKeySequence(p.Tecla).toString().toStdString());
+        Janela->findChild<QWidget*>(QString::fromLatin1(p.De))->setFocus(Qt::TabFocusReason);
+        Codigos.clear();
+        QTest::keyClick(foco(), p.Tecla);
+        EXPECT_EQ(nome(), p.Para);
+        EXPECT_TRUE(Codigos.empty()) << "an arrow on a button is no key of the calculator";
+    }
+    // Space on a piano key enters its note.
+    Janela->bt_LimparTudoClick();
+    Botao(QStringLiteral("tbt_Mi"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(foco(), Qt::Key_Space);
+    EXPECT_EQ(Str(Visor(1)), " 4");
+    // On the display the arrows move its lines.
+    Janela->bt_LimparTudoClick();
+    for (int i = 0; i < 3; ++i) Pressionar("0 1 2 3 4 5 6 7 8 9 10 11");
+    const QString tudo = QString::fromStdString(Janela->Calculadora().Linhas[Entrada]);
+    Janela->findChild<QWidget*>(QStringLiteral("Bevel1"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(foco(), Qt::Key_Right);
+    EXPECT_EQ(Visor(1), tudo.left(75).right(58));
+    // Esc clears the display from any control.
+    Botao(QStringLiteral("bt_FP"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(foco(), Qt::Key_Escape);
+    EXPECT_TRUE(Visor(1).isEmpty());
+    // The focus is seen: a ring stands around the focused control.
+    QCoreApplication::processEvents();
+    QWidget* anel = Janela->findChild<QWidget*>(QStringLiteral("IndicadorDeFoco"));
+    ASSERT_NE(anel, nullptr);
+    EXPECT_TRUE(anel->isVisible());
+    EXPECT_TRUE(anel->geometry().contains(QRect(Botao(QStringLiteral("bt_FP"))->mapTo(anel->parentWidget(), QPoint(0, 0)),
+                                                 Botao(QStringLiteral("bt_FP"))->size())));
+}
+
+// F10 and Alt with the underlined letter open the menus; Esc closes the help.
+TEST_F(JanelaTest, MenusAndHelpFromTheKeyboard) {
+    Janela->show();
+    Janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(Janela->menuBar()->activeAction(), Janela->menuBar()->actions().constFirst());
+    QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : Janela->menuBar(), Qt::Key_Escape);
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+
+    Clicar(QStringLiteral("bt_Ajuda"));
+    ASSERT_TRUE(Janela->Ajuda->isVisible());
+    QTest::keyClick(Janela->Ajuda->Busca, Qt::Key_Escape);
+    EXPECT_FALSE(Janela->Ajuda->isVisible());
+}
+
+// What a screen reader gets: each button's caption and hint, the display's
+// lines, and an event when a new result comes.
+TEST_F(JanelaTest, ScreenReadersGetNamesLinesAndNewResults) {
+    Janela->show();
+    QStringList anuncios;
+    Janela->Anuncio = [&](const QString& t) { anuncios << t; };
+
+    auto nome = [](QObject* o) { return Str(QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name)); };
+    auto descricao = [](QObject* o) { return Str(QAccessible::queryAccessibleInterface(o)->text(QAccessible::Description)); };
+    EXPECT_EQ(nome(Botao(QStringLiteral("bt_FP"))), "FP — forma prima");
+    EXPECT_FALSE(descricao(Botao(QStringLiteral("bt_FP"))).empty());
+    EXPECT_EQ(nome(Botao(QStringLiteral("tbt_Do"))), "0 — Dó");
+    EXPECT_NE(descricao(Botao(QStringLiteral("tbt_Do"))).find('Z'), std::string::npos);
+    EXPECT_EQ(nome(Botao(QStringLiteral("bt_Salvar"))), "salvar arquivo");
+
+    Pressionar("0 4 7 FP");
+    QLabel* y = Janela->findChild<QLabel*>(QStringLiteral("VisorInferior"));
+    EXPECT_EQ(nome(Janela->findChild<QLabel*>(QStringLiteral("VisorSuperior"))), "X: 0 4 7");
+    EXPECT_EQ(nome(y), "Y: 0 3 7 (3-11)");
+    EXPECT_NE(descricao(Janela->findChild<QWidget*>(QStringLiteral("Bevel1"))).find("Y: 0 3 7"), std::string::npos);
+    EXPECT_EQ(Str(anuncios.join(QLatin1Char('|'))), "Y: 0 3 7 (3-11)") << "the new result is announced, once";
+
+    // The class window's card: each field as its name and value.
+    Janela->bt_ClasseClick();
+    EXPECT_EQ(nome(Janela->Classe->findChild<QLabel*>(QStringLiteral("txt_Nome"))), "Classe: 3-11B");
 }
 
 }  // namespace
