@@ -961,7 +961,9 @@ bool TForm1::SalvarAudio(int linha) {
             ~TCursor() { QGuiApplication::restoreOverrideCursor(); }
         } cursor;
         GravarMelodiaEmWav(nome->toStdString(), m.Notas, Volume());
-    } catch (const TErroSom& e) {
+    } catch (const std::exception& e) {
+        // The synthesizer's own errors and any other (memory, above all, for
+        // a long line): none may reach the event loop.
         Dialogos->Erro(this, QStringLiteral("Salvar como áudio"), QString::fromStdString(e.what()));
         return false;
     }
