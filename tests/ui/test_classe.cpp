@@ -467,6 +467,7 @@ TEST_F(ClasseTest, KeyboardReachesTheFaceAndPlaysNotes) {
     QApplication::clipboard()->clear();
     QTest::keyClick(c->bt_Copiar, Qt::Key_Return);
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Classe: ")));
+}
 
 TEST_F(ClasseTest, TheRowTabShowsTheMatrixPlaysAFormAndEntersIt) {
     TJanelaClasse* c = Abrir();

@@ -888,7 +888,7 @@ TEST_F(JanelaTest, MenusHoldEveryItemInOrder) {
         return Str(r.join(QLatin1Char('|')));
     };
     // Each with its underlined letter (Alt+A opens "Arquivo"; then A, "Abrir").
-    EXPECT_EQ(itens("Arquivo1"), "&Abrir|&Salvar|Salvar &como ...|-|Salvar linha como á&udio (WAV)|-|&Imprimir|-|&Fim");
+    EXPECT_EQ(itens("Arquivo1"), "&Abrir|&Salvar|Salvar &como ...|-|Salvar linha como á&udio (WAV)|-|Analisar &partitura ...|-|&Imprimir|-|&Fim");
     EXPECT_EQ(itens("Limpar1"), "&Visor|&Saida|&Tudo");
     EXPECT_EQ(itens("Midi1"), "O&n|O&ff|-|&Configuração");
     EXPECT_EQ(itens("Ajuda1"), "&Conteúdo|-|C&réditos");
