@@ -108,7 +108,13 @@ struct TNomeComum {
 std::span<const TNomeComum> NomesComuns();
 // The names that belong to a set: its class, and its A/B type when the name has one.
 std::vector<std::string> NomesComunsDe(TMascara m);
-// The entry whose name matches, ignoring accents, case and extra blanks; or nullptr.
+// The names of a whole class, both members: a name that belongs to one of
+// them is marked with it ("tríade menor (A)", "tríade maior (B)").  What the
+// catalogue shows, where a card stands for the class, not for one set.
+std::vector<std::string> NomesComunsDaClasse(int indice);
+// The entry whose name matches, ignoring accents (precomposed or combining),
+// case, compatibility forms such as the no-break space, and extra blanks; or
+// nullptr.
 const TNomeComum* ProcurarNomeComum(std::string_view nome);
 
 // ---------------------------------------------------------------------------
@@ -144,7 +150,8 @@ struct TCartaoDeClasse {
 TCartaoDeClasse MontarCartao(TMascara m);
 // The cards of the catalogue (the calculator's prime form of each class), in
 // catalogue order; only the classes of `cardinalidade` notes when it is not
-// negative (none when it is above 12).
+// negative (none when it is above 12).  Each card's NomesComuns are those of
+// its whole class (NomesComunsDaClasse), not only of its prime form.
 std::vector<TCartaoDeClasse> CartoesDoCatalogo(int cardinalidade = -1);
 
 // ---------------------------------------------------------------------------

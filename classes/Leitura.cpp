@@ -3,6 +3,7 @@
 
 #include "classes/Classes.h"
 #include "classes/Internos.h"
+#include "classes/Normalizacao.h"
 #include "core/Citacao.h"
 
 namespace {
@@ -89,7 +90,12 @@ TLeituraDeConjunto LerListaDeNotas(std::string_view t) {
 }
 
 TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto) {
-    const std::string_view t = Aparar(texto);
+    // A no-break space between notes, full-width digits, "4‐Z15" with a
+    // typographic hyphen and a name with combining accents all read as the
+    // plain text they stand for.
+    const std::optional<std::string> normal = NormalizarTexto(texto);
+    if (!normal) return Erro("o texto não é UTF-8 válido: " + Citar(texto));
+    const std::string_view t = Aparar(*normal);
     if (t.empty())
         return Erro("conjunto vazio: dê notas de 0 a 11, o nome de uma classe (\"4-Z15\") ou um nome comum (\"tríade maior\")");
     if (PareceNomeDeClasse(t)) return LerNomeDeClasse(t);

@@ -101,7 +101,7 @@ std::vector<TCampo> CamposDoCartao(const TCartaoDeClasse& c) {
                               : c.Tipo == "B" ? "B (transposição da inversão da forma prima de Forte)"
                                               : "nenhum (simétrica por inversão)"));
     l.push_back(Campo("Nomes comuns", Lista(c.NomesComuns, "nenhum")));
-    l.push_back(Campo("Forma normal", notas(c.FormaNormal)));
+    l.push_back(Campo("Forma normal (Quiral)", notas(c.FormaNormal)));
     l.push_back(Campo("Forma prima (Quiral)", notas(c.FormaPrima)));
     l.push_back(Campo("Forma prima (Forte)", notas(c.FormaPrimaForte)));
     l.push_back(Campo("Forma prima (Rahn)", notas(c.FormaPrimaRahn)));

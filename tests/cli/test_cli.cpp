@@ -159,7 +159,9 @@ TEST(Cli, Erros) {
         {{"--estado"}, "", 2, {"--estado"}},
         {{"--state", "--display"}, "", 2, {"--state", "--display"}},
         {{"-e"}, "", 2, {"-e"}},
-        {{"/nao/existe/teclas.txt"}, "", 1, {"/nao/existe/teclas.txt"}},
+        {{"/nao/existe/teclas.txt"}, "", 1, {"/nao/existe/teclas.txt", "não existe"}},
+        // A folder opens but cannot be read: that is no empty key file.
+        {{"/"}, "", 1, {"\"/\"", "é uma pasta"}},
     };
     for (const auto& c : casos) {
         std::string args;
