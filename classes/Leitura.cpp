@@ -2,8 +2,8 @@
 #include <cctype>
 
 #include "classes/Classes.h"
-#include "classes/Internos.h"
 #include "classes/Normalizacao.h"
+#include "classes/Internos.h"
 #include "core/Citacao.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "arquivos/GravacaoSegura.h"
+#include "cli/Analisar.h"
 #include "cli/ComandosDeClasse.h"
 #include "calculator/Processador.h"
 #include "calculator/VisorMemoria.h"
@@ -29,6 +30,7 @@ const char* const Ajuda =
     "  ou: quiral-cli --passos CONJUNTO [--json]\n"
     "  ou: quiral-cli --serie SERIE [--json]\n"
     "  ou: quiral-cli --relacionar CONJUNTO CONJUNTO [--json]\n"
+    "  ou: quiral-cli --analisar ARQUIVO [--por acorde|compasso|janela:N] [--json|--csv]\n"
     "\n"
     "Calculadora de conjuntos de classes de notas no terminal.  As teclas são\n"
     "nomes separados por espaços, lidos de cada -e, senão de ARQUIVO, senão da\n"
@@ -65,6 +67,7 @@ const char* const Ajuda =
     "  SERIE: as 12 notas de 0 a 11, cada uma uma vez, em ordem ('5 4 0 9 7 2 8 1 3 6\n"
     "  A B').\n"
     "\n"
+    "%ANALISAR%"
     "Nomes das teclas:\n"
     "%TECLAS%"
     "\n"
@@ -407,6 +410,7 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
 std::string TextoDaAjuda() {
     std::string ajuda = Ajuda;
     ajuda.replace(ajuda.find("%TOCAR%"), 7, AjudaTocar);
+    ajuda.replace(ajuda.find("%ANALISAR%"), 10, AjudaAnalisar);
     ajuda.replace(ajuda.find("%TECLAS%"), 8, ListaDeTeclas());
     return ajuda;
 }
@@ -435,6 +439,7 @@ int Executar(const std::vector<std::string>& argumentos, std::istream& entrada, 
     switch (lidos.Familia()) {
         case TFamilia::Classes: return ExecutarComandoDeClasse(lidos, saida, erro);
         case TFamilia::Tocar: return ExecutarTocar(lidos, erro);
+        case TFamilia::Partitura: return ExecutarAnalise(lidos, saida, erro);
         default: return ExecutarTeclas(lidos, entrada, saida, erro, terminal);
     }
 }

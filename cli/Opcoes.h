@@ -28,12 +28,15 @@ enum class TOpcao {
     Relacionar,  // --relacionar X Y
     Tamanho,     // --tamanho N
     Json,        // --json
+    Analisar,    // --analisar ARQUIVO
+    Por,         // --por SEGMENTACAO
+    Csv,         // --csv
 };
 
 // What a run does.  Options of two families never go together: each family
 // is its own program.  Geral options (help, version, key list) answer at
 // once, wherever they stand.
-enum class TFamilia { Geral, Calculadora, Tocar, Classes };
+enum class TFamilia { Geral, Calculadora, Tocar, Classes, Partitura };
 
 struct TDefinicaoOpcao {
     TOpcao Id;
@@ -49,6 +52,9 @@ struct TDefinicaoOpcao {
     bool Comando = false;
     std::optional<TOpcao> Exige = std::nullopt;
     bool Repetivel = false;     // -e: its texts are read one after the other
+    // A second family whose commands it also modifies (--json: the set
+    // classes' and the score's).
+    std::optional<TFamilia> TambemCom = std::nullopt;
 };
 
 std::span<const TDefinicaoOpcao> TabelaDeOpcoes();

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -11,12 +13,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 
 #include "ui/Ajuda.h"
@@ -26,6 +30,7 @@
 #include "ui/Icones.h"
 #include "ui/Impressao.h"
 #include "ui/JanelaClasse.h"
+#include "ui/JanelaPartitura.h"
 #include "ui/JanelaSaida.h"
 #include "ui/Mostrador.h"
 #include "ui/Sobre.h"
@@ -148,6 +153,8 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     // the controls pass on the letters, Enter, Backspace and Esc, so the
     // computer keyboard plays the piano whatever control has the focus.
     setFocusPolicy(Qt::StrongFocus);
+    // A score dropped on the window is analysed.
+    setAcceptDrops(true);
 
     auto* centro = new QWidget(this);
     centro->setObjectName(QStringLiteral("centro"));
@@ -181,6 +188,8 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
 TForm1::~TForm1() {
     // The MIDI service talks to the calculator and the window: it goes first.
     ServicoMidi.reset();
+    // The score window waits for a reading in progress and sends to this one.
+    Partitura.reset();
 }
 
 // ---------------------------------------------------------------------------
@@ -240,6 +249,8 @@ void TForm1::MontarMenu() {
         for (int i = 1; i <= 3; ++i) audio->actions().at(i - 1)->setEnabled(!MelodiaDaLinha(i).Notas.empty());
     });
     arquivo->addSeparator();
+    AnalisarPartitura1 = item(arquivo, "AnalisarPartitura1", QStringLiteral("Analisar &partitura ..."));
+    arquivo->addSeparator();
     Imprimir1 = item(arquivo, "Imprimir1", QStringLiteral("&Imprimir"));
     arquivo->addSeparator();
     Fim1 = item(arquivo, "Fim1", QStringLiteral("&Fim"));
@@ -282,6 +293,7 @@ void TForm1::MontarMenu() {
     connect(Salvar1, &QAction::triggered, this, &TForm1::SalvarLog);
     connect(Salvarcomo1, &QAction::triggered, this, &TForm1::SalvarSaida);
     connect(Imprimir1, &QAction::triggered, this, &TForm1::bt_ImprimirClick);
+    connect(AnalisarPartitura1, &QAction::triggered, this, &TForm1::AnalisarPartitura1Click);
     connect(Fim1, &QAction::triggered, this, &TForm1::Fim1Click);
     connect(Visor1, &QAction::triggered, this, &TForm1::bt_LimparVisorClick);
     connect(Saida1, &QAction::triggered, this, &TForm1::LimparSaida);
@@ -949,7 +961,9 @@ bool TForm1::SalvarAudio(int linha) {
             ~TCursor() { QGuiApplication::restoreOverrideCursor(); }
         } cursor;
         GravarMelodiaEmWav(nome->toStdString(), m.Notas, Volume());
-    } catch (const TErroSom& e) {
+    } catch (const std::exception& e) {
+        // The synthesizer's own errors and any other (memory, above all, for
+        // a long line): none may reach the event loop.
         Dialogos->Erro(this, QStringLiteral("Salvar como áudio"), QString::fromStdString(e.what()));
         return false;
     }
@@ -1030,6 +1044,39 @@ void TForm1::TeclarNota(int nota) {
 void TForm1::CarregarConjunto(const std::vector<int>& notas) {
     bt_LimparVisorClick();
     for (int n : notas) TeclarNota(n);
+}
+
+void TForm1::AnalisarPartitura1Click() {
+    if (const std::optional<QString> nome = Dialogos->PartituraParaAbrir(this)) AnalisarPartitura(*nome);
+}
+
+void TForm1::AnalisarPartitura(const QString& arquivo) {
+    if (!Partitura) {
+        Partitura = std::make_unique<TJanelaPartitura>(*Dialogos);
+        // A segment clicked: its set entered by the keys, its card shown.
+        connect(Partitura.get(), &TJanelaPartitura::ConjuntoPedido, this, [this](const std::vector<int>& notas) {
+            CarregarConjunto(notas);
+            bt_ClasseClick();
+            Classe->MostrarConjunto();
+            Partitura->raise();
+        });
+    }
+    Partitura->show();
+    Partitura->raise();
+    Partitura->activateWindow();
+    Partitura->Abrir(arquivo);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* evento) {
+    const QList<QUrl> urls = evento->mimeData()->urls();
+    if (!urls.isEmpty() && urls.front().isLocalFile()) evento->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* evento) {
+    const QList<QUrl> urls = evento->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    evento->acceptProposedAction();
+    AnalisarPartitura(urls.front().toLocalFile());
 }
 
 void TForm1::EscreverBloco(const QStringList& linhas) {

@@ -27,6 +27,7 @@ class TDialogos;
 class TJSaida;
 class TJanelaAjuda;
 class TJanelaClasse;
+class TJanelaPartitura;
 class TTeclaPiano;
 struct TMelodia;
 
@@ -103,6 +104,10 @@ public:
     // after a clear of the display (the class window's clicks).
     void TeclarNota(int nota);
     void CarregarConjunto(const std::vector<int>& notas);
+    // "Analisar partitura ...": a score file chosen, or dropped on the window,
+    // opens in the score window (made the first time).
+    void AnalisarPartitura1Click();
+    void AnalisarPartitura(const QString& arquivo);
     // Lines written into the log as one block, and the output window shown.
     void EscreverBloco(const QStringList& linhas);
     // The computer keyboard as a one-octave piano.
@@ -120,6 +125,7 @@ public:
     std::unique_ptr<TJanelaAjuda> DonoAjuda;
     std::unique_ptr<TJanelaClasse> DonoClasse;
     TJanelaClasse* Classe = nullptr;
+    std::unique_ptr<TJanelaPartitura> Partitura;
     TJSaida* JSaida = nullptr;
     TCred* Cred = nullptr;
     TJanelaAjuda* Ajuda = nullptr;
@@ -131,6 +137,8 @@ protected:
     // The arrows within a group of buttons.
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
 private:
     void MontarMenu();
@@ -191,6 +199,7 @@ public:
     QAction* Abrir1 = nullptr;
     QAction* Salvar1 = nullptr;
     QAction* Salvarcomo1 = nullptr;
+    QAction* AnalisarPartitura1 = nullptr;
     QAction* Imprimir1 = nullptr;
     QAction* Fim1 = nullptr;
     QAction* Visor1 = nullptr;

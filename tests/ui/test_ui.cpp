@@ -126,7 +126,11 @@ public:
     bool Ligado = false;
     std::vector<std::string> Chamadas;
     void Tocar(int n, int v) override { Chamadas.push_back("Tocar " + std::to_string(n) + " " + std::to_string(v)); }
-    int Volume() const override { return 64; }
+    bool FalharVolume = false;
+    int Volume() const override {
+        if (FalharVolume) throw std::runtime_error("volume ilegível");
+        return 64;
+    }
     bool MidiLigado() const override { return Ligado; }
     void Ligar() override { Ligado = true; Chamadas.push_back("Ligar"); }
     void Desligar() override { Ligado = false; Chamadas.push_back("Desligar"); }
@@ -1157,6 +1161,23 @@ TEST_F(JanelaTest, PlayLineThatCannotBeSavedAsWavIsReportedLikeTheLog) {
     Dialogos.SalvarWav.push_back(std::nullopt);  // cancelled
     EXPECT_FALSE(Janela->SalvarAudio(1));
     EXPECT_EQ(Dialogos.Erros.size(), 2u);
+}
+
+// Whatever fails while the WAV is made is shown, not only the synthesizer's
+// own errors: nothing escapes into the event loop.
+TEST_F(JanelaTest, PlayLineSavedAsWavShowsAnyErrorAndThrowsNothing) {
+    auto midi = std::make_unique<TMidiFalso>();
+    TMidiFalso* m = midi.get();
+    Janela->DefinirMidi(std::move(midi));
+    Pressionar("0 4");
+    m->FalharVolume = true;
+    Dialogos.SalvarWav.push_back(Caminho("linha.wav"));
+    bool salvo = true;
+    EXPECT_NO_THROW(salvo = Janela->SalvarAudio(1));
+    EXPECT_FALSE(salvo);
+    ASSERT_EQ(Dialogos.Erros.size(), 1u);
+    EXPECT_EQ(Str(Dialogos.Erros[0]), "volume ilegível");
+    EXPECT_FALSE(QFile::exists(Caminho("linha.wav")));
 }
 
 // The real MIDI layer plugged in as the program does it: on a machine with or
