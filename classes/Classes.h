@@ -155,6 +155,20 @@ TCartaoDeClasse MontarCartao(TMascara m);
 std::vector<TCartaoDeClasse> CartoesDoCatalogo(int cardinalidade = -1);
 
 // ---------------------------------------------------------------------------
+// The operations that take one set to another
+
+struct TRelacao {
+    std::vector<int> X, Y;                 // the notes as given (ascending for masks)
+    // Every Tn, TnI (x -> n - x), TnM (x -> 5x + n) and TnMI (x -> 7x + n)
+    // that maps X onto Y exactly, in that order and by n: "T4", "T7I", "T2M", "T9MI".
+    std::vector<std::string> Operacoes;
+    bool MesmaClasse = false;              // some Tn or TnI among them
+    std::optional<std::string> Forma;      // when X and Y are rows: Y's label among X's forms ("RI3")
+};
+
+TRelacao RelacionarConjuntos(TMascara x, TMascara y);
+
+// ---------------------------------------------------------------------------
 // Comparing two sets
 
 struct TComparacao {
@@ -173,6 +187,7 @@ struct TComparacao {
     bool Complementares = false;           // Y's class is the complement class of X's
     std::optional<std::string> InclusaoLiteral;   // "x_em_y", "y_em_x", "iguais"
     std::optional<std::string> InclusaoAbstrata;  // the same, up to Tn and TnI
+    TRelacao Relacao;
 };
 
 TComparacao CompararConjuntos(TMascara x, TMascara y);
@@ -195,6 +210,12 @@ struct TLeituraDeConjunto {
 // and 11), or a class name ("4-Z15"; "3-11B" for that member), or a common
 // name from the table ("escala octatônica"; accents and case ignored).
 TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto);
+
+// The relation and the comparison of two sets as the user gave them: when
+// both are twelve-tone rows (Serie.h), the relation also names Y among X's
+// 48 forms.
+TRelacao RelacionarConjuntos(const TLeituraDeConjunto& x, const TLeituraDeConjunto& y);
+TComparacao CompararConjuntos(const TLeituraDeConjunto& x, const TLeituraDeConjunto& y);
 
 // ---------------------------------------------------------------------------
 // The prime form worked step by step, in Portuguese, one line per entry, as a

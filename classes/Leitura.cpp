@@ -3,6 +3,7 @@
 
 #include "classes/Classes.h"
 #include "classes/Normalizacao.h"
+#include "classes/Internos.h"
 #include "core/Citacao.h"
 
 namespace {
@@ -59,7 +60,9 @@ TLeituraDeConjunto LerNomeDeClasse(std::string_view t) {
     return Lida(m, NotasDaMascara(m));
 }
 
-TLeituraDeConjunto LerNotas(std::string_view t) {
+}  // namespace
+
+TLeituraDeConjunto LerListaDeNotas(std::string_view t) {
     std::vector<int> notas;
     std::size_t i = 0;
     while (i < t.size()) {
@@ -86,8 +89,6 @@ TLeituraDeConjunto LerNotas(std::string_view t) {
     return Lida(MascaraDe(notas), notas);
 }
 
-}  // namespace
-
 TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto) {
     // A no-break space between notes, full-width digits, "4‐Z15" with a
     // typographic hyphen and a name with combining accents all read as the
@@ -100,10 +101,10 @@ TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto) {
     if (PareceNomeDeClasse(t)) return LerNomeDeClasse(t);
     bool nome = false;
     for (const char c : t) nome = nome || ELetraDeNome(static_cast<unsigned char>(c));
-    if (!nome) return LerNotas(t);
+    if (!nome) return LerListaDeNotas(t);
     const TNomeComum* comum = ProcurarNomeComum(t);
     if (comum == nullptr)
         return Erro("nome desconhecido: " + Citar(t) +
                     " (dê notas de 0 a 11, o nome de uma classe como \"4-Z15\" ou um nome comum como \"tríade maior\")");
-    return LerNotas(comum->Exemplo);
+    return LerListaDeNotas(comum->Exemplo);
 }

@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "arquivos/GravacaoSegura.h"
+#include "cli/Analisar.h"
 #include "cli/ComandosDeClasse.h"
 #include "calculator/Processador.h"
 #include "calculator/VisorMemoria.h"
@@ -29,6 +30,9 @@ const char* const Ajuda =
     "  ou: quiral-cli --comparar CONJUNTO CONJUNTO [--json]\n"
     "  ou: quiral-cli --catalogo [--tamanho N] [--json]\n"
     "  ou: quiral-cli --passos CONJUNTO [--json]\n"
+    "  ou: quiral-cli --serie SERIE [--json]\n"
+    "  ou: quiral-cli --relacionar CONJUNTO CONJUNTO [--json]\n"
+    "  ou: quiral-cli --analisar ARQUIVO [--por acorde|compasso|janela:N] [--json|--csv]\n"
     "\n"
     "Calculadora de conjuntos de classes de notas no terminal.  As teclas são\n"
     "nomes separados por espaços, lidos de cada -e, senão de ARQUIVO, senão da\n"
@@ -54,11 +58,18 @@ const char* const Ajuda =
     "  --catalogo             as fichas das 224 classes, por tamanho e número\n"
     "  --tamanho N            com --catalogo, só as classes de N notas (0 a 12)\n"
     "  --passos CONJUNTO      a forma prima calculada passo a passo\n"
+    "  --serie SERIE          a ficha da série dodecafônica: as 48 formas, a matriz,\n"
+    "                         intervalos, segmentos, combinatoriedade e invariância\n"
+    "  --relacionar X Y       as operações Tn, TnI, TnM e TnMI que levam X a Y; se X e\n"
+    "                         Y são séries, qual forma de X é Y\n"
     "  --json                 a resposta em JSON\n"
     "  CONJUNTO: notas de 0 a 11 separadas por espaços ou vírgulas (A e B valem 10\n"
     "  e 11), o nome de uma classe ('4-Z15', '3-11B') ou um nome comum ('tríade\n"
     "  maior', 'escala octatônica'; sem distinguir acentos nem maiúsculas).\n"
+    "  SERIE: as 12 notas de 0 a 11, cada uma uma vez, em ordem ('5 4 0 9 7 2 8 1 3 6\n"
+    "  A B').\n"
     "\n"
+    "%ANALISAR%"
     "Nomes das teclas:\n"
     "%TECLAS%"
     "\n"
@@ -408,6 +419,7 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
 std::string TextoDaAjuda() {
     std::string ajuda = Ajuda;
     ajuda.replace(ajuda.find("%TOCAR%"), 7, AjudaTocar);
+    ajuda.replace(ajuda.find("%ANALISAR%"), 10, AjudaAnalisar);
     ajuda.replace(ajuda.find("%TECLAS%"), 8, ListaDeTeclas());
     return ajuda;
 }
@@ -436,6 +448,7 @@ int Executar(const std::vector<std::string>& argumentos, std::istream& entrada, 
     switch (lidos.Familia()) {
         case TFamilia::Classes: return ExecutarComandoDeClasse(lidos, saida, erro);
         case TFamilia::Tocar: return ExecutarTocar(lidos, erro);
+        case TFamilia::Partitura: return ExecutarAnalise(lidos, saida, erro);
         default: return ExecutarTeclas(lidos, entrada, saida, erro, terminal);
     }
 }

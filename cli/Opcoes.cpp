@@ -22,8 +22,13 @@ constexpr TDefinicaoOpcao kOpcoes[] = {
     {TOpcao::Comparar, "--comparar", "", 2, "os dois CONJUNTOS", F::Classes, true},
     {TOpcao::Catalogo, "--catalogo", "", 0, "", F::Classes, true},
     {TOpcao::Passos, "--passos", "", 1, "o CONJUNTO", F::Classes, true},
+    {TOpcao::Serie, "--serie", "", 1, "a SERIE", F::Classes, true},
+    {TOpcao::Relacionar, "--relacionar", "", 2, "os dois CONJUNTOS", F::Classes, true},
     {TOpcao::Tamanho, "--tamanho", "", 1, "o número de notas", F::Classes, false, TOpcao::Catalogo},
-    {TOpcao::Json, "--json", "", 0, "", F::Classes},
+    {TOpcao::Json, "--json", "", 0, "", F::Classes, false, std::nullopt, false, F::Partitura},
+    {TOpcao::Analisar, "--analisar", "", 1, "o ARQUIVO", F::Partitura, true},
+    {TOpcao::Por, "--por", "", 1, "a segmentação (acorde, compasso ou janela:N)", F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::Csv, "--csv", "", 0, "", F::Partitura, false, TOpcao::Analisar},
 };
 
 const TDefinicaoOpcao* ProcurarOpcao(std::string_view a) {
@@ -51,6 +56,8 @@ bool EOpcao(std::string_view a) {
 
 std::string Nome(const TArgumentosCli::TDada& d) { return CitarValor(d.ComoEscrita); }
 
+bool DaFamilia(const TDefinicaoOpcao& o, TFamilia f) { return o.Familia == f || o.TambemCom == f; }
+
 }  // namespace
 
 std::span<const TDefinicaoOpcao> TabelaDeOpcoes() { return kOpcoes; }
@@ -72,9 +79,14 @@ std::optional<std::string> TArgumentosCli::Valor(TOpcao id) const {
 }
 
 TFamilia TArgumentosCli::Familia() const {
-    for (const auto& d : Dadas)
-        if (d.Opcao->Familia != TFamilia::Geral) return d.Opcao->Familia;
-    return TFamilia::Calculadora;
+    // An option of two families (--json) goes with the others.
+    const TDada* compartilhada = nullptr;
+    for (const auto& d : Dadas) {
+        if (d.Opcao->Familia == TFamilia::Geral) continue;
+        if (!d.Opcao->TambemCom) return d.Opcao->Familia;
+        if (compartilhada == nullptr) compartilhada = &d;
+    }
+    return compartilhada ? compartilhada->Opcao->Familia : TFamilia::Calculadora;
 }
 
 std::string ListarComandos(TFamilia familia) {
@@ -136,7 +148,8 @@ std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumen
     const TArgumentosCli::TDada* primeira = nullptr;
     for (const auto& d : lidos.Dadas) {
         if (primeira == nullptr) primeira = &d;
-        if (d.Opcao->Familia != primeira->Opcao->Familia)
+        if (d.Opcao->Familia != primeira->Opcao->Familia && !DaFamilia(*d.Opcao, primeira->Opcao->Familia) &&
+            !DaFamilia(*primeira->Opcao, d.Opcao->Familia))
             return Nome(d) + " não se combina com " + Nome(*primeira);
     }
     if (!lidos.Arquivos.empty() && lidos.Familia() != TFamilia::Calculadora)

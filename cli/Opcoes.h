@@ -24,14 +24,19 @@ enum class TOpcao {
     Comparar,    // --comparar X Y
     Catalogo,    // --catalogo
     Passos,      // --passos CONJUNTO
+    Serie,       // --serie SERIE
+    Relacionar,  // --relacionar X Y
     Tamanho,     // --tamanho N
     Json,        // --json
+    Analisar,    // --analisar ARQUIVO
+    Por,         // --por SEGMENTACAO
+    Csv,         // --csv
 };
 
 // What a run does.  Options of two families never go together: each family
 // is its own program.  Geral options (help, version, key list) answer at
 // once, wherever they stand.
-enum class TFamilia { Geral, Calculadora, Tocar, Classes };
+enum class TFamilia { Geral, Calculadora, Tocar, Classes, Partitura };
 
 struct TDefinicaoOpcao {
     TOpcao Id;
@@ -47,6 +52,9 @@ struct TDefinicaoOpcao {
     bool Comando = false;
     std::optional<TOpcao> Exige = std::nullopt;
     bool Repetivel = false;     // -e: its texts are read one after the other
+    // A second family whose commands it also modifies (--json: the set
+    // classes' and the score's).
+    std::optional<TFamilia> TambemCom = std::nullopt;
 };
 
 std::span<const TDefinicaoOpcao> TabelaDeOpcoes();
@@ -76,5 +84,5 @@ struct TArgumentosCli {
 // its message, which names the options as the user wrote them.
 std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumentos, TArgumentosCli& lidos);
 
-// "--classe, --comparar, --catalogo ou --passos": the commands of a family.
+// "--classe, --comparar, --catalogo, ... ou --relacionar": the commands of a family.
 std::string ListarComandos(TFamilia familia);

@@ -88,6 +88,25 @@ std::optional<QString> TDialogosQt::ArquivoWavParaSalvar(QWidget* pai) {
     return nome;
 }
 
+std::optional<QString> TDialogosQt::PartituraParaAbrir(QWidget* pai) {
+    // Scores are recognised by their content; the filter only helps to find them.
+    const QString nome = QFileDialog::getOpenFileName(
+        pai, QStringLiteral("Analisar partitura"), QString(),
+        QStringLiteral("Partituras (*.musicxml *.xml *.mxl *.mid *.midi *.smf);;Todos os arquivos (*)"));
+    if (nome.isEmpty()) return std::nullopt;
+    return nome;
+}
+
+std::optional<QString> TDialogosQt::AnaliseParaSalvar(QWidget* pai, bool csv) {
+    const QString sufixo = csv ? QStringLiteral("csv") : QStringLiteral("json");
+    QString nome = QFileDialog::getSaveFileName(pai, csv ? QStringLiteral("Exportar CSV") : QStringLiteral("Exportar JSON"),
+                                                QString(),
+                                                csv ? QStringLiteral("Planilha CSV (*.csv)") : QStringLiteral("JSON (*.json)"));
+    if (nome.isEmpty()) return std::nullopt;
+    if (QFileInfo(nome).suffix().isEmpty()) nome += QLatin1Char('.') + sufixo;
+    return nome;
+}
+
 bool TDialogosQt::PrepararImpressora(QWidget* pai, QPrinter& impressora) {
     QPrintDialog dialogo(&impressora, pai);
     dialogo.setWindowTitle(QStringLiteral("Imprimir"));

@@ -599,7 +599,9 @@ TEST(Json, ComparisonFieldsNullsAndRounding) {
     EXPECT_TRUE(j["r"].is_null());
     EXPECT_TRUE(j["inclusao_literal"].is_null());
     EXPECT_EQ(j["k"], true);
-    EXPECT_EQ(j.size(), 16u);
+    EXPECT_EQ(j.size(), 17u);
+    // No operation takes a triad to a seventh chord.
+    EXPECT_EQ(j["relacao"], nlohmann::json({{"operacoes", nlohmann::json::array()}, {"mesma_classe", false}, {"forma", nullptr}}));
     const auto mesmo = nlohmann::json::parse(ComparacaoEmJson(CompararConjuntos(Conjunto("0 4 7"), Conjunto("1 4 8"))));
     EXPECT_TRUE(mesmo["k"].is_null());
     EXPECT_TRUE(mesmo["kh"].is_null());
