@@ -247,8 +247,55 @@ TEST(Melodia, NotasAPartirDoDoCentralEParadaNoPrimeiroTokenQueNaoENumero) {
     }
 }
 
+// --tocar reads what the user typed: whole numbers, only notes that sound,
+// a bounded length.  The play buttons keep their own rule (above).
+TEST(Melodia, TextoDeTocarLidoPorNumerosInteirosDentroDoQueSoa) {
+    std::string cento_e_vinte, cento_e_vinte_e_uma;
+    for (std::size_t i = 0; i < MaximoDeNotasParaTocar; ++i) cento_e_vinte += "7 ";
+    cento_e_vinte_e_uma = cento_e_vinte + "7";
+    struct Caso {
+        std::string texto;
+        std::vector<int> notas;
+        std::string erro;  // a piece of the message, or "" when the text is sound
+    };
+    const Caso casos[] = {
+        {"0 4 7", {60, 64, 67}, ""},
+        {"0012", {72}, ""},  // the whole number, not its first 3 characters
+        {"+5\t-5\n", {65, 55}, ""},
+        {"-60 48", {0, 108}, ""},  // the lowest and highest notes that sound
+        {"0 4 7 (3-11)", {60, 64, 67}, ""},
+        {"-100", {}, "\"-100\" não soa: as notas vão de -60 a 48"},
+        {"+129", {}, "\"+129\" não soa"},
+        {"49", {}, "\"49\" não soa"},
+        {"-61", {}, "\"-61\" não soa"},
+        {"99999999999999999999", {}, "não soa"},
+        {"0 1x", {}, "\"1x\" não é um número inteiro"},
+        {"0 - 4", {}, "\"-\" não é um número inteiro"},
+        {"0 4\x1b[2J", {}, "\"4\\x1B[2J\""},
+        {cento_e_vinte, std::vector<int>(MaximoDeNotasParaTocar, 67), ""},
+        {cento_e_vinte_e_uma, {}, "mais de 120 notas"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE("<" + c.texto.substr(0, 40) + ">");
+        const TMelodia m = LerTextoParaTocar(c.texto);
+        EXPECT_EQ(m.Notas, c.notas);
+        if (c.erro.empty())
+            EXPECT_EQ(m.Erro, "");
+        else
+            EXPECT_NE(m.Erro.find(c.erro), std::string::npos) << m.Erro;
+    }
+}
+
+// The top of the range is the last note the built-in piano sounds.
+TEST(Melodia, ANotaMaisAgudaAceitaSoaEAProximaNao) {
+    TSintetizador s;
+    EXPECT_GT(Rms(RenderizarMelodia(s, {NotaBase + NotaTocavelMaisAguda}, 127)), 0);
+    EXPECT_LT(Rms(RenderizarMelodia(s, {NotaBase + NotaTocavelMaisAguda + 1}, 127)), 5);  // only noise
+    EXPECT_GT(Rms(RenderizarMelodia(s, {NotaBase + NotaTocavelMaisGrave}, 127)), 0);
+}
+
 TEST(Cli, TextoSemNotasOuComTokenInvalidoEErroDeUso) {
-    for (const char* t : {"", "   ", "(3-11)", "0 x 4", "A B"}) {
+    for (const char* t : {"", "   ", "(3-11)", "0 x 4", "A B", "0012x", "100", "-61"}) {
         SCOPED_TRACE(t);
         const TSaidaCli r = Cli({"--tocar", t, "--wav", "/nunca/criado.wav"});
         EXPECT_EQ(r.Estado, 2);
