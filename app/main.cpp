@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "gerado/Versao.h"
+#include "ui/Arranque.h"
 #include "ui/Icones.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/Traducao.h"
@@ -72,22 +73,32 @@ int main(int argc, char* argv[]) {
     // itself, disables the file commands and hides the number labels.
     TForm1 janela;
 
+    // A damaged settings file is the user's to mend; starting anyway would
+    // overwrite it with defaults.
     try {
-        janela.DefinirMidi(CriarServicoMidi(janela.Calculadora(), &janela));
+        VerificarConfiguracaoMidi();
     } catch (const TErroConfiguracao& e) {
-        // A damaged settings file is the user's to mend; starting anyway
-        // would overwrite it with defaults.
         Avisar(QMessageBox::Critical, QString::fromStdString(e.what()));
         return 1;
-    } catch (const std::exception& e) {
-        Avisar(QMessageBox::Warning,
-               QStringLiteral("O MIDI não pôde ser iniciado: %1\nA calculadora funciona sem MIDI.")
-                   .arg(QString::fromStdString(e.what())));
     }
     // The devices are opened only while the program is the active one.
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &janela, &TForm1::EstadoDaAplicacao);
 
     janela.show();
     janela.setFocus();
+    // MIDI once the window is on the screen: opening the sequencer's clients
+    // is no part of what the user waits for.
+    DepoisDoPrimeiroQuadro(janela, [&janela] {
+        try {
+            janela.DefinirMidi(CriarServicoMidi(janela.Calculadora(), &janela));
+        } catch (const TErroConfiguracao& e) {  // changed since it was checked
+            Avisar(QMessageBox::Critical, QString::fromStdString(e.what()));
+            QCoreApplication::exit(1);
+        } catch (const std::exception& e) {
+            Avisar(QMessageBox::Warning,
+                   QStringLiteral("O MIDI não pôde ser iniciado: %1\nA calculadora funciona sem MIDI.")
+                       .arg(QString::fromStdString(e.what())));
+        }
+    });
     return app.exec();
 }

@@ -10,8 +10,10 @@
 // that program, in the same run, for a before/after comparison.
 //
 // Counters: ms (the program, also the benchmark's time), vazia_ms (the empty
-// window of the same pair), razao (their ratio), rss_MB and rss_vazia_MB
-// (peak resident memory, the program killed as soon as its window is up).
+// window of the same pair), razao (their ratio); cpu_ms, cpu_vazia_ms and
+// razao_cpu the same for the processor time used (user and system), which a
+// busy machine disturbs less; rss_MB and rss_vazia_MB (peak resident
+// memory).  Each program is killed as soon as its window is up.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -36,6 +38,7 @@ using Relogio = std::chrono::steady_clock;
 
 struct TMedida {
     double Ms = 0;
+    double CpuMs = 0;  // user + system, up to about the mapping: steadier than Ms on a busy machine
     double RssMB = 0;
 };
 
@@ -114,7 +117,9 @@ public:
         rusage uso{};
         ::wait4(pid, nullptr, 0, &uso);
         if (!mapeada) throw std::runtime_error(programa + " não mostrou uma janela em 20 s");
-        return {std::chrono::duration<double, std::milli>(fim - inicio).count(), uso.ru_maxrss / 1024.0};
+        const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        return {std::chrono::duration<double, std::milli>(fim - inicio).count(), ms(uso.ru_utime) + ms(uso.ru_stime),
+                uso.ru_maxrss / 1024.0};
     }
 
 private:
@@ -159,6 +164,9 @@ void Arranque(benchmark::State& estado, const std::string& programa, bool& aquec
     estado.counters["ms"] = medida.Ms;
     estado.counters["vazia_ms"] = vazia.Ms;
     estado.counters["razao"] = vazia.Ms > 0 ? medida.Ms / vazia.Ms : 0;
+    estado.counters["cpu_ms"] = medida.CpuMs;
+    estado.counters["cpu_vazia_ms"] = vazia.CpuMs;
+    estado.counters["razao_cpu"] = vazia.CpuMs > 0 ? medida.CpuMs / vazia.CpuMs : 0;
     estado.counters["rss_MB"] = medida.RssMB;
     estado.counters["rss_vazia_MB"] = vazia.RssMB;
 }

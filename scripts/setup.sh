@@ -10,6 +10,7 @@ QUIRAL_PACKAGES=(
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
   qt6-translations-l10n   # Qt's own dialogs and menus in Portuguese
   fonts-liberation xvfb xauth
+  libxcb1-dev             # the start-up benchmark watches the X server for the first window
   fonts-dejavu-core       # DejaVu Serif: button captions where I and l differ
   poppler-utils           # pdftotext: the print test reads the pages back
   emscripten node-acorn chromium

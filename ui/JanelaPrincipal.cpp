@@ -774,6 +774,9 @@ bool TForm1::MidiLigado() const { return ServicoMidi && ServicoMidi->MidiLigado(
 
 void TForm1::DefinirMidi(std::unique_ptr<TServicoMidi> midi) {
     ServicoMidi = std::move(midi);
+    // Made once the window was up: an activation that came first opens the
+    // devices now.
+    if (ServicoMidi && Ativa) Protegido("MIDI", [&] { ServicoMidi->Ativar(); });
     AtualizarMenuMidi();
 }
 

@@ -1115,6 +1115,18 @@ TEST_F(JanelaTest, MidiMenuPlayButtonsAndActivationReachTheService) {
     EXPECT_TRUE(Janela->On1->isChecked());
 }
 
+// The program makes its MIDI service once the window is on the screen, and
+// the application may have become active before that: the devices open then.
+TEST_F(JanelaTest, MidiDefinidoDepoisDaAtivacaoAtivaOsDispositivos) {
+    Janela->EstadoDaAplicacao(Qt::ApplicationActive);
+    auto midi = std::make_unique<TMidiFalso>();
+    TMidiFalso* m = midi.get();
+    Janela->DefinirMidi(std::move(midi));
+    EXPECT_EQ(m->Chamadas, std::vector<std::string>{"Ativar"});
+    Janela->EstadoDaAplicacao(Qt::ApplicationInactive);
+    EXPECT_EQ(m->Chamadas, (std::vector<std::string>{"Ativar", "Desativar"}));
+}
+
 // ---------------------------------------------------------------------------
 // "Salvar como áudio (WAV) ..." on a play button: the line as it plays.
 
