@@ -190,7 +190,7 @@ int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrad
             saida << ajuda;
             return 0;
         } else if (a == "--version") {
-            saida << "quiral-cli (Quiral) " QUIRAL_VERSAO "\n";
+            saida << TextoDeVersao("quiral-cli");
             return 0;
         } else if (a == "--teclas") {
             // Read by the shell completion, so it lists exactly what is accepted.

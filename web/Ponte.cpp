@@ -12,6 +12,7 @@
 #include "calculator/Teclas.h"
 #include "classes/Classes.h"
 #include "classes/Texto.h"
+#include "gerado/Versao.h"
 #include "web/Sessao.h"
 
 using emscripten::val;
@@ -108,6 +109,9 @@ val PaginasDeImpressaoJs(const std::string& texto, int largura) {
     return paginas;
 }
 
+std::string VersaoJs() { return QuiralVersao; }
+std::string LicencaJs() { return QuiralLicenca; }
+
 std::string TextoParaArquivoJs(const std::string& texto) { return TextoParaArquivo(texto); }
 std::string NomeComExtensaoJs(const std::string& nome) { return NomeComExtensao(nome); }
 
@@ -132,6 +136,8 @@ EMSCRIPTEN_BINDINGS(quiral) {
         .function("estado", &EstadoDe)
         .function("retrato", &TSessao::Retrato);
     emscripten::function("tabelaDeTeclas", &TabelaDeTeclasJs);
+    emscripten::function("versao", &VersaoJs);
+    emscripten::function("licenca", &LicencaJs);
     emscripten::function("cartaoDe", &CartaoDe);
     emscripten::function("codificarCp1252", &CodificarCp1252);
     emscripten::function("textoDoArquivo", &TextoDoArquivo);
