@@ -15,8 +15,8 @@
 
 namespace {
 
-// Also the source of the manual page quiral(1), which adds the files, the
-// environment and the examples.
+// The manual page quiral(1) (pacote/man/) says the same, in each language,
+// and more.
 const char* const Ajuda =
     "Uso: quiral [OPÇÃO]...\n"
     "\n"

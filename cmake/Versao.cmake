@@ -10,9 +10,10 @@
 # Run as a script at every build, so a new commit changes the version without
 # a new configure; only the small source file it writes is then compiled
 # again, and only if the version really changed:
-#   cmake -DFONTE=<source dir> -DBASE=<project version> [-DDADA=<version>]
+#   cmake -DFONTE=<source dir> [-DBASE=<project version>] [-DDADA=<version>]
 #         [-DMODELO=<Versao.cpp.in> -DSAIDA=<file>] -P Versao.cmake
-# Without SAIDA it prints the version (scripts/setup.sh asks this way).
+# Without SAIDA it prints the version (scripts/setup.sh asks this way);
+# without BASE it reads project(VERSION) from FONTE's CMakeLists.txt.
 
 function(quiral_versao_do_git fonte base saida)
   set(${saida} ${base} PARENT_SCOPE)
@@ -63,6 +64,13 @@ function(quiral_versao_do_git fonte base saida)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE)
+  if(NOT BASE)
+    file(STRINGS ${FONTE}/CMakeLists.txt projeto REGEX "^project\\(")
+    if(NOT projeto MATCHES " VERSION ([0-9][0-9.]*)")
+      message(FATAL_ERROR "project(VERSION) não encontrado em ${FONTE}/CMakeLists.txt")
+    endif()
+    set(BASE ${CMAKE_MATCH_1})
+  endif()
   if(DADA)
     set(QUIRAL_VERSAO ${DADA})
   else()
