@@ -56,10 +56,10 @@ _comp_quiral_cli()
     local cur prev words cword
     _init_completion || return
 
-    # --comparar takes two sets.
+    # --comparar and --relacionar take two sets.
     local antes_de_prev=""
     ((cword > 1)) && antes_de_prev=${words[cword - 2]}
-    if [[ $antes_de_prev == --comparar && $prev != -* ]]; then
+    if [[ $antes_de_prev == --comparar || $antes_de_prev == --relacionar ]] && [[ $prev != -* ]]; then
         _comp_quiral_cli_conjuntos
         return
     fi
@@ -69,7 +69,7 @@ _comp_quiral_cli()
             _comp_quiral_cli_teclas "$1"
             return
             ;;
-        --classe | --comparar | --passos)
+        --classe | --comparar | --passos | --relacionar)
             _comp_quiral_cli_conjuntos
             return
             ;;
@@ -77,8 +77,13 @@ _comp_quiral_cli()
             _comp_quiral_cli_oferecer "$cur" "$(seq 0 12)"
             return
             ;;
-        # A text of notes, a loudness: nothing to offer.
-        --tocar | --volume | -h | --help | --version | --teclas)
+        --por)
+            _comp_quiral_cli_oferecer "$cur" $'acorde\ncompasso\njanela:'
+            [[ $cur == j* ]] && compopt -o nospace 2>/dev/null
+            return
+            ;;
+        # A text of notes, a row, a loudness: nothing to offer.
+        --tocar | --serie | --volume | -h | --help | --version | --teclas)
             return
             ;;
     esac
@@ -98,7 +103,7 @@ _comp_quiral_cli()
     local w
     for w in "${words[@]:1:cword-1}"; do
         case $w in
-            --classe | --comparar | --catalogo | --passos | --tocar) return ;;
+            --classe | --comparar | --catalogo | --passos | --tocar | --serie | --relacionar) return ;;
         esac
     done
     _filedir
