@@ -17,6 +17,8 @@ declare -A secoes=(
   [es]='NOMBRE|SINOPSIS|DESCRIPCIÓN|OPCIONES|ESTADO DE SALIDA|ENTORNO|ARCHIVOS|EJEMPLOS|VÉASE TAMBIÉN'
 )
 declare -A pastas=([en]=man1 [pt_BR]=pt_BR/man1 [es]=es/man1)
+# The examples run in the page's language, as its reader would run them.
+declare -A locales=([en]=en_US.UTF-8 [pt_BR]=pt_BR.UTF-8 [es]=es_ES.UTF-8)
 
 # The options a program's --help lists: the words that begin its option lines.
 opcoes_da_ajuda() {
@@ -35,7 +37,8 @@ exemplos() {
     [ -n "$comando" ] || return 0
     n_exemplos=$((n_exemplos + 1))
     local obtido
-    obtido=$(cd "$dir" && PATH=$(dirname "$cli"):$PATH LANGUAGE=$lingua bash -c "$comando" 2>&1)
+    obtido=$(cd "$dir" && PATH=$(dirname "$cli"):$PATH LC_ALL=${locales[$lingua]} LANGUAGE=$lingua \
+             bash -c "$comando" 2>/dev/null)
     if [ "$obtido" != "$esperado" ]; then
       falha "$lingua/$pagina(1), exemplo \"$comando\":"
       diff <(printf '%s\n' "$esperado") <(printf '%s\n' "$obtido") | sed 's/^/    /' >&2
