@@ -434,7 +434,7 @@ int Executar(const std::vector<std::string>& argumentos, std::istream& entrada, 
     if (lidos.Acao) {
         switch (*lidos.Acao) {
             case TOpcao::Ajuda: saida << TextoDaAjuda(); break;
-            case TOpcao::Versao: saida << "quiral-cli (Quiral) " QUIRAL_VERSAO "\n"; break;
+            case TOpcao::Versao: saida << TextoDeVersao("quiral-cli"); break;
             case TOpcao::ListaTeclas:
                 // Read by the shell completion, so it lists exactly what is accepted.
                 for (const auto& t : TabelaDeTeclas())

@@ -61,7 +61,7 @@ std::vector<int> ProcurarNaAjuda(const std::vector<TTopicoAjuda>& topicos, const
 
 TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("TJanelaAjuda"));
-    setWindowTitle(QStringLiteral("Ajuda do Quiral (QRL2001)"));
+    setWindowTitle(QStringLiteral("Ajuda do Quiral (QRL)"));
     QFile arquivo(QStringLiteral(":/quiral/ajuda.html"));
     QString html;
     if (arquivo.open(QIODevice::ReadOnly)) html = QString::fromUtf8(arquivo.readAll());

@@ -14,6 +14,7 @@
 #include "classes/ConjuntosDoVisor.h"
 #include "classes/Serie.h"
 #include "classes/Texto.h"
+#include "gerado/Versao.h"
 #include "som/Melodia.h"
 #include "web/Sessao.h"
 
@@ -193,6 +194,9 @@ val PaginasDeImpressaoJs(const std::string& texto, int largura) {
     return paginas;
 }
 
+std::string VersaoJs() { return QuiralVersao; }
+std::string LicencaJs() { return QuiralLicenca; }
+
 std::string TextoParaArquivoJs(const std::string& texto) { return TextoParaArquivo(texto); }
 std::string NomeComExtensaoJs(const std::string& nome) { return NomeComExtensao(nome); }
 
@@ -217,6 +221,8 @@ EMSCRIPTEN_BINDINGS(quiral) {
         .function("estado", &EstadoDe)
         .function("retrato", &TSessao::Retrato);
     emscripten::function("tabelaDeTeclas", &TabelaDeTeclasJs);
+    emscripten::function("versao", &VersaoJs);
+    emscripten::function("licenca", &LicencaJs);
     emscripten::function("cartaoDe", &CartaoDe);
     emscripten::function("serieDe", &SerieDoVisor);
     emscripten::function("comparacaoDoVisor", &ComparacaoDoVisor);

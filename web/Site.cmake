@@ -7,7 +7,7 @@ add_executable(quiral_web Ponte.cpp)
 set_target_properties(quiral_web PROPERTIES OUTPUT_NAME quiral SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${QUIRAL_SITE_DIR}
                       LINK_DEPENDS ${pagina_js})
-target_link_libraries(quiral_web PRIVATE quiral_sessao)
+target_link_libraries(quiral_web PRIVATE quiral_sessao quiral_versao)
 # One module for the page and for the tests under Node; no file system, no
 # exceptions, the page script appended after the module's factory.
 target_link_options(quiral_web PRIVATE

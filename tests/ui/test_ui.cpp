@@ -979,10 +979,13 @@ TEST_F(JanelaTest, AboutBoxIsOneWindowShownAndHidden) {
     EXPECT_FALSE(Janela->Cred->isModal());
     EXPECT_EQ(Str(Janela->Cred->windowTitle()), "Quiral");
     EXPECT_EQ(Str(Janela->Cred->NomeCompleto->text()), "Quiral");
-    EXPECT_EQ(Str(Janela->Cred->Produto->text()), "QRL2001");
+    EXPECT_EQ(Str(Janela->Cred->Produto->text()), "QRL");
 #ifdef Q_OS_LINUX
-    EXPECT_TRUE(Janela->Cred->Versao->text().startsWith(QStringLiteral("Versão " QUIRAL_VERSAO " - Linux")));
+    EXPECT_TRUE(Janela->Cred->Versao->text().startsWith(QStringLiteral("Versão %1 - Linux").arg(QuiralVersao)));
 #endif
+    // The licence, and the README where the package installs it.
+    EXPECT_EQ(Janela->Cred->findChild<QLabel*>(QStringLiteral("Autoria2"))->text(), QString::fromUtf8(QuiralLicenca));
+    EXPECT_TRUE(Janela->Cred->findChild<QLabel*>(QStringLiteral("Autoria3"))->text().endsWith(QStringLiteral("/doc/quiral/README.md")));
     QTest::mouseClick(Janela->Cred->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
     EXPECT_FALSE(Janela->Cred->isVisible());
 }

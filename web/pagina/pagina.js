@@ -172,6 +172,9 @@ class TPagina {
     this.NomeArquivo = lerGuardado(ChavesGuardadas.nome, '');
     this.Tocando = false;
     this.Tabela = quiral.tabelaDeTeclas();
+    // The credits name the build the module was compiled from.
+    document.getElementById('cred-versao').textContent = 'Versão ' + quiral.versao() + ' - navegador (WebAssembly)';
+    document.getElementById('cred-licenca').textContent = quiral.licenca();
     // The piano's rows of the table, by pitch class 0..11: each key's control
     // name and the code its note enters.
     this.TeclasDoPiano = this.Tabela.filter((t) => t.controle.startsWith('tbt_'));
