@@ -868,7 +868,7 @@ TEST_F(JanelaTest, MenusHoldEveryItemInOrder) {
             r << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return Str(r.join(QLatin1Char('|')));
     };
-    EXPECT_EQ(itens("Arquivo1"), "Abrir|Salvar|Salvar como ...|-|Imprimir|-|Fim");
+    EXPECT_EQ(itens("Arquivo1"), "Abrir|Salvar|Salvar como ...|-|Analisar partitura ...|-|Imprimir|-|Fim");
     EXPECT_EQ(itens("Limpar1"), "Visor|Saida|Tudo");
     EXPECT_EQ(itens("Midi1"), "On|Off|-|Configuração");
     EXPECT_EQ(itens("Ajuda1"), "Conteúdo|-|Créditos");
