@@ -108,7 +108,13 @@ struct TNomeComum {
 std::span<const TNomeComum> NomesComuns();
 // The names that belong to a set: its class, and its A/B type when the name has one.
 std::vector<std::string> NomesComunsDe(TMascara m);
-// The entry whose name matches, ignoring accents, case and extra blanks; or nullptr.
+// The names of a whole class, both members: a name that belongs to one of
+// them is marked with it ("tríade menor (A)", "tríade maior (B)").  What the
+// catalogue shows, where a card stands for the class, not for one set.
+std::vector<std::string> NomesComunsDaClasse(int indice);
+// The entry whose name matches, ignoring accents (precomposed or combining),
+// case, compatibility forms such as the no-break space, and extra blanks; or
+// nullptr.
 const TNomeComum* ProcurarNomeComum(std::string_view nome);
 
 // ---------------------------------------------------------------------------
@@ -144,8 +150,23 @@ struct TCartaoDeClasse {
 TCartaoDeClasse MontarCartao(TMascara m);
 // The cards of the catalogue (the calculator's prime form of each class), in
 // catalogue order; only the classes of `cardinalidade` notes when it is not
-// negative (none when it is above 12).
+// negative (none when it is above 12).  Each card's NomesComuns are those of
+// its whole class (NomesComunsDaClasse), not only of its prime form.
 std::vector<TCartaoDeClasse> CartoesDoCatalogo(int cardinalidade = -1);
+
+// ---------------------------------------------------------------------------
+// The operations that take one set to another
+
+struct TRelacao {
+    std::vector<int> X, Y;                 // the notes as given (ascending for masks)
+    // Every Tn, TnI (x -> n - x), TnM (x -> 5x + n) and TnMI (x -> 7x + n)
+    // that maps X onto Y exactly, in that order and by n: "T4", "T7I", "T2M", "T9MI".
+    std::vector<std::string> Operacoes;
+    bool MesmaClasse = false;              // some Tn or TnI among them
+    std::optional<std::string> Forma;      // when X and Y are rows: Y's label among X's forms ("RI3")
+};
+
+TRelacao RelacionarConjuntos(TMascara x, TMascara y);
 
 // ---------------------------------------------------------------------------
 // Comparing two sets
@@ -166,6 +187,7 @@ struct TComparacao {
     bool Complementares = false;           // Y's class is the complement class of X's
     std::optional<std::string> InclusaoLiteral;   // "x_em_y", "y_em_x", "iguais"
     std::optional<std::string> InclusaoAbstrata;  // the same, up to Tn and TnI
+    TRelacao Relacao;
 };
 
 TComparacao CompararConjuntos(TMascara x, TMascara y);
@@ -188,6 +210,12 @@ struct TLeituraDeConjunto {
 // and 11), or a class name ("4-Z15"; "3-11B" for that member), or a common
 // name from the table ("escala octatônica"; accents and case ignored).
 TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto);
+
+// The relation and the comparison of two sets as the user gave them: when
+// both are twelve-tone rows (Serie.h), the relation also names Y among X's
+// 48 forms.
+TRelacao RelacionarConjuntos(const TLeituraDeConjunto& x, const TLeituraDeConjunto& y);
+TComparacao CompararConjuntos(const TLeituraDeConjunto& x, const TLeituraDeConjunto& y);
 
 // ---------------------------------------------------------------------------
 // The prime form worked step by step, in Portuguese, one line per entry, as a

@@ -2,6 +2,8 @@
 #include <cctype>
 
 #include "classes/Classes.h"
+#include "classes/Normalizacao.h"
+#include "classes/Internos.h"
 #include "core/Citacao.h"
 
 namespace {
@@ -58,7 +60,9 @@ TLeituraDeConjunto LerNomeDeClasse(std::string_view t) {
     return Lida(m, NotasDaMascara(m));
 }
 
-TLeituraDeConjunto LerNotas(std::string_view t) {
+}  // namespace
+
+TLeituraDeConjunto LerListaDeNotas(std::string_view t) {
     std::vector<int> notas;
     std::size_t i = 0;
     while (i < t.size()) {
@@ -85,19 +89,22 @@ TLeituraDeConjunto LerNotas(std::string_view t) {
     return Lida(MascaraDe(notas), notas);
 }
 
-}  // namespace
-
 TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto) {
-    const std::string_view t = Aparar(texto);
+    // A no-break space between notes, full-width digits, "4‐Z15" with a
+    // typographic hyphen and a name with combining accents all read as the
+    // plain text they stand for.
+    const std::optional<std::string> normal = NormalizarTexto(texto);
+    if (!normal) return Erro("o texto não é UTF-8 válido: " + Citar(texto));
+    const std::string_view t = Aparar(*normal);
     if (t.empty())
         return Erro("conjunto vazio: dê notas de 0 a 11, o nome de uma classe (\"4-Z15\") ou um nome comum (\"tríade maior\")");
     if (PareceNomeDeClasse(t)) return LerNomeDeClasse(t);
     bool nome = false;
     for (const char c : t) nome = nome || ELetraDeNome(static_cast<unsigned char>(c));
-    if (!nome) return LerNotas(t);
+    if (!nome) return LerListaDeNotas(t);
     const TNomeComum* comum = ProcurarNomeComum(t);
     if (comum == nullptr)
         return Erro("nome desconhecido: " + Citar(t) +
                     " (dê notas de 0 a 11, o nome de uma classe como \"4-Z15\" ou um nome comum como \"tríade maior\")");
-    return LerNotas(comum->Exemplo);
+    return LerListaDeNotas(comum->Exemplo);
 }

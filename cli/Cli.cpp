@@ -3,9 +3,13 @@
 // (key plus the button's follow-up), so both behave alike.
 #include "cli/Cli.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
 
+#include "arquivos/GravacaoSegura.h"
 #include "cli/Analisar.h"
 #include "cli/ComandosDeClasse.h"
 #include "calculator/Processador.h"
@@ -24,6 +28,8 @@ const char* const Ajuda =
     "  ou: quiral-cli --comparar CONJUNTO CONJUNTO [--json]\n"
     "  ou: quiral-cli --catalogo [--tamanho N] [--json]\n"
     "  ou: quiral-cli --passos CONJUNTO [--json]\n"
+    "  ou: quiral-cli --serie SERIE [--json]\n"
+    "  ou: quiral-cli --relacionar CONJUNTO CONJUNTO [--json]\n"
     "  ou: quiral-cli --analisar ARQUIVO [--por acorde|compasso|janela:N] [--json|--csv]\n"
     "\n"
     "Calculadora de conjuntos de classes de notas no terminal.  As teclas são\n"
@@ -31,7 +37,7 @@ const char* const Ajuda =
     "entrada padrão, e aplicados em ordem a partir do visor limpo.\n"
     "\n"
     "Opções:\n"
-    "  -e TECLAS    teclas a aplicar (pode repetir-se)\n"
+    "  -e TECLAS    teclas a aplicar (pode repetir-se; as outras opções valem uma vez)\n"
     "  --state      no fim, mostra o estado: Estado, Operando, Entrada, Expressao,\n"
     "               Resultado, Trilha, Deslocamentos, Historico e Contagem\n"
     "  --display    no fim, mostra as três linhas do visor (58 caracteres)\n"
@@ -39,7 +45,8 @@ const char* const Ajuda =
     "  -h, --help   mostra esta ajuda\n"
     "  --version    mostra a versão do programa\n"
     "%TOCAR%"
-    "Sem --state nem --display, mostra o texto da saída.\n"
+    "Sem --state nem --display, mostra o texto da saída.  Um ARQUIVO ou a entrada\n"
+    "padrão tem no máximo 64 MB de teclas.\n"
     "\n"
     "Classes de conjuntos:\n"
     "  --classe CONJUNTO      a ficha da classe do conjunto: nome, tipo A/B, formas\n"
@@ -49,10 +56,16 @@ const char* const Ajuda =
     "  --catalogo             as fichas das 224 classes, por tamanho e número\n"
     "  --tamanho N            com --catalogo, só as classes de N notas (0 a 12)\n"
     "  --passos CONJUNTO      a forma prima calculada passo a passo\n"
+    "  --serie SERIE          a ficha da série dodecafônica: as 48 formas, a matriz,\n"
+    "                         intervalos, segmentos, combinatoriedade e invariância\n"
+    "  --relacionar X Y       as operações Tn, TnI, TnM e TnMI que levam X a Y; se X e\n"
+    "                         Y são séries, qual forma de X é Y\n"
     "  --json                 a resposta em JSON\n"
     "  CONJUNTO: notas de 0 a 11 separadas por espaços ou vírgulas (A e B valem 10\n"
     "  e 11), o nome de uma classe ('4-Z15', '3-11B') ou um nome comum ('tríade\n"
     "  maior', 'escala octatônica'; sem distinguir acentos nem maiúsculas).\n"
+    "  SERIE: as 12 notas de 0 a 11, cada uma uma vez, em ordem ('5 4 0 9 7 2 8 1 3 6\n"
+    "  A B').\n"
     "\n"
     "%ANALISAR%"
     "Nomes das teclas:\n"
@@ -107,7 +120,7 @@ enum class TModo { Saida, Estado, Visor };
 // /dev/zero or an endless pipe is refused instead of filling the memory.
 constexpr std::size_t kMaximoDeTeclas = 64u << 20;
 
-enum class TLeituraDeTeclas { Lida, Grande, Falhou };
+enum class TLeituraDeTeclas { Lida, Grande };
 
 TLeituraDeTeclas LerTeclas(std::istream& entrada, std::string& texto) {
     texto.clear();
@@ -120,6 +133,36 @@ TLeituraDeTeclas LerTeclas(std::istream& entrada, std::string& texto) {
         texto.append(bloco, static_cast<std::size_t>(n));
     }
     return TLeituraDeTeclas::Lida;
+}
+
+// A named key file, read with the system's calls so that a failure (a
+// folder, a device error) is told apart from the end of the file.
+TLeituraDeTeclas LerArquivoDeTeclas(const std::string& nome, std::string& texto, TErroArquivo& erro) {
+    texto.clear();
+    erro = {};
+    const int fd = ::open(nome.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        erro = {TPassoArquivo::Abrir, errno, nome};
+        return TLeituraDeTeclas::Lida;
+    }
+    char bloco[65536];
+    TLeituraDeTeclas r = TLeituraDeTeclas::Lida;
+    for (;;) {
+        const ssize_t n = ::read(fd, bloco, sizeof bloco);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            erro = {TPassoArquivo::Ler, errno, nome};
+            break;
+        }
+        if (n == 0) break;
+        if (texto.size() + static_cast<std::size_t>(n) > kMaximoDeTeclas) {
+            r = TLeituraDeTeclas::Grande;
+            break;
+        }
+        texto.append(bloco, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return r;
 }
 
 // The texts of keys, each with where it came from for the messages.
@@ -168,15 +211,22 @@ public:
         if (Destino == nullptr || Limpezas > 0) return;
         // CR LF becomes LF, a CR alone stays: one may end this insertion and
         // its LF begin the next.
-        for (const char c : texto) {
-            if (CRPendente) {
-                CRPendente = false;
-                if (c != '\n') Bloco += '\r';
+        if (CRPendente) {
+            CRPendente = false;
+            if (texto.front() != '\n') Bloco += '\r';
+        }
+        for (std::size_t i = 0; i < texto.size();) {
+            const std::size_t cr = texto.find('\r', i);
+            if (cr == std::string::npos) {
+                Bloco.append(texto, i);
+                break;
             }
-            if (c == '\r')
+            Bloco.append(texto, i, cr - i);
+            i = cr + 1;
+            if (i == texto.size())
                 CRPendente = true;
-            else
-                Bloco += c;
+            else if (texto[i] != '\n')
+                Bloco += '\r';
         }
         if (Bloco.size() >= kBloco) Descarregar();
     }
@@ -184,7 +234,6 @@ public:
     void Limpar() override {
         Vazio = true;
         CRPendente = false;
-        Bloco.clear();
         if (Limpezas > 0) --Limpezas;
     }
     // Writes what is held; false once the output has failed.
@@ -296,16 +345,10 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
                        : argumentos.Tem(TOpcao::Visor) ? TModo::Visor
                                                         : TModo::Saida;
     std::vector<TFonteDeTeclas> fontes;
-    auto lerDe = [&](std::istream& origem, std::string nome) {
-        TFonteDeTeclas f{std::move(nome), {}};
-        const TLeituraDeTeclas lida = LerTeclas(origem, f.Texto);
-        if (lida == TLeituraDeTeclas::Grande) {
-            erro << "quiral-cli: " << f.Origem << ": mais de " << (kMaximoDeTeclas >> 20)
-                 << " MB de teclas; nada foi calculado\n";
-            return 2;
-        }
-        fontes.push_back(std::move(f));
-        return 0;
+    auto grande = [&](const std::string& origem) {
+        erro << "quiral-cli: " << origem << ": mais de " << (kMaximoDeTeclas >> 20)
+             << " MB de teclas; nada foi calculado\n";
+        return 2;
     };
     int n = 0;
     for (const auto& d : argumentos.Dadas)
@@ -315,20 +358,22 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
             erro << "quiral-cli: aviso: com -e, o arquivo " << CitarValor(argumentos.Arquivos[0]) << " não é lido\n";
     } else if (!argumentos.Arquivos.empty() && argumentos.Arquivos[0] != "-") {
         const std::string& nome = argumentos.Arquivos[0];
-        std::ifstream arquivo(nome, std::ios::binary);
-        if (!arquivo) {
-            erro << "quiral-cli: não foi possível abrir o arquivo " << CitarValor(nome) << "\n";
+        TFonteDeTeclas f{"arquivo " + CitarValor(nome), {}};
+        TErroArquivo falha;
+        const TLeituraDeTeclas lida = LerArquivoDeTeclas(nome, f.Texto, falha);
+        if (falha) {
+            erro << "quiral-cli: não foi possível " << (falha.Passo == TPassoArquivo::Abrir ? "abrir" : "ler")
+                 << " o arquivo " << CitarValor(nome) << ": " << falha.Causa() << "\n";
             return 1;
         }
-        if (const int e = lerDe(arquivo, "arquivo " + CitarValor(nome))) return e;
-        if (arquivo.bad()) {
-            erro << "quiral-cli: erro ao ler o arquivo " << CitarValor(nome) << "\n";
-            return 1;
-        }
+        if (lida == TLeituraDeTeclas::Grande) return grande(f.Origem);
+        fontes.push_back(std::move(f));
     } else if (argumentos.Arquivos.empty() && terminal) {
         return ExecutarInterativo(modo, entrada, saida, erro);
-    } else if (const int e = lerDe(entrada, "entrada padrão")) {
-        return e;
+    } else {
+        TFonteDeTeclas f{"entrada padrão", {}};
+        if (LerTeclas(entrada, f.Texto) == TLeituraDeTeclas::Grande) return grande(f.Origem);
+        fontes.push_back(std::move(f));
     }
 
     // Every name is checked before any key runs: an unknown one prints nothing.

@@ -7,6 +7,7 @@
 
 #include "classes/Classes.h"
 #include "classes/Json.h"
+#include "classes/Serie.h"
 #include "classes/Texto.h"
 #include "core/Citacao.h"
 
@@ -41,12 +42,23 @@ int ExecutarComandoDeClasse(const TArgumentosCli& argumentos, std::ostream& said
         }
     }
     const bool json = argumentos.Tem(TOpcao::Json);
+    const int recuo = 2;
+    // A row is read as a row: twelve notes in order, a class name is no row.
+    if (comando.Opcao->Id == TOpcao::Serie) {
+        const TLeituraDeSerie lida = LerSerie(comando.Valores[0]);
+        if (!lida.Valida) return falhar(comando.ComoEscrita + ": " + lida.Erro);
+        const TCartaoDeSerie cartao = MontarCartaoDeSerie(lida.Serie);
+        if (json)
+            saida << SerieEmJson(cartao, recuo) << '\n';
+        else
+            Escrever(saida, TextoDaSerie(cartao));
+        return 0;
+    }
     std::vector<TLeituraDeConjunto> lidos;
     for (const auto& texto : comando.Valores) {
         lidos.push_back(LerConjuntoDeClasse(texto));
         if (!lidos.back().Valida) return falhar(comando.ComoEscrita + ": " + lidos.back().Erro);
     }
-    const int recuo = 2;
     switch (comando.Opcao->Id) {
         case TOpcao::Classe: {
             const TCartaoDeClasse cartao = MontarCartao(lidos[0].Conjunto);
@@ -57,7 +69,7 @@ int ExecutarComandoDeClasse(const TArgumentosCli& argumentos, std::ostream& said
             break;
         }
         case TOpcao::Comparar: {
-            const TComparacao c = CompararConjuntos(lidos[0].Conjunto, lidos[1].Conjunto);
+            const TComparacao c = CompararConjuntos(lidos[0], lidos[1]);
             if (json)
                 saida << ComparacaoEmJson(c, recuo) << '\n';
             else
@@ -86,6 +98,14 @@ int ExecutarComandoDeClasse(const TArgumentosCli& argumentos, std::ostream& said
                 saida << PassosEmJson(lidos[0].NotasDadas, passos, recuo) << '\n';
             else
                 Escrever(saida, passos);
+            break;
+        }
+        case TOpcao::Relacionar: {
+            const TRelacao r = RelacionarConjuntos(lidos[0], lidos[1]);
+            if (json)
+                saida << RelacaoEmJson(r, recuo) << '\n';
+            else
+                Escrever(saida, TextoDaRelacao(r));
             break;
         }
         default: break;

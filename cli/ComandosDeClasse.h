@@ -1,6 +1,7 @@
 #pragma once
-// quiral-cli's set-class commands: --classe, --comparar, --catalogo and
-// --passos, answered by the set-class engine instead of the calculator.
+// quiral-cli's set-class commands: --classe, --comparar, --catalogo,
+// --passos, --serie and --relacionar, answered by the set-class engine
+// instead of the calculator.
 #include <iosfwd>
 
 #include "cli/Opcoes.h"

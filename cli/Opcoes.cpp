@@ -22,6 +22,8 @@ constexpr TDefinicaoOpcao kOpcoes[] = {
     {TOpcao::Comparar, "--comparar", "", 2, "os dois CONJUNTOS", F::Classes, true},
     {TOpcao::Catalogo, "--catalogo", "", 0, "", F::Classes, true},
     {TOpcao::Passos, "--passos", "", 1, "o CONJUNTO", F::Classes, true},
+    {TOpcao::Serie, "--serie", "", 1, "a SERIE", F::Classes, true},
+    {TOpcao::Relacionar, "--relacionar", "", 2, "os dois CONJUNTOS", F::Classes, true},
     {TOpcao::Tamanho, "--tamanho", "", 1, "o número de notas", F::Classes, false, TOpcao::Catalogo},
     {TOpcao::Json, "--json", "", 0, "", F::Classes, false, std::nullopt, false, F::Partitura},
     {TOpcao::Analisar, "--analisar", "", 1, "o ARQUIVO", F::Partitura, true},

@@ -24,6 +24,8 @@ enum class TOpcao {
     Comparar,    // --comparar X Y
     Catalogo,    // --catalogo
     Passos,      // --passos CONJUNTO
+    Serie,       // --serie SERIE
+    Relacionar,  // --relacionar X Y
     Tamanho,     // --tamanho N
     Json,        // --json
     Analisar,    // --analisar ARQUIVO
@@ -82,5 +84,5 @@ struct TArgumentosCli {
 // its message, which names the options as the user wrote them.
 std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumentos, TArgumentosCli& lidos);
 
-// "--classe, --comparar, --catalogo ou --passos": the commands of a family.
+// "--classe, --comparar, --catalogo, ... ou --relacionar": the commands of a family.
 std::string ListarComandos(TFamilia familia);

@@ -81,3 +81,13 @@ std::string CitarValor(std::string_view valor, std::size_t maximo) {
     }
     return r;
 }
+
+bool EUtf8Valido(std::string_view texto) {
+    for (std::size_t i = 0; i < texto.size();) {
+        char32_t cp = 0;
+        const std::size_t n = LerCaractere(texto, i, cp);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}

@@ -16,3 +16,6 @@
 //   - past `maximo` characters the rest is cut, and the length in bytes said:
 //     "abc…" (131072 bytes).
 std::string CitarValor(std::string_view valor, std::size_t maximo = 60);
+
+// True when the text is valid UTF-8 (shortest forms, no surrogates).
+bool EUtf8Valido(std::string_view texto);

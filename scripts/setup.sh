@@ -4,6 +4,7 @@
 QUIRAL_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  libutf8proc-dev         # Unicode normalisation of the names of sets
   libpugixml-dev libzip-dev   # scores: MusicXML and its zip form
   qt6-base-dev libgl-dev librtmidi-dev
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont

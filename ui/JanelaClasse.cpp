@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "classes/Serie.h"
+#include "ui/AbaSerie.h"
 #include "ui/Geometria.h"
 #include "ui/Icones.h"
 #include "ui/Mostrador.h"
@@ -126,6 +128,7 @@ const TCampo CamposDaComparacao[] = {
     {"cmp_Complementares", "Complementares", "a classe de Y é a classe complementar da de X"},
     {"cmp_InclusaoLiteral", "Inclusão literal", "um conjunto está contido no outro, nota por nota"},
     {"cmp_InclusaoAbstrata", "Inclusão abstrata", "alguma transposição ou inversão do menor está contida no outro"},
+    {"cmp_Operacoes", "Operações de X em Y", "as operações Tn, TnI (x → n − x), TnM (x → 5x + n) e TnMI (x → 7x + n) que levam X exatamente a Y; quando X e Y são séries, também qual forma de X é Y"},
 };
 
 QString NomeComTipo(TMascara m) {
@@ -134,24 +137,6 @@ QString NomeComTipo(TMascara m) {
 }
 
 }  // namespace
-
-std::optional<std::vector<int>> LerConjuntoDoVisor(const std::string& texto) {
-    // Set texts begin with a blank; analyses such as Vi, iO or Ci do not.
-    if (texto.empty() || texto[0] != ' ') return std::nullopt;
-    std::vector<int> notas;
-    const QStringList partes = QString::fromStdString(texto).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < partes.size(); ++i) {
-        const QString& t = partes[i];
-        // FP writes the class name last: ' 0 3 7 (3-11)'.
-        if (i == partes.size() - 1 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')) && !notas.empty()) break;
-        bool ok = false;
-        const int n = t.toInt(&ok);
-        if (!ok || n < 0 || n > 11) return std::nullopt;
-        notas.push_back(n);
-    }
-    if (notas.empty()) return std::nullopt;
-    return notas;
-}
 
 TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("TJanelaClasse"));
@@ -235,6 +220,11 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     Tabela = new TTabelaCatalogo;
     Abas->addTab(Tabela, QStringLiteral("Catálogo"));
 
+    Serie = new TAbaSerie;
+    Abas->addTab(Serie, QStringLiteral("Série"));
+    connect(Serie, &TAbaSerie::ConjuntoPedido, this, &TJanelaClasse::ConjuntoPedido);
+    connect(Serie, &TAbaSerie::NotaTocada, this, &TJanelaClasse::NotaTocada);
+
     auto* leiaute = new QVBoxLayout(this);
     leiaute->setContentsMargins(6, 6, 6, 6);
     leiaute->addWidget(Abas);
@@ -311,11 +301,11 @@ void TJanelaClasse::Acompanhar(const std::string& entrada, const std::string& ex
     DadasX = x ? *x : std::vector<int>();
     X = x ? std::optional<TMascara>(MascaraDe(*x)) : std::nullopt;
     Y.reset();
-    // The symmetry analyses write transposition and inversion levels, not a set.
-    const auto p = expressao.find_last_of(' ');
-    const std::string ultima = p == std::string::npos ? expressao : expressao.substr(p + 1);
-    if (ultima != "ST" && ultima != "SI" && ultima != "XS")
-        if (const auto y = LerConjuntoDoVisor(resultado)) Y = MascaraDe(*y);
+    DadasY.clear();
+    if (const auto y = LerResultadoDoVisor(expressao, resultado)) {
+        Y = MascaraDe(*y);
+        DadasY = *y;
+    }
     Redesenhar();
 }
 
@@ -335,6 +325,7 @@ void TJanelaClasse::Redesenhar() {
     PreencherCartao();
     PreencherComparacao();
     AtualizarLegenda();
+    Serie->Definir(SerieDe(DadasX));
     bt_Passos->setEnabled(X.has_value());
     bt_Copiar->setEnabled(X.has_value());
 }
@@ -393,6 +384,17 @@ void TJanelaClasse::PreencherComparacao() {
     DefinirCampo("cmp_Complementares", SimNao(c.Complementares));
     DefinirCampo("cmp_InclusaoLiteral", Inclusao(c.InclusaoLiteral));
     DefinirCampo("cmp_InclusaoAbstrata", Inclusao(c.InclusaoAbstrata));
+    TLeituraDeConjunto x, y;
+    x.Conjunto = *X;
+    x.NotasDadas = DadasX;
+    y.Conjunto = *Y;
+    y.NotasDadas = DadasY;
+    const TRelacao r = RelacionarConjuntos(x, y);
+    QStringList operacoes;
+    for (const std::string& o : r.Operacoes) operacoes << QString::fromStdString(o);
+    QString relacao = operacoes.isEmpty() ? QStringLiteral("nenhuma") : operacoes.join(QStringLiteral(", "));
+    if (r.Forma) relacao += QStringLiteral("; Y é a forma %1 da série X").arg(QString::fromStdString(*r.Forma));
+    DefinirCampo("cmp_Operacoes", relacao);
 }
 
 void TJanelaClasse::AtualizarLegenda() {

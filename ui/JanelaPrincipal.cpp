@@ -1,5 +1,6 @@
 #include "ui/JanelaPrincipal.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,7 +16,9 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
+#include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
@@ -29,8 +32,10 @@
 #include "ui/JanelaClasse.h"
 #include "ui/JanelaPartitura.h"
 #include "ui/JanelaSaida.h"
+#include "ui/Mostrador.h"
 #include "ui/Sobre.h"
 #include "ui/TeclaPiano.h"
+#include "midi/ControleMidi.h"
 #include "operations/Operacoes.h"
 #include "operations/Saida.h"
 #include "som/Melodia.h"
@@ -54,6 +59,38 @@ QFont FonteDaJanela() {
 }
 
 }  // namespace
+
+// A ring around the control that has the keyboard focus.  The window's
+// buttons are flat pictures or drawn by hand, and the style's own focus mark
+// is faint or missing on them; one ring, over everything, serves them all.
+class TIndicadorDeFoco : public QWidget {
+public:
+    explicit TIndicadorDeFoco(QWidget* pai) : QWidget(pai) {
+        setObjectName(QStringLiteral("IndicadorDeFoco"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    void Seguir(QWidget* alvo) {
+        if (!alvo || !parentWidget()->isAncestorOf(alvo)) {
+            hide();
+            return;
+        }
+        setGeometry(QRect(alvo->mapTo(parentWidget(), QPoint(0, 0)), alvo->size()).adjusted(-3, -3, 3, 3));
+        raise();
+        show();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x1d, 0x4e, 0xd8), 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    }
+};
 
 const std::vector<TBotao>& TForm1::Botoes() {
     static const std::vector<TBotao> botoes = {
@@ -112,8 +149,9 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     setWindowTitle(QStringLiteral("Quiral (QRL)"));
     setWindowIcon(Icone(TIcone::Programa));
     setFont(FonteDaJanela());
-    // The window itself takes the typed keys: none of its controls takes the
-    // focus, so the computer keyboard plays the piano whenever it is active.
+    // The keys nobody else takes come to the window (see keyPressEvent):
+    // the controls pass on the letters, Enter, Backspace and Esc, so the
+    // computer keyboard plays the piano whatever control has the focus.
     setFocusPolicy(Qt::StrongFocus);
     // A score dropped on the window is analysed.
     setAcceptDrops(true);
@@ -139,6 +177,7 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     FecharSaida();
     Calc->EsconderNumeros();
     AtualizarMenuMidi();
+    MontarTeclasDeFoco(centro);
     adjustSize();
     setFixedSize(sizeHint());
     // Each window comes back where the user left it.
@@ -170,10 +209,13 @@ QToolButton* TForm1::BotaoPlano(QWidget* pai, const char* nome, const QString& d
     b->setObjectName(QString::fromLatin1(nome));
     b->setToolTip(dica);
     b->setAccessibleName(dica);  // a picture button says what it does to a screen reader
+    b->setAccessibleDescription(dica);
     b->setIcon(icone);
     b->setIconSize(QSize(std::min(24, l - 6), std::min(24, a - 6)));
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, not taken by a click: a mouse user's keys keep going
+    // where they went.
+    b->setFocusPolicy(Qt::TabFocus);
     b->setGeometry(x, y, l, a);
     return b;
 }
@@ -187,51 +229,65 @@ void TForm1::MontarMenu() {
     QMenuBar* barra = menuBar();
     barra->setObjectName(QStringLiteral("MenuPrincipal"));
 
-    QMenu* arquivo = barra->addMenu(QStringLiteral("Arquivo"));
+    QMenu* arquivo = barra->addMenu(QStringLiteral("&Arquivo"));
     arquivo->setObjectName(QStringLiteral("Arquivo1"));
-    Abrir1 = item(arquivo, "Abrir1", QStringLiteral("Abrir"));
-    Salvar1 = item(arquivo, "Salvar1", QStringLiteral("Salvar"));
-    Salvarcomo1 = item(arquivo, "Salvarcomo1", QStringLiteral("Salvar como ..."));
+    Abrir1 = item(arquivo, "Abrir1", QStringLiteral("&Abrir"));
+    Salvar1 = item(arquivo, "Salvar1", QStringLiteral("&Salvar"));
+    Salvarcomo1 = item(arquivo, "Salvarcomo1", QStringLiteral("Salvar &como ..."));
     arquivo->addSeparator();
-    AnalisarPartitura1 = item(arquivo, "AnalisarPartitura1", QStringLiteral("Analisar partitura ..."));
+    // Rendering a WAV needs no device: offered whether MIDI is on or not.
+    QMenu* audio = arquivo->addMenu(QStringLiteral("Salvar linha como á&udio (WAV)"));
+    audio->setObjectName(QStringLiteral("SalvarAudio"));
+    const char* linhas[] = {"Linha &1 (X)", "Linha &2 (expressão)", "Linha &3 (Y)"};
+    for (int i = 1; i <= 3; ++i) {
+        QAction* a = audio->addAction(QString::fromUtf8(linhas[i - 1]));
+        a->setObjectName(QStringLiteral("SalvarAudioLinha%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { SalvarAudio(i); });
+    }
+    // Only a line with notes in it has anything to render.
+    connect(audio, &QMenu::aboutToShow, this, [this, audio] {
+        for (int i = 1; i <= 3; ++i) audio->actions().at(i - 1)->setEnabled(!MelodiaDaLinha(i).Notas.empty());
+    });
     arquivo->addSeparator();
-    Imprimir1 = item(arquivo, "Imprimir1", QStringLiteral("Imprimir"));
+    AnalisarPartitura1 = item(arquivo, "AnalisarPartitura1", QStringLiteral("Analisar &partitura ..."));
     arquivo->addSeparator();
-    Fim1 = item(arquivo, "Fim1", QStringLiteral("Fim"));
+    Imprimir1 = item(arquivo, "Imprimir1", QStringLiteral("&Imprimir"));
+    arquivo->addSeparator();
+    Fim1 = item(arquivo, "Fim1", QStringLiteral("&Fim"));
 
-    QMenu* limpar = barra->addMenu(QStringLiteral("Limpar"));
+    QMenu* limpar = barra->addMenu(QStringLiteral("&Limpar"));
     limpar->setObjectName(QStringLiteral("Limpar1"));
-    Visor1 = item(limpar, "Visor1", QStringLiteral("Visor"));
-    Saida1 = item(limpar, "Saida1", QStringLiteral("Saida"));
-    Tudo1 = item(limpar, "Tudo1", QStringLiteral("Tudo"));
+    Visor1 = item(limpar, "Visor1", QStringLiteral("&Visor"));
+    Saida1 = item(limpar, "Saida1", QStringLiteral("&Saida"));
+    Tudo1 = item(limpar, "Tudo1", QStringLiteral("&Tudo"));
 
-    QMenu* midi = barra->addMenu(QStringLiteral("Midi"));
+    QMenu* midi = barra->addMenu(QStringLiteral("&Midi"));
     midi->setObjectName(QStringLiteral("Midi1"));
-    On1 = item(midi, "On1", QStringLiteral("On"));
-    Off1 = item(midi, "Off1", QStringLiteral("Off"));
+    On1 = item(midi, "On1", QStringLiteral("O&n"));
+    Off1 = item(midi, "Off1", QStringLiteral("O&ff"));
     On1->setCheckable(true);
     Off1->setCheckable(true);
     Off1->setChecked(true);
     midi->addSeparator();
-    ConfiguraoMidi1 = item(midi, "ConfiguraoMidi1", QStringLiteral("Configuração"));
+    ConfiguraoMidi1 = item(midi, "ConfiguraoMidi1", QStringLiteral("&Configuração"));
     // The check marks follow the service, whatever switched it.
     connect(midi, &QMenu::aboutToShow, this, &TForm1::AtualizarMenuMidi);
 
-    QMenu* classe = barra->addMenu(QStringLiteral("Classe"));
+    QMenu* classe = barra->addMenu(QStringLiteral("&Classe"));
     classe->setObjectName(QStringLiteral("Classe1Menu"));
-    Classe1 = item(classe, "Classe1", QStringLiteral("Cartão e comparação"));
-    Catalogo1 = item(classe, "Catalogo1", QStringLiteral("Catálogo"));
+    Classe1 = item(classe, "Classe1", QStringLiteral("Cartão e c&omparação"));
+    Catalogo1 = item(classe, "Catalogo1", QStringLiteral("C&atálogo"));
     // F3 reaches the class window from any window of the program.
     Classe1->setShortcut(QKeySequence(Qt::Key_F3));
     Classe1->setShortcutContext(Qt::ApplicationShortcut);
     connect(Classe1, &QAction::triggered, this, &TForm1::bt_ClasseClick);
     connect(Catalogo1, &QAction::triggered, this, &TForm1::Catalogo1Click);
 
-    QMenu* ajuda = barra->addMenu(QStringLiteral("Ajuda"));
+    QMenu* ajuda = barra->addMenu(QStringLiteral("A&juda"));
     ajuda->setObjectName(QStringLiteral("Ajuda1"));
-    Conteudo1 = item(ajuda, "Conteudo1", QStringLiteral("Conteúdo"));
+    Conteudo1 = item(ajuda, "Conteudo1", QStringLiteral("&Conteúdo"));
     ajuda->addSeparator();
-    Creditos1 = item(ajuda, "Creditos1", QStringLiteral("Créditos"));
+    Creditos1 = item(ajuda, "Creditos1", QStringLiteral("C&réditos"));
 
     connect(Abrir1, &QAction::triggered, this, &TForm1::bt_AbrirClick);
     connect(Salvar1, &QAction::triggered, this, &TForm1::SalvarLog);
@@ -244,10 +300,13 @@ void TForm1::MontarMenu() {
     connect(Tudo1, &QAction::triggered, this, &TForm1::bt_LimparTudoClick);
     connect(On1, &QAction::triggered, this, [this] {
         if (!ServicoMidi) return;
-        Protegido("MIDI", [&] { ServicoMidi->Ligar(); });
+        // "On" needs an output that sounds; without one it does not switch
+        // on, and never in silence.
+        const QString silencio = PorQueNaoSoa();
+        if (silencio.isEmpty()) Protegido("MIDI", [&] { ServicoMidi->Ligar(); });
         AtualizarMenuMidi();
-        // "On" needs an output device; without one it must not pass in silence.
-        if (!ServicoMidi->MidiLigado())
+        if (!silencio.isEmpty()) Avisar(QStringLiteral("MIDI desligado: %1").arg(silencio));
+        else if (!ServicoMidi->MidiLigado())
             Avisar(QStringLiteral("MIDI desligado: nenhum dispositivo de saída (Midi ▸ Configuração)"));
     });
     connect(Off1, &QAction::triggered, this, [this] {
@@ -315,6 +374,11 @@ void TForm1::MontarVisor(QWidget* centro) {
     moldura->setLineWidth(1);
     moldura->setMidLineWidth(1);
     moldura->setGeometry(8, 6, 470, 88);
+    // The display takes the focus first: every key of the calculator (the
+    // arrows that move its lines included) works there as on the window.
+    moldura->setFocusPolicy(Qt::StrongFocus);
+    moldura->setAccessibleName(QStringLiteral("visor"));
+    Visor = moldura;
 
     QFont serif(QStringLiteral("Liberation Serif"));
     serif.setStyleHint(QFont::Serif);
@@ -364,6 +428,80 @@ void TForm1::MontarVisor(QWidget* centro) {
     Espera->setFont(fraca);
     Espera->setAttribute(Qt::WA_TransparentForMouseEvents);
     Espera->hide();
+}
+
+void TForm1::MontarTeclasDeFoco(QWidget* centro) {
+    // Tab runs from the display through the piano and every group of buttons
+    // to the toolbar; the arrows move within a group (eventFilter).
+    QList<QWidget*> ordem{Visor};
+    for (const char* nome : {"t_Visor1", "t_Visor2", "t_Visor3", "bt_Esquerda", "bt_Retrocesso", "bt_Direita"})
+        ordem << centro->findChild<QWidget*>(QString::fromLatin1(nome));
+    for (TTeclaPiano* t : Teclas) ordem << t;
+    for (const char* painel : {"pnOM", "pnCC", "pnRC", "pnFinalizar"})
+        for (const TBotao& b : Botoes())
+            if (std::string_view(b.Painel) == painel) ordem << centro->findChild<QWidget*>(QString::fromLatin1(b.Controle));
+    for (QToolButton* b : centro->findChild<QWidget*>(QStringLiteral("pnBarra"))->findChildren<QToolButton*>()) ordem << b;
+    for (qsizetype i = 0; i + 1 < ordem.size(); ++i) setTabOrder(ordem[i], ordem[i + 1]);
+    for (QWidget* w : ordem)
+        if (w != Visor) w->installEventFilter(this);
+    Navegaveis = ordem;
+    Visor->setFocus();
+
+    Indicador = new TIndicadorDeFoco(centro);
+    connect(qApp, &QApplication::focusChanged, Indicador, [indicador = Indicador](QWidget*, QWidget* agora) {
+        indicador->Seguir(agora && agora->window() == indicador->window() ? agora : nullptr);
+    });
+
+    // F10 opens the menu bar, as on other desktops.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().constFirst());
+    });
+}
+
+QWidget* TForm1::Vizinho(QWidget* de, int tecla) const {
+    // The piano's keys go by pitch, left and right.
+    if (auto* tecla_ = qobject_cast<TTeclaPiano*>(de)) {
+        const auto i = std::find(Teclas.begin(), Teclas.end(), tecla_) - Teclas.begin();
+        if (tecla == Qt::Key_Right && i + 1 < 12) return Teclas[static_cast<std::size_t>(i + 1)];
+        if (tecla == Qt::Key_Left && i > 0) return Teclas[static_cast<std::size_t>(i - 1)];
+        return nullptr;
+    }
+    // Elsewhere the nearest control of the same panel in that direction.
+    const QPoint centro = de->geometry().center();
+    QWidget* melhor = nullptr;
+    int menor = 0;
+    for (QWidget* w : Navegaveis) {
+        if (w == de || w->parentWidget() != de->parentWidget() || !w->isEnabled() || !w->isVisibleTo(this)) continue;
+        const QPoint d = w->geometry().center() - centro;
+        int frente = 0, lado = 0;
+        switch (tecla) {
+            case Qt::Key_Right: frente = d.x(), lado = d.y(); break;
+            case Qt::Key_Left: frente = -d.x(), lado = d.y(); break;
+            case Qt::Key_Down: frente = d.y(), lado = d.x(); break;
+            case Qt::Key_Up: frente = -d.y(), lado = d.x(); break;
+            default: return nullptr;
+        }
+        if (frente <= 4) continue;
+        const int custo = frente + 3 * std::abs(lado);
+        if (!melhor || custo < menor) {
+            melhor = w;
+            menor = custo;
+        }
+    }
+    return melhor;
+}
+
+bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(evento);
+        const bool seta = k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Up || k->key() == Qt::Key_Down;
+        if (seta && !(k->modifiers() & ~Qt::KeypadModifier)) {
+            if (QWidget* proximo = Vizinho(static_cast<QWidget*>(objeto), k->key())) proximo->setFocus(Qt::TabFocusReason);
+            return true;  // at the edge of its group the focus stays
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
 }
 
 void TForm1::MostrarEspera(const std::string& texto) {
@@ -420,15 +558,18 @@ void TForm1::MontarBotoes(QWidget* centro) {
             const TIcone icones[] = {TIcone::Esquerda, TIcone::Retrocesso, TIcone::Direita};
             const int xs[] = {8, (LarguraJanela - 32) / 2, 478 - 32};
             botao = BotaoPlano(pnVisor, b.Controle, dica, Icone(icones[b.Coluna]), xs[b.Coluna], 99, 32, 32);
+            botao->setAccessibleDescription(QString::fromUtf8(DescricaoDoGrupo(tecla.Grupo)));
         } else {
             QWidget* pai = painel == QLatin1String("pnOM") ? pnOM : painel == QLatin1String("pnCC") ? pnCC
                          : painel == QLatin1String("pnRC") ? pnRC : pnFinalizar;
             auto* p = new QPushButton(QString::fromUtf8(tecla.Rotulo), pai);
             p->setObjectName(nome);
             p->setToolTip(dica);
-            p->setAccessibleName(dica);
+            // A screen reader says the caption the user sees, then what it does.
+            p->setAccessibleName(QString::fromUtf8(tecla.Rotulo) + QStringLiteral(" — ") + dica);
+            p->setAccessibleDescription(dica + QStringLiteral(" (") + QString::fromUtf8(DescricaoDoGrupo(tecla.Grupo)) + QLatin1Char(')'));
             p->setFont(grande);
-            p->setFocusPolicy(Qt::NoFocus);
+            p->setFocusPolicy(Qt::TabFocus);
             p->setAutoDefault(false);
             if (nome == QLatin1String("bt_Saida") || nome == QLatin1String("bt_Completa")) {
                 p->setIcon(Icone(nome == QLatin1String("bt_Saida") ? TIcone::CompletarSaida : TIcone::Completar));
@@ -473,7 +614,9 @@ void TForm1::MontarTeclado(QWidget* centro) {
             t->setObjectName(QString::fromLatin1(nomes[n]));
             const TDefinicaoTecla& tecla = *ProcurarBotao(nomes[n]);
             t->setToolTip(QString::fromUtf8(tecla.Dica));
-            t->setAccessibleName(t->toolTip());
+            t->setAccessibleName(QString::fromUtf8(tecla.Dica) + QStringLiteral(" — ") + NomeDaNota(n));
+            t->setAccessibleDescription(QStringLiteral("tecla do piano; no teclado do computador, %1").arg(QChar(u"ZSXDCVGBHNJM"[n])));
+            t->setFocusPolicy(Qt::TabFocus);
             t->move(xs[static_cast<std::size_t>(n)], y0);
             connect(t, &TTeclaPiano::clicked, this, [this, &tecla] { Pressionar(tecla); });
             Teclas[static_cast<std::size_t>(n)] = t;
@@ -584,13 +727,39 @@ void TForm1::DefinirLinha(int linha, const std::string& texto) {
     fonte.setPixelSize(tamanho);
     while (tamanho > 10 && QFontMetrics(fonte).horizontalAdvance(t) > espaco) fonte.setPixelSize(--tamanho);
     l->setFont(fonte);
+    const bool novo = l->text() != t;
     l->setText(t);
+    // Read by a screen reader as what it is; a new result Y is announced.
+    static const char* const nomes[] = {"X", "expressão", "Y"};
+    l->setAccessibleName(QStringLiteral("%1: %2").arg(QString::fromUtf8(nomes[linha - 1]), t.trimmed()));
+    if (novo) {
+        QAccessibleEvent mudou(l, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&mudou);
+        if (linha == 3 && !t.trimmed().isEmpty()) {
+            QAccessibleEvent alerta(l, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alerta);
+        }
+    }
+    if (Visor && novo) {
+        Visor->setAccessibleDescription(Linhas[0]->accessibleName() + QStringLiteral("; ") + Linhas[1]->accessibleName() +
+                                        QStringLiteral("; ") + Linhas[2]->accessibleName());
+    }
     if (linha == 2 && Espera) PosicionarEspera();
     if (linha == 3) AcompanharClasse();  // the last line of every refresh
 }
 
 void TForm1::AtivarTocar(int linha, bool ativo) {
-    if (linha >= 1 && linha <= 3) BotoesTocar[static_cast<std::size_t>(linha - 1)]->setEnabled(ativo && ServicoMidi != nullptr);
+    // A line plays only through an output that sounds.
+    if (linha >= 1 && linha <= 3)
+        BotoesTocar[static_cast<std::size_t>(linha - 1)]->setEnabled(ativo && ServicoMidi != nullptr && PorQueNaoSoa().isEmpty());
+}
+
+QString TForm1::PorQueNaoSoa() const {
+    // The program's own service knows what its output device said when it
+    // opened (the built-in synthesizer without an audio device or a
+    // SoundFont takes notes silently).
+    if (auto* midi = dynamic_cast<TMidi*>(ServicoMidi.get())) return QString::fromStdString(midi->MidiOutput1().Aviso()).trimmed();
+    return {};
 }
 
 void TForm1::MostrarNumeros(bool mostrar) {
@@ -630,10 +799,12 @@ void TForm1::AtualizarMenuMidi() {
     On1->setEnabled(ha);
     Off1->setEnabled(ha);
     ConfiguraoMidi1->setEnabled(ha);
-    const bool ligado = MidiLigado();
+    // Switched on (by the settings file) through an output that turned out
+    // silent: shown as off, and the play buttons stay off.
+    const bool ligado = MidiLigado() && PorQueNaoSoa().isEmpty();
     On1->setChecked(ligado);
     Off1->setChecked(!ligado);
-    if (!ha)
+    if (!ligado)
         for (QToolButton* t : BotoesTocar) t->setEnabled(false);
 }
 
@@ -831,6 +1002,8 @@ void TForm1::CriarClasse() {
     connect(Classe, &TJanelaClasse::NotaPedida, this, &TForm1::TeclarNota);
     connect(Classe, &TJanelaClasse::ConjuntoPedido, this, &TForm1::CarregarConjunto);
     connect(Classe, &TJanelaClasse::PassosPedidos, this, &TForm1::EscreverBloco);
+    // A row form played from the class window sounds like the note echo.
+    connect(Classe, &TJanelaClasse::NotaTocada, this, [this](int nota) { Tocar(NotaBase + nota, Volume()); });
 }
 
 void TForm1::AbrirClasse() {

@@ -22,6 +22,7 @@ class QPrinter;
 class QToolButton;
 class QPushButton;
 class TCred;
+class TIndicadorDeFoco;
 class TDialogos;
 class TJSaida;
 class TJanelaAjuda;
@@ -133,6 +134,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    // The arrows within a group of buttons.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void dragEnterEvent(QDragEnterEvent* evento) override;
     void dropEvent(QDropEvent* evento) override;
@@ -143,12 +146,19 @@ private:
     void MontarVisor(QWidget* centro);
     void MontarBotoes(QWidget* centro);
     void MontarTeclado(QWidget* centro);
+    // Keyboard reach: the Tab order, the arrows, the focus ring, F10.
+    void MontarTeclasDeFoco(QWidget* centro);
+    // The control the arrow key `tecla` moves to from `de`, in its group.
+    QWidget* Vizinho(QWidget* de, int tecla) const;
     void Teclar(CodigoTecla tecla);
     // Runs one step of an event; an error that escapes it is shown to the
     // user instead of ending the program in the middle of the event loop.
     template <class F> void Protegido(const char* titulo, F&& passo);
     void Pressionar(const TDefinicaoTecla& tecla);
     void AtualizarMenuMidi();
+    // Why the MIDI output would not sound ("" when it would, or when the
+    // service cannot tell).
+    QString PorQueNaoSoa() const;
     // The notes display line 1..3 plays, as its play button sends them.
     TMelodia MelodiaDaLinha(int linha) const;
     void CriarClasse();
@@ -169,6 +179,9 @@ private:
     std::unique_ptr<TServicoMidi> ServicoMidi;
 
     std::array<QLabel*, 3> Linhas{};
+    QFrame* Visor = nullptr;  // the display, first in the Tab order
+    TIndicadorDeFoco* Indicador = nullptr;
+    QList<QWidget*> Navegaveis;  // every control in Tab order
     QLabel* Espera = nullptr;  // what the calculator waits for, or a short message
     bool EsperaEhAviso = false;
     void PosicionarEspera();

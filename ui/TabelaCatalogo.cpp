@@ -116,14 +116,10 @@ TTabelaCatalogo::TTabelaCatalogo(QWidget* pai) : QWidget(pai) {
         linha.Cardinalidade = static_cast<int>(c.Notas.size());
         linha.Nome = QString::fromStdString(c.Nome);
         linha.Vetor = TextoDoVetor(c.VetorIntervalar);
-        // Every common name of the class, of both its A and B forms.
+        // Every common name of the class, of both its A and B forms, as the
+        // engine's catalogue gives them.
         QStringList nomes;
-        for (const TNomeComum& n : NomesComuns())
-            if (n.Classe == c.Nome) {
-                QString t = QString::fromUtf8(n.Nome);
-                if (!n.Tipo.empty()) t += QStringLiteral(" (%1)").arg(QString::fromUtf8(n.Tipo));
-                nomes << t;
-            }
+        for (const std::string& n : c.NomesComuns) nomes << QString::fromStdString(n);
         linha.NomesComuns = SemAcentos(nomes.join(QStringLiteral(" | ")));
 
         auto item = [](const QString& texto, const QVariant& ordem) {

@@ -22,6 +22,7 @@ target_link_options(quiral_web PRIVATE
 set(arquivos_do_site
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/index.html
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/quiral.css
+  ${CMAKE_CURRENT_SOURCE_DIR}/pagina/serie.js
   ${PROJECT_SOURCE_DIR}/app/quiral.svg
   ${PROJECT_SOURCE_DIR}/ui/resources/ajuda.html)
 add_custom_target(site ALL

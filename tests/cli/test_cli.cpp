@@ -159,7 +159,9 @@ TEST(Cli, Erros) {
         {{"--estado"}, "", 2, {"--estado"}},
         {{"--state", "--display"}, "", 2, {"--state", "--display"}},
         {{"-e"}, "", 2, {"-e"}},
-        {{"/nao/existe/teclas.txt"}, "", 1, {"/nao/existe/teclas.txt"}},
+        {{"/nao/existe/teclas.txt"}, "", 1, {"/nao/existe/teclas.txt", "não existe"}},
+        // A folder opens but cannot be read: that is no empty key file.
+        {{"/"}, "", 1, {"\"/\"", "é uma pasta"}},
     };
     for (const auto& c : casos) {
         std::string args;
@@ -353,7 +355,7 @@ TEST(Cli, MensagensDeOpcoesNomeiamAsOpcoesDadas) {
         {{"--json", "--tocar", "0"}, "\"--tocar\" não se combina com \"--json\""},
         {{"--tamanho", "3"}, "--tamanho só se usa com --catalogo"},
         {{"--classe", "0", "--tamanho", "3"}, "--tamanho só se usa com --catalogo"},
-        {{"--json"}, "--json só se usa com --classe, --comparar, --catalogo ou --passos"},
+        {{"--json"}, "--json só se usa com --classe, --comparar, --catalogo, --passos, --serie ou --relacionar"},
         {{"--wav", "x.wav"}, "--wav só se usa com --tocar"},
         {{"--tocar", "--wav", "x.wav"}, "falta o TEXTO depois de --tocar"},
         {{"--classe", "--json"}, "falta o CONJUNTO depois de --classe"},
