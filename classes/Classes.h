@@ -189,6 +189,22 @@ struct TLeituraDeConjunto {
 // name from the table ("escala octatônica"; accents and case ignored).
 TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto);
 
+// A line of the calculator's display read as a set: pitch classes 0-11 after a
+// leading blank, as every set line begins (FP's class name last, " 0 3 7
+// (3-11)", is not a note); nothing for any other line (Vi, iO, Ci ...).
+// The notes as written: order and repetitions kept.
+std::optional<std::vector<int>> LerConjuntoDoVisor(std::string_view texto);
+
+// The sets a front end shows beside the calculator: X from the input line
+// (the whole line, not the part the display window shows), Y from the result
+// line, except after the symmetry analyses (ST, SI, XS), whose result lists
+// levels, not a set.
+struct TConjuntosDoVisor {
+    std::vector<int> DadasX;       // X as entered
+    std::optional<TMascara> X, Y;
+};
+TConjuntosDoVisor ConjuntosDoVisor(std::string_view entrada, std::string_view expressao, std::string_view resultado);
+
 // ---------------------------------------------------------------------------
 // The prime form worked step by step, in Portuguese, one line per entry, as a
 // student would write it.  `notasDadas` as the user wrote them.

@@ -1,5 +1,7 @@
 // Reading a set as a user types it: notes, a class name or a common name.
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "classes/Classes.h"
 
@@ -99,4 +101,39 @@ TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto) {
         return Erro("nome desconhecido: " + Citar(t) +
                     " (dê notas de 0 a 11, o nome de uma classe como \"4-Z15\" ou um nome comum como \"tríade maior\")");
     return LerNotas(comum->Exemplo);
+}
+
+std::optional<std::vector<int>> LerConjuntoDoVisor(std::string_view texto) {
+    // Set texts begin with a blank; analyses such as Vi, iO or Ci do not.
+    if (texto.empty() || texto[0] != ' ') return std::nullopt;
+    std::vector<std::string_view> partes;
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t fim = std::min(texto.find(' ', i), texto.size());
+        if (fim > i) partes.push_back(texto.substr(i, fim - i));
+        i = fim + 1;
+    }
+    std::vector<int> notas;
+    for (std::size_t i = 0; i < partes.size(); ++i) {
+        const std::string_view t = partes[i];
+        if (i + 1 == partes.size() && t.size() >= 2 && t.front() == '(' && t.back() == ')' && !notas.empty()) break;
+        int n = -1;
+        const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), n);
+        if (erro != std::errc() || fim != t.data() + t.size() || n < 0 || n > 11) return std::nullopt;
+        notas.push_back(n);
+    }
+    if (notas.empty()) return std::nullopt;
+    return notas;
+}
+
+TConjuntosDoVisor ConjuntosDoVisor(std::string_view entrada, std::string_view expressao, std::string_view resultado) {
+    TConjuntosDoVisor c;
+    if (const auto x = LerConjuntoDoVisor(entrada)) {
+        c.DadasX = *x;
+        c.X = MascaraDe(*x);
+    }
+    const auto p = expressao.find_last_of(' ');
+    const std::string_view ultima = p == std::string_view::npos ? expressao : expressao.substr(p + 1);
+    if (ultima != "ST" && ultima != "SI" && ultima != "XS")
+        if (const auto y = LerConjuntoDoVisor(resultado)) c.Y = MascaraDe(*y);
+    return c;
 }

@@ -135,24 +135,6 @@ QString NomeComTipo(TMascara m) {
 
 }  // namespace
 
-std::optional<std::vector<int>> LerConjuntoDoVisor(const std::string& texto) {
-    // Set texts begin with a blank; analyses such as Vi, iO or Ci do not.
-    if (texto.empty() || texto[0] != ' ') return std::nullopt;
-    std::vector<int> notas;
-    const QStringList partes = QString::fromStdString(texto).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < partes.size(); ++i) {
-        const QString& t = partes[i];
-        // FP writes the class name last: ' 0 3 7 (3-11)'.
-        if (i == partes.size() - 1 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')) && !notas.empty()) break;
-        bool ok = false;
-        const int n = t.toInt(&ok);
-        if (!ok || n < 0 || n > 11) return std::nullopt;
-        notas.push_back(n);
-    }
-    if (notas.empty()) return std::nullopt;
-    return notas;
-}
-
 TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("TJanelaClasse"));
     setWindowTitle(QStringLiteral("Classe"));
@@ -307,15 +289,10 @@ void TJanelaClasse::DefinirCampo(const char* nome, const QString& texto) {
 }
 
 void TJanelaClasse::Acompanhar(const std::string& entrada, const std::string& expressao, const std::string& resultado) {
-    const auto x = LerConjuntoDoVisor(entrada);
-    DadasX = x ? *x : std::vector<int>();
-    X = x ? std::optional<TMascara>(MascaraDe(*x)) : std::nullopt;
-    Y.reset();
-    // The symmetry analyses write transposition and inversion levels, not a set.
-    const auto p = expressao.find_last_of(' ');
-    const std::string ultima = p == std::string::npos ? expressao : expressao.substr(p + 1);
-    if (ultima != "ST" && ultima != "SI" && ultima != "XS")
-        if (const auto y = LerConjuntoDoVisor(resultado)) Y = MascaraDe(*y);
+    TConjuntosDoVisor c = ConjuntosDoVisor(entrada, expressao, resultado);
+    DadasX = std::move(c.DadasX);
+    X = c.X;
+    Y = c.Y;
     Redesenhar();
 }
 

@@ -23,11 +23,6 @@ class TMostrador;
 class TTabelaCatalogo;
 class TBarrasDft;
 
-// A set as the display writes it (' 0 4 7', each pitch class after a blank,
-// maybe followed by a class name in brackets as FP writes it).  The notes as
-// written, repetitions kept; nothing when the text is not such a set.
-std::optional<std::vector<int>> LerConjuntoDoVisor(const std::string& texto);
-
 class TJanelaClasse : public QWidget {
     Q_OBJECT
 public:

@@ -45,6 +45,11 @@ std::vector<int> TSessao::TomarNotas() {
     return n;
 }
 
+const std::string& TSessao::Linha(int linha) const {
+    static const std::string nenhuma;
+    return linha >= 1 && linha <= 3 ? Linhas[static_cast<std::size_t>(linha - 1)] : nenhuma;
+}
+
 void TSessao::DefinirLinha(int linha, const std::string& texto) {
     if (linha >= 1 && linha <= 3) Linhas[static_cast<std::size_t>(linha - 1)] = texto;
 }
@@ -83,6 +88,20 @@ void TSessao::Limpar() {
 std::vector<int> TSessao::NotasDaLinha(int linha) const {
     if (linha < 1 || linha > 3) return {};
     return LerMelodia(TextoParaTocar(linha, Calc->Linhas[static_cast<std::size_t>(linha)])).Notas;
+}
+
+TConjuntosDoVisor TSessao::Conjuntos() const {
+    return ConjuntosDoVisor(Calc->Linhas[Entrada], Calc->Linhas[Expressao], Calc->Linhas[Resultado]);
+}
+
+bool TSessao::EscreverPassos() {
+    const TConjuntosDoVisor c = Conjuntos();
+    if (c.DadasX.empty()) return false;
+    // One block at the insertion point, as the desktop's class window writes it.
+    std::string bloco;
+    for (const std::string& l : PassosDaFormaPrima(c.DadasX)) bloco += l + "\r\n";
+    Inserir(bloco);
+    return true;
 }
 
 std::string TSessao::Retrato(const std::string& log) const {
