@@ -44,7 +44,7 @@ void Acrescentar(std::string& log, const std::string& escrito) {
     const std::string t = TextoParaOLog(escrito, aberta);
     Verificar(escrito.empty() == t.empty(), "texto escrito sumiu ou apareceu do nada");
     Verificar(t.find("\r\n") == std::string::npos, "CR LF no texto da saida: " + Mostrar(t));
-    Verificar(!aberta || t.front() == '\n', "resultado colado na ultima linha aberta: " + Mostrar(t));
+    Verificar(!aberta || t.empty() || t.front() == '\n', "resultado colado na ultima linha aberta: " + Mostrar(t));
     log += t;
 }
 
