@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "classes/Classes.h"
@@ -25,6 +26,9 @@ std::vector<int> TranspostaParaZero(const std::vector<int>& ordem);
 // The class index of every mask (IndiceDaClasse as a table), for loops
 // that look up thousands of sets.
 const std::array<std::int16_t, 4096>& IndicesDasClasses();
+
+// Lower case without accents, blanks collapsed: how names are matched.
+std::string Simplificar(std::string_view texto);
 
 // Pitch classes separated by single blanks: "0 4 7".
 std::string EscreverNotas(const std::vector<int>& notas);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "classes/Classes.h"
+#include "classes/Internos.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ constexpr TNomeComum kNomes[] = {
     {"escala cromática", "12-1", "", "0 1 2 3 4 5 6 7 8 9 10 11", kHarmonia},
 };
 
-// Lower case without accents, blanks collapsed: how names are matched.
+}  // namespace
+
 std::string Simplificar(std::string_view texto) {
     // Two-byte UTF-8 letters of Portuguese (and a few neighbours) and their
     // plain letter; upper case maps to lower case.
@@ -102,8 +104,6 @@ std::string Simplificar(std::string_view texto) {
     }
     return r;
 }
-
-}  // namespace
 
 std::span<const TNomeComum> NomesComuns() { return kNomes; }
 

@@ -108,6 +108,33 @@ val ComparacaoDe(int x, int y) {
     return CamposJs(CamposDaComparacao(CompararConjuntos(static_cast<TMascara>(x), static_cast<TMascara>(y))));
 }
 
+// The catalogue's rows, in catalogue order: {indice, cardinalidade, nome,
+// formaPrima, notas, vetor, parceiroZ, complemento, membros, nomesComuns}.
+val LinhasDoCatalogoJs() {
+    val r = val::array();
+    for (const TLinhaDoCatalogo& l : LinhasDoCatalogo()) {
+        val linha = val::object();
+        linha.set("indice", l.Indice);
+        linha.set("cardinalidade", l.Cardinalidade);
+        linha.set("nome", l.Nome);
+        linha.set("formaPrima", l.FormaPrima);
+        linha.set("notas", ArrayJs(NotasDaMascara(Catalogo()[static_cast<std::size_t>(l.Indice)].FormaPrima)));
+        linha.set("vetor", l.Vetor);
+        linha.set("parceiroZ", l.ParceiroZ);
+        linha.set("complemento", l.Complemento);
+        linha.set("membros", l.Membros);
+        val nomes = val::array();
+        for (const std::string& n : l.NomesComuns) nomes.call<void>("push", n);
+        linha.set("nomesComuns", nomes);
+        r.call<void>("push", linha);
+    }
+    return r;
+}
+
+val ProcurarNoCatalogoJs(const std::string& busca, int cardinalidade) {
+    return ArrayJs(ProcurarNoCatalogo(busca, cardinalidade));
+}
+
 std::string TextoParaOLogJs(const std::string& escrito, bool noFimDeLinhaAberta) {
     return TextoParaOLog(escrito, noFimDeLinhaAberta);
 }
@@ -185,6 +212,8 @@ EMSCRIPTEN_BINDINGS(quiral) {
     emscripten::function("cartao", &CartaoDaMascara);
     emscripten::function("comparacao", &ComparacaoDe);
     emscripten::function("textoParaOLog", &TextoParaOLogJs);
+    emscripten::function("linhasDoCatalogo", &LinhasDoCatalogoJs);
+    emscripten::function("procurarNoCatalogo", &ProcurarNoCatalogoJs);
     emscripten::function("codificarCp1252", &CodificarCp1252);
     emscripten::function("textoDoArquivo", &TextoDoArquivo);
     emscripten::function("textoParaArquivo", &TextoParaArquivoJs);

@@ -493,6 +493,107 @@ caso('dica do sinal de menos e volume até 127', async () => {
   await ctx.close();
 });
 
+caso('passo a passo, copiar cartão e comparação de X e Y, pela ponte', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.evaluate(() => {
+    window.copiado = null;
+    navigator.clipboard.writeText = async (t) => { window.copiado = t; };
+  });
+  assert.equal(await pagina.isDisabled('#bt_Passos'), true, 'sem X, nada a calcular');
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('ncs');  // 9 4 1, as written
+  await pagina.click('#bt_Passos');
+  assert.equal(await pagina.isVisible('#JSaida'), true);
+  const passos = cli ? execFileSync(cli, ['--passos', '9 4 1'], { encoding: 'utf8' }) : null;
+  const escrito = await log(pagina);
+  assert.match(escrito, /^Forma prima de 9 4 1, passo a passo\n/);
+  if (passos) assert.equal(escrito, passos);
+  await pagina.click('#bt_Copiar');
+  await pagina.waitForFunction(() => window.copiado !== null);
+  const cartao = await pagina.evaluate(() => window.copiado);
+  if (cli) assert.equal(cartao, execFileSync(cli, ['--classe', '1 4 9'], { encoding: 'utf8' }));
+  assert.match(cartao, /Classe: +3-11\n/);
+  // Y from a transformation: the comparison appears.
+  assert.equal(await pagina.isHidden('#comparacao'), true);
+  await pagina.click('#bt_Ti');
+  await tecla(pagina, 5);
+  await pagina.click('#bt_R');
+  assert.equal(await pagina.isVisible('#comparacao'), true);
+  assert.match(await pagina.textContent('#comparacao'), /sim/);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('catálogo: 224 classes, procurar pela regra do programa, carregar uma classe', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.click('#bt_Catalogo');
+  await pagina.waitForSelector('#dlgCatalogo[open]');
+  const visiveis = () => pagina.$$eval('#cat-linhas tr:not([hidden]) th', (ts) => ts.map((t) => t.textContent));
+  assert.equal((await visiveis()).length, 224);
+  for (const [busca, esperado] of [['tríade maior', ['3-11']], ['4-15', ['4-Z15']], ['<1,1,1,1,1,1>', ['4-Z15', '4-Z29']], ['0 4 7', ['3-11']]]) {
+    await pagina.fill('#cat-busca', busca);
+    assert.deepEqual(await visiveis(), esperado, busca);
+  }
+  assert.equal(await pagina.textContent('#cat-contagem'), '1 classe');
+  await pagina.fill('#cat-busca', '');
+  await pagina.selectOption('#cat-tamanho', '6');
+  assert.equal((await visiveis()).length, 50);
+  await pagina.selectOption('#cat-tamanho', '-1');
+  await pagina.fill('#cat-busca', 'escala octatônica');
+  await pagina.click('#cat-linhas tr:not([hidden]) th button');
+  assert.equal(await pagina.isHidden('#dlgCatalogo'), true);
+  assert.equal(await linha(pagina, 1), ' 0 1 3 4 6 7 9 10');
+  assert.match(await pagina.textContent('#ficha'), /Classe8-28/);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('instalável e sem rede depois da primeira visita; uma versão nova troca o cache inteiro', async () => {
+  // A copy of the site, so that the test can make a new version of it.
+  const copia = path.join(temporaria, 'site');
+  fs.cpSync(site, copia, { recursive: true });
+  const servidorDaCopia = await servir(copia, 0);
+  const endereco2 = `http://127.0.0.1:${servidorDaCopia.address().port}/`;
+  const ctx = await navegador.newContext();
+  const pagina = await ctx.newPage();
+  const erros = [];
+  pagina.on('pageerror', (e) => erros.push(e.message));
+  const pronta = () => pagina.waitForSelector('html[data-pronto]');
+  await pagina.goto(endereco2);
+  await pronta();
+  const manifesto = await pagina.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+  assert.equal(manifesto.display, 'standalone');
+  assert.ok(manifesto.icons.some((i) => i.sizes === '512x512'), 'um ícone de 512 px');
+  await pagina.evaluate(() => navigator.serviceWorker.ready);
+  const versao = await pagina.evaluate(() => caches.keys());
+  assert.equal(versao.length, 1);
+
+  await ctx.setOffline(true);
+  await pagina.reload();
+  await pronta();
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zcb');
+  assert.equal(await linha(pagina, 1), ' 0 4 7', 'a calculadora funciona sem rede');
+  await pagina.click('#bt_Ajuda');
+  await pagina.waitForSelector('#ajuda-lista button');
+  assert.ok((await pagina.$$('#ajuda-lista button')).length > 5, 'a ajuda também');
+  await ctx.setOffline(false);
+
+  // A new version: a file changes and the worker names a new digest.
+  fs.appendFileSync(path.join(copia, 'quiral.css'), '\n/* versão nova */\n');
+  const sw = path.join(copia, 'sw.js');
+  fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/quiral-[0-9a-f]+/, 'quiral-0123456789abcdef'));
+  await pagina.reload();
+  await pronta();
+  await pagina.waitForFunction(async () => (await caches.keys()).join() === 'quiral-0123456789abcdef', null, { timeout: 20000 });
+  await pagina.reload();
+  await pronta();
+  assert.match(await pagina.evaluate(async () => (await fetch('quiral.css')).text()), /versão nova/);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+  servidorDaCopia.close();
+});
+
 for (const { nome, corpo } of casos) {
   try {
     await corpo();

@@ -63,19 +63,20 @@ class TArmazem {
     }
   }
 
+  // The index of the records: when each tab last wrote, so that a new tab
+  // finds the latest log without reading every tab's.
+  indice() {
+    const i = this.ler('quiral.indice');
+    return i && typeof i === 'object' ? i : {};
+  }
+
   ultimoRegistro() {
-    let melhor = null;
-    try {
-      for (let i = 0; i < localStorage.length; i++) {
-        const chave = localStorage.key(i);
-        if (!chave || !chave.startsWith(PrefixoSaida)) continue;
-        const r = this.ler(chave);
-        if (r && typeof r.texto === 'string' && (!melhor || (r.quando || 0) > (melhor.quando || 0))) melhor = r;
-      }
-    } catch (e) {
-      return null;
+    const indice = this.indice();
+    for (const aba of Object.keys(indice).sort((a, b) => indice[b] - indice[a])) {
+      const r = this.ler(PrefixoSaida + aba);
+      if (r && typeof r.texto === 'string') return r;
     }
-    return melhor;
+    return null;
   }
 
   registroAntigo() {
@@ -100,6 +101,7 @@ class TArmazem {
     try {
       localStorage.setItem(chave, JSON.stringify(registro));
       this.Registro = registro;
+      this.anotar(registro.quando);
       return '';
     } catch (e) {
       const motivo = e && e.name === 'QuotaExceededError' ? 'o armazenamento do navegador está cheio' : (e && e.message) || String(e);
@@ -110,7 +112,18 @@ class TArmazem {
         // Nothing can be written: at least nothing stale stays.
       }
       this.Registro = { texto: null, nome, aberta };
+      this.anotar(Date.now());
       return motivo;
+    }
+  }
+
+  anotar(quando) {
+    try {
+      const indice = this.indice();
+      indice[this.Aba] = quando;
+      localStorage.setItem('quiral.indice', JSON.stringify(indice));
+    } catch (e) {
+      // Without the index a new tab starts empty; no log is lost.
     }
   }
 }
