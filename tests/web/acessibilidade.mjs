@@ -1,6 +1,6 @@
 // The page against WCAG 2.1 A and AA, as axe-core checks it, in every state
 // a user meets: the calculator, the card (with a comparison), the log with a
-// wide table, the help and the MIDI settings; at a desktop's and a phone's
+// wide table, the help, the catalogue and the MIDI settings; at a desktop's and a phone's
 // width; in light and dark.  On a phone, also the size of every control a
 // finger taps (44 by 44 CSS pixels where the layout allows, never under 24)
 // and no hover highlight that sticks after a tap.
@@ -48,6 +48,11 @@ const estados = {
   ajuda: async (p) => {
     await p.click('#bt_Ajuda');
     await p.waitForSelector('#ajuda-lista button');
+  },
+  catalogo: async (p) => {
+    await p.click('#bt_Catalogo');
+    await p.waitForSelector('#dlgCatalogo[open]');
+    await p.fill('#cat-busca', 'escala');
   },
   configuracao: async (p) => {
     await p.click('.menu-botao >> text=Midi');
