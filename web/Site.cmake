@@ -61,9 +61,9 @@ foreach(lado 192 512)
   list(APPEND icones ${png})
 endforeach()
 
-# What the service worker caches: every file of the site but itself.
-set(nomes_em_cache index.html quiral.css quiral.webmanifest quiral.svg quiral.js quiral.wasm ajuda.html
-    quiral-192.png quiral-512.png)
+# What the service worker caches: what the page needs to work (the large
+# icons only serve an installation, which fetches them itself).
+set(nomes_em_cache index.html quiral.css quiral.webmanifest quiral.svg quiral.js quiral.wasm ajuda.html)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRAL_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${arquivos_do_site} ${QUIRAL_SITE_DIR}
