@@ -49,6 +49,13 @@ std::string TextoParaOLog(std::string_view escrito, bool noFimDeLinhaAberta) {
     return t;
 }
 
+TCodificacaoCp1252 BytesDoLog(std::string_view arquivo, TCodificacaoDoLog codificacao) {
+    if (codificacao == TCodificacaoDoLog::Windows1252) return Utf8ParaCp1252(arquivo);
+    TCodificacaoCp1252 r;
+    r.Bytes.assign(arquivo);
+    return r;
+}
+
 std::string NomeComExtensao(std::string_view nome) {
     // The fourth unit from the end, walking back character by character.
     int unidades = 0;

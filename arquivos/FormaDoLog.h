@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "arquivos/Cp1252.h"
+
 // The output window's text (lines separated by "\n") as the file holds it:
 // every "\n" becomes CR LF and one more CR LF ends the file.
 std::string TextoParaArquivo(std::string_view textoDaJanela);
@@ -20,6 +22,15 @@ std::string TextoParaArquivo(std::string_view textoDaJanela);
 // starts a line of its own: `noFimDeLinhaAberta` says the text goes at the
 // end of a log whose last line is open.  Nothing written inserts nothing.
 std::string TextoParaOLog(std::string_view escrito, bool noFimDeLinhaAberta);
+
+// The bytes a saved log holds, from its file form (TextoParaArquivo).  Logs
+// are Windows-1252, as the program's files have always been; a text the user
+// brought in that this code page cannot hold may be saved in UTF-8 instead,
+// when the user accepts it (the reader of logs recognises UTF-8, see
+// TextoDeArquivoAberto).  Windows-1252 fails on the first character the code
+// page lacks, saying which and where (see Utf8ParaCp1252); UTF-8 never fails.
+enum class TCodificacaoDoLog { Windows1252, Utf8 };
+TCodificacaoCp1252 BytesDoLog(std::string_view arquivo, TCodificacaoDoLog codificacao);
 
 // The ".txt" rule of "Salvar como ...": a name whose fourth character from the
 // end is not "." gets ".txt" appended ("notas" → "notas.txt", "notas.doc"

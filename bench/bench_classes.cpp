@@ -4,6 +4,11 @@
 
 #include "classes/Classes.h"
 #include "classes/Json.h"
+#include "classes/Serie.h"
+
+#include <algorithm>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -69,5 +74,37 @@ void UmCartao(benchmark::State& estado) {
     for (auto _ : estado) benchmark::DoNotOptimize(MontarCartao(0x0891).Dft);
 }
 BENCHMARK(UmCartao)->Unit(benchmark::kMicrosecond);
+
+// 10,000 random rows from a fixed seed, drawn once.
+const std::vector<TSerie>& DezMilSeries() {
+    static const std::vector<TSerie> series = [] {
+        std::mt19937 gerador(12);
+        std::vector<TSerie> s(10000);
+        for (TSerie& serie : s) {
+            for (int k = 0; k < 12; ++k) serie[static_cast<std::size_t>(k)] = k;
+            std::shuffle(serie.begin(), serie.end(), gerador);
+        }
+        return s;
+    }();
+    return series;
+}
+
+// All 48 forms of each row.
+void FormasDeDezMilSeries(benchmark::State& estado) {
+    const auto& series = DezMilSeries();
+    for (auto _ : estado)
+        for (const TSerie& s : series) benchmark::DoNotOptimize(FormasDaSerie(s));
+    estado.counters["series"] = static_cast<double>(series.size());
+}
+BENCHMARK(FormasDeDezMilSeries)->Unit(benchmark::kMillisecond);
+
+// The whole card of each row (its 48 forms, matrix, segments, combinatoriality).
+void CartoesDeDezMilSeries(benchmark::State& estado) {
+    const auto& series = DezMilSeries();
+    for (auto _ : estado)
+        for (const TSerie& s : series) benchmark::DoNotOptimize(MontarCartaoDeSerie(s).Combinatorias.data());
+    estado.counters["series"] = static_cast<double>(series.size());
+}
+BENCHMARK(CartoesDeDezMilSeries)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -248,7 +248,11 @@ void TCalculadora::Completar() {
                 avaliar = true;
             }
             break;
-        case 'M': expressao += "u)"; break;
+        case 'M':
+            expressao += "u)";
+            // The listing is complete: the piano keys stand for notes again.
+            if (Visor.NumerosVisiveis()) EsconderNumeros();
+            break;
         case 'P': expressao += "}"; break;
         default: break;
     }

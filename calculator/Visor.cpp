@@ -1,6 +1,7 @@
 // The display model: three working strings shown through a 58-character
 // window, the play buttons beside them and the note-number labels.
 #include "calculator/Processador.h"
+#include "idiomas/Idiomas.h"
 #include "operations/Operacoes.h"
 
 std::string JanelaDoVisor(std::string s, std::uint8_t& deslocamento) {
@@ -41,14 +42,14 @@ void TCalculadora::AtualizarVisor() {
 
 std::string TCalculadora::Espera() const {
     switch (EstadoAtual()) {
-        case 'C': return "nota n?";
+        case 'C': return std::string(Traduzir("nota n?"));
         case 'D':
         case 'G':
-        case 'M': return "número?";
-        case 'E': return "eixo x?";
-        case 'H': return EixoFechado() ? "" : "2ª nota do eixo?";
-        case 'N': return "notas b?";
-        case 'P': return "notas b? (= conclui)";
+        case 'M': return std::string(Traduzir("número?"));
+        case 'E': return std::string(Traduzir("eixo x?"));
+        case 'H': return EixoFechado() ? "" : std::string(Traduzir("2ª nota do eixo?"));
+        case 'N': return std::string(Traduzir("notas b?"));
+        case 'P': return std::string(Traduzir("notas b? (= conclui)"));
         default: return "";
     }
 }

@@ -5,6 +5,7 @@
 
 #include "classes/Classes.h"
 #include "classes/Internos.h"
+#include "classes/Normalizacao.h"
 #include "core/ColecaoNotas.h"  // DigitoDeContagem
 
 namespace {
@@ -96,8 +97,7 @@ std::vector<TLinhaDoCatalogo> LinhasDoCatalogo() {
         l.ParceiroZ = c.ParceiroZ.value_or("");
         l.Complemento = c.Complemento;
         l.Membros = c.Membros;
-        for (const TNomeComum& n : NomesComuns())
-            if (n.Classe == c.Nome) l.NomesComuns.push_back(std::string(n.Nome) + (n.Tipo.empty() ? "" : " (" + std::string(n.Tipo) + ")"));
+        l.NomesComuns = c.NomesComuns;
         linhas.push_back(std::move(l));
     }
     return linhas;
@@ -109,7 +109,7 @@ std::vector<int> ProcurarNoCatalogo(std::string_view bruto, int cardinalidade) {
         std::vector<std::string> r;
         for (const TLinhaDoCatalogo& l : linhas) {
             std::string t;
-            for (const std::string& n : l.NomesComuns) t += (t.empty() ? "" : " | ") + Simplificar(n);
+            for (const std::string& n : l.NomesComuns) t += (t.empty() ? "" : " | ") + ChaveDeNome(n).value_or("");
             r.push_back(std::move(t));
         }
         return r;
@@ -126,7 +126,7 @@ std::vector<int> ProcurarNoCatalogo(std::string_view bruto, int cardinalidade) {
         if (classeDasNotas < 0) {
             nome = SemMembro(Minusculas(texto));
             vetor = DigitosDoVetor(texto);
-            simples = Simplificar(texto);
+            simples = ChaveDeNome(texto).value_or("");
         }
     }
 

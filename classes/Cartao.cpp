@@ -67,8 +67,10 @@ TCartaoDeClasse MontarCartao(TMascara m) {
 std::vector<TCartaoDeClasse> CartoesDoCatalogo(int cardinalidade) {
     std::vector<TCartaoDeClasse> cartoes;
     for (const TClasse& c : Catalogo())
-        if (cardinalidade < 0 || c.Cardinalidade == cardinalidade)
+        if (cardinalidade < 0 || c.Cardinalidade == cardinalidade) {
             cartoes.push_back(MontarCartao(c.FormaPrima));
+            cartoes.back().NomesComuns = NomesComunsDaClasse(cartoes.back().Classe);
+        }
     return cartoes;
 }
 

@@ -103,8 +103,7 @@ struct TLinhaDoCatalogo {
     std::string ParceiroZ;        // "" when none
     std::string Complemento;      // the complement's class
     int Membros = 0;
-    // Every common name of the class, of both its members: "tríade maior (B)".
-    std::vector<std::string> NomesComuns;
+    std::vector<std::string> NomesComuns;  // of the whole class (NomesComunsDaClasse)
 };
 std::vector<TLinhaDoCatalogo> LinhasDoCatalogo();
 
@@ -135,7 +134,13 @@ struct TNomeComum {
 std::span<const TNomeComum> NomesComuns();
 // The names that belong to a set: its class, and its A/B type when the name has one.
 std::vector<std::string> NomesComunsDe(TMascara m);
-// The entry whose name matches, ignoring accents, case and extra blanks; or nullptr.
+// The names of a whole class, both members: a name that belongs to one of
+// them is marked with it ("tríade menor (A)", "tríade maior (B)").  What the
+// catalogue shows, where a card stands for the class, not for one set.
+std::vector<std::string> NomesComunsDaClasse(int indice);
+// The entry whose name matches, ignoring accents (precomposed or combining),
+// case, compatibility forms such as the no-break space, and extra blanks; or
+// nullptr.
 const TNomeComum* ProcurarNomeComum(std::string_view nome);
 
 // ---------------------------------------------------------------------------
@@ -171,8 +176,23 @@ struct TCartaoDeClasse {
 TCartaoDeClasse MontarCartao(TMascara m);
 // The cards of the catalogue (the calculator's prime form of each class), in
 // catalogue order; only the classes of `cardinalidade` notes when it is not
-// negative (none when it is above 12).
+// negative (none when it is above 12).  Each card's NomesComuns are those of
+// its whole class (NomesComunsDaClasse), not only of its prime form.
 std::vector<TCartaoDeClasse> CartoesDoCatalogo(int cardinalidade = -1);
+
+// ---------------------------------------------------------------------------
+// The operations that take one set to another
+
+struct TRelacao {
+    std::vector<int> X, Y;                 // the notes as given (ascending for masks)
+    // Every Tn, TnI (x -> n - x), TnM (x -> 5x + n) and TnMI (x -> 7x + n)
+    // that maps X onto Y exactly, in that order and by n: "T4", "T7I", "T2M", "T9MI".
+    std::vector<std::string> Operacoes;
+    bool MesmaClasse = false;              // some Tn or TnI among them
+    std::optional<std::string> Forma;      // when X and Y are rows: Y's label among X's forms ("RI3")
+};
+
+TRelacao RelacionarConjuntos(TMascara x, TMascara y);
 
 // ---------------------------------------------------------------------------
 // Comparing two sets
@@ -193,6 +213,7 @@ struct TComparacao {
     bool Complementares = false;           // Y's class is the complement class of X's
     std::optional<std::string> InclusaoLiteral;   // "x_em_y", "y_em_x", "iguais"
     std::optional<std::string> InclusaoAbstrata;  // the same, up to Tn and TnI
+    TRelacao Relacao;
 };
 
 TComparacao CompararConjuntos(TMascara x, TMascara y);
@@ -216,21 +237,11 @@ struct TLeituraDeConjunto {
 // name from the table ("escala octatônica"; accents and case ignored).
 TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto);
 
-// A line of the calculator's display read as a set: pitch classes 0-11 after a
-// leading blank, as every set line begins (FP's class name last, " 0 3 7
-// (3-11)", is not a note); nothing for any other line (Vi, iO, Ci ...).
-// The notes as written: order and repetitions kept.
-std::optional<std::vector<int>> LerConjuntoDoVisor(std::string_view texto);
-
-// The sets a front end shows beside the calculator: X from the input line
-// (the whole line, not the part the display window shows), Y from the result
-// line, except after the symmetry analyses (ST, SI, XS), whose result lists
-// levels, not a set.
-struct TConjuntosDoVisor {
-    std::vector<int> DadasX;       // X as entered
-    std::optional<TMascara> X, Y;
-};
-TConjuntosDoVisor ConjuntosDoVisor(std::string_view entrada, std::string_view expressao, std::string_view resultado);
+// The relation and the comparison of two sets as the user gave them: when
+// both are twelve-tone rows (Serie.h), the relation also names Y among X's
+// 48 forms.
+TRelacao RelacionarConjuntos(const TLeituraDeConjunto& x, const TLeituraDeConjunto& y);
+TComparacao CompararConjuntos(const TLeituraDeConjunto& x, const TLeituraDeConjunto& y);
 
 // ---------------------------------------------------------------------------
 // The prime form worked step by step, in Portuguese, one line per entry, as a

@@ -120,5 +120,6 @@ TComparacao CompararConjuntos(TMascara x, TMascara y) {
     c.Complementares = Catalogo()[static_cast<std::size_t>(ix)].Complemento == iy;
     c.InclusaoLiteral = Inclusao((x & ~y) == 0, (y & ~x) == 0);
     c.InclusaoAbstrata = Inclusao(nx <= ny && IncluidoAbstratamente(x, y), ny <= nx && IncluidoAbstratamente(y, x));
+    c.Relacao = RelacionarConjuntos(x, y);
     return c;
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "classes/Classes.h"
@@ -27,8 +26,9 @@ std::vector<int> TranspostaParaZero(const std::vector<int>& ordem);
 // that look up thousands of sets.
 const std::array<std::int16_t, 4096>& IndicesDasClasses();
 
-// Lower case without accents, blanks collapsed: how names are matched.
-std::string Simplificar(std::string_view texto);
+// Pitch classes 0-11 separated by blanks or commas (A and B for 10 and 11),
+// kept as written: the reader of sets and of rows.
+TLeituraDeConjunto LerListaDeNotas(std::string_view texto);
 
 // Pitch classes separated by single blanks: "0 4 7".
 std::string EscreverNotas(const std::vector<int>& notas);

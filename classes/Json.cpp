@@ -40,6 +40,21 @@ TJson Cartao(const TCartaoDeClasse& c) {
     return j;
 }
 
+TJson Rotulos(const std::vector<TForma>& formas) {
+    TJson j = TJson::array();
+    for (const TForma f : formas) j.push_back(RotuloDaForma(f));
+    return j;
+}
+
+// The relation's own fields, without the sets, as the comparison nests them.
+TJson Relacao(const TRelacao& r) {
+    TJson j;
+    j["operacoes"] = r.Operacoes;
+    j["mesma_classe"] = r.MesmaClasse;
+    j["forma"] = Opcional(r.Forma);
+    return j;
+}
+
 // Indented like dump(recuo), except that an array or object of plain values
 // stays on one line: a card has a dozen short lists of pitch classes and
 // counts, and one number per line would bury them.  Keys, strings and
@@ -100,6 +115,44 @@ std::string ComparacaoEmJson(const TComparacao& c, int recuo) {
     j["complementares"] = c.Complementares;
     j["inclusao_literal"] = Opcional(c.InclusaoLiteral);
     j["inclusao_abstrata"] = Opcional(c.InclusaoAbstrata);
+    j["relacao"] = Relacao(c.Relacao);
+    return Escrever(j, recuo);
+}
+
+std::string SerieEmJson(const TCartaoDeSerie& c, int recuo) {
+    TJson j;
+    j["serie"] = c.Serie;
+    j["intervalos"] = c.Intervalos;
+    j["todos_os_intervalos"] = c.TodosOsIntervalos;
+    j["rotulo"] = RotuloDaForma(c.Forma);
+    TJson formas = TJson::object();
+    for (int i = 0; i < kFormasDaSerie; ++i) formas[RotuloDaForma(FormaDeIndice(i))] = c.Formas[static_cast<std::size_t>(i)];
+    j["formas"] = std::move(formas);
+    j["matriz"] = c.Matriz;
+    j["hexacordes"] = c.Hexacordes;
+    j["tetracordes"] = c.Tetracordes;
+    j["tricordes"] = c.Tricordes;
+    j["derivada"] = {{"tricorde", Opcional(c.DerivadaDeTricorde)}, {"tetracorde", Opcional(c.DerivadaDeTetracorde)}};
+    TJson combinatoria = TJson::object();
+    for (const TTipoDeForma tipo : {TTipoDeForma::P, TTipoDeForma::I, TTipoDeForma::R, TTipoDeForma::RI}) {
+        std::vector<TForma> doTipo;
+        for (const TForma f : c.Combinatorias)
+            if (f.Tipo == tipo) doTipo.push_back(f);
+        combinatoria[std::string(NomeDoTipo(tipo))] = Rotulos(doTipo);
+    }
+    j["combinatoria"] = std::move(combinatoria);
+    j["totalmente_combinatoria"] = c.TotalmenteCombinatoria;
+    j["hexacorde_fonte"] = Opcional(c.HexacordeFonte);
+    j["invariancia_hexacordal"] = Rotulos(c.InvariantesHexacordais);
+    return Escrever(j, recuo);
+}
+
+std::string RelacaoEmJson(const TRelacao& r, int recuo) {
+    TJson j;
+    j["x"] = r.X;
+    j["y"] = r.Y;
+    const TJson relacao = Relacao(r);
+    for (const auto& [chave, valor] : relacao.items()) j[chave] = valor;
     return Escrever(j, recuo);
 }
 

@@ -1,9 +1,10 @@
 // Reading a set as a user types it: notes, a class name or a common name.
-#include <algorithm>
 #include <cctype>
-#include <charconv>
 
 #include "classes/Classes.h"
+#include "classes/Normalizacao.h"
+#include "classes/Internos.h"
+#include "core/Citacao.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ std::string_view Aparar(std::string_view t) {
     return t.substr(i, t.find_last_not_of(kBrancos) - i + 1);
 }
 
-std::string Citar(std::string_view t) { return "\"" + std::string(t) + "\""; }
+std::string Citar(std::string_view t) { return CitarValor(t); }
 
 TLeituraDeConjunto Erro(std::string mensagem) {
     TLeituraDeConjunto l;
@@ -59,7 +60,9 @@ TLeituraDeConjunto LerNomeDeClasse(std::string_view t) {
     return Lida(m, NotasDaMascara(m));
 }
 
-TLeituraDeConjunto LerNotas(std::string_view t) {
+}  // namespace
+
+TLeituraDeConjunto LerListaDeNotas(std::string_view t) {
     std::vector<int> notas;
     std::size_t i = 0;
     while (i < t.size()) {
@@ -86,54 +89,22 @@ TLeituraDeConjunto LerNotas(std::string_view t) {
     return Lida(MascaraDe(notas), notas);
 }
 
-}  // namespace
-
 TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto) {
-    const std::string_view t = Aparar(texto);
+    // A no-break space between notes, full-width digits, "4‐Z15" with a
+    // typographic hyphen and a name with combining accents all read as the
+    // plain text they stand for.
+    const std::optional<std::string> normal = NormalizarTexto(texto);
+    if (!normal) return Erro("o texto não é UTF-8 válido: " + Citar(texto));
+    const std::string_view t = Aparar(*normal);
     if (t.empty())
         return Erro("conjunto vazio: dê notas de 0 a 11, o nome de uma classe (\"4-Z15\") ou um nome comum (\"tríade maior\")");
     if (PareceNomeDeClasse(t)) return LerNomeDeClasse(t);
     bool nome = false;
     for (const char c : t) nome = nome || ELetraDeNome(static_cast<unsigned char>(c));
-    if (!nome) return LerNotas(t);
+    if (!nome) return LerListaDeNotas(t);
     const TNomeComum* comum = ProcurarNomeComum(t);
     if (comum == nullptr)
         return Erro("nome desconhecido: " + Citar(t) +
                     " (dê notas de 0 a 11, o nome de uma classe como \"4-Z15\" ou um nome comum como \"tríade maior\")");
-    return LerNotas(comum->Exemplo);
-}
-
-std::optional<std::vector<int>> LerConjuntoDoVisor(std::string_view texto) {
-    // Set texts begin with a blank; analyses such as Vi, iO or Ci do not.
-    if (texto.empty() || texto[0] != ' ') return std::nullopt;
-    std::vector<std::string_view> partes;
-    for (std::size_t i = 0; i < texto.size();) {
-        const std::size_t fim = std::min(texto.find(' ', i), texto.size());
-        if (fim > i) partes.push_back(texto.substr(i, fim - i));
-        i = fim + 1;
-    }
-    std::vector<int> notas;
-    for (std::size_t i = 0; i < partes.size(); ++i) {
-        const std::string_view t = partes[i];
-        if (i + 1 == partes.size() && t.size() >= 2 && t.front() == '(' && t.back() == ')' && !notas.empty()) break;
-        int n = -1;
-        const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), n);
-        if (erro != std::errc() || fim != t.data() + t.size() || n < 0 || n > 11) return std::nullopt;
-        notas.push_back(n);
-    }
-    if (notas.empty()) return std::nullopt;
-    return notas;
-}
-
-TConjuntosDoVisor ConjuntosDoVisor(std::string_view entrada, std::string_view expressao, std::string_view resultado) {
-    TConjuntosDoVisor c;
-    if (const auto x = LerConjuntoDoVisor(entrada)) {
-        c.DadasX = *x;
-        c.X = MascaraDe(*x);
-    }
-    const auto p = expressao.find_last_of(' ');
-    const std::string_view ultima = p == std::string_view::npos ? expressao : expressao.substr(p + 1);
-    if (ultima != "ST" && ultima != "SI" && ultima != "XS")
-        if (const auto y = LerConjuntoDoVisor(resultado)) c.Y = MascaraDe(*y);
-    return c;
+    return LerListaDeNotas(comum->Exemplo);
 }

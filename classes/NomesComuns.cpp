@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "classes/Classes.h"
-#include "classes/Internos.h"
+#include "classes/Normalizacao.h"
 
 namespace {
 
@@ -60,50 +60,17 @@ constexpr TNomeComum kNomes[] = {
     {"escala cromática", "12-1", "", "0 1 2 3 4 5 6 7 8 9 10 11", kHarmonia},
 };
 
-}  // namespace
-
-std::string Simplificar(std::string_view texto) {
-    // Two-byte UTF-8 letters of Portuguese (and a few neighbours) and their
-    // plain letter; upper case maps to lower case.
-    struct TTroca {
-        unsigned char Segundo;
-        char Letra;
-    };
-    static constexpr TTroca kTrocas[] = {
-        {0x80, 'a'}, {0x81, 'a'}, {0x82, 'a'}, {0x83, 'a'}, {0x84, 'a'}, {0x87, 'c'}, {0x88, 'e'},
-        {0x89, 'e'}, {0x8A, 'e'}, {0x8B, 'e'}, {0x8C, 'i'}, {0x8D, 'i'}, {0x8E, 'i'}, {0x8F, 'i'},
-        {0x91, 'n'}, {0x92, 'o'}, {0x93, 'o'}, {0x94, 'o'}, {0x95, 'o'}, {0x96, 'o'}, {0x99, 'u'},
-        {0x9A, 'u'}, {0x9B, 'u'}, {0x9C, 'u'}, {0xA0, 'a'}, {0xA1, 'a'}, {0xA2, 'a'}, {0xA3, 'a'},
-        {0xA4, 'a'}, {0xA7, 'c'}, {0xA8, 'e'}, {0xA9, 'e'}, {0xAA, 'e'}, {0xAB, 'e'}, {0xAC, 'i'},
-        {0xAD, 'i'}, {0xAE, 'i'}, {0xAF, 'i'}, {0xB1, 'n'}, {0xB2, 'o'}, {0xB3, 'o'}, {0xB4, 'o'},
-        {0xB5, 'o'}, {0xB6, 'o'}, {0xB9, 'u'}, {0xBA, 'u'}, {0xBB, 'u'}, {0xBC, 'u'},
-    };
-    std::string r;
-    bool branco = false;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const auto c = static_cast<unsigned char>(texto[i]);
-        char letra = static_cast<char>(c);
-        if (c == 0xC3 && i + 1 < texto.size()) {
-            const auto s = static_cast<unsigned char>(texto[i + 1]);
-            const auto t = std::find_if(std::begin(kTrocas), std::end(kTrocas),
-                                        [s](const TTroca& x) { return x.Segundo == s; });
-            if (t != std::end(kTrocas)) {
-                letra = t->Letra;
-                ++i;
-            }
-        } else if (c >= 'A' && c <= 'Z') {
-            letra = static_cast<char>(c - 'A' + 'a');
-        }
-        if (letra == ' ' || letra == '\t') {
-            branco = !r.empty();
-            continue;
-        }
-        if (branco) r += ' ';
-        branco = false;
-        r += letra;
-    }
-    return r;
+// The key of each name of the table, made once: how typed names are matched.
+const std::vector<std::string>& ChavesDosNomes() {
+    static const std::vector<std::string> chaves = [] {
+        std::vector<std::string> r;
+        for (const auto& n : kNomes) r.push_back(ChaveDeNome(n.Nome).value_or(std::string()));
+        return r;
+    }();
+    return chaves;
 }
+
+}  // namespace
 
 std::span<const TNomeComum> NomesComuns() { return kNomes; }
 
@@ -119,10 +86,19 @@ std::vector<std::string> NomesComunsDe(TMascara m) {
     return nomes;
 }
 
-const TNomeComum* ProcurarNomeComum(std::string_view nome) {
-    const std::string procurado = Simplificar(nome);
-    if (procurado.empty()) return nullptr;
+std::vector<std::string> NomesComunsDaClasse(int indice) {
+    const std::string& classe = Catalogo()[static_cast<std::size_t>(indice)].Nome;
+    std::vector<std::string> nomes;
     for (const auto& n : kNomes)
-        if (Simplificar(n.Nome) == procurado) return &n;
+        if (n.Classe == classe) nomes.push_back(std::string(n.Nome) + (n.Tipo.empty() ? "" : " (" + std::string(n.Tipo) + ")"));
+    return nomes;
+}
+
+const TNomeComum* ProcurarNomeComum(std::string_view nome) {
+    const std::optional<std::string> procurado = ChaveDeNome(nome);
+    if (!procurado || procurado->empty()) return nullptr;
+    const auto& chaves = ChavesDosNomes();
+    for (std::size_t i = 0; i < chaves.size(); ++i)
+        if (chaves[i] == *procurado) return &kNomes[i];
     return nullptr;
 }

@@ -116,7 +116,7 @@ std::vector<std::string> PassosDaFormaPrima(std::span<const int> notasDadas) {
     const TMascara inversao = InverterMascara(m, 0);
     std::vector<int> invertidas;
     for (const int n : notas) invertidas.push_back((12 - n) % 12);
-    linhas.push_back("3. Inversão (cada nota x vira 12 − x, com 12 = 0): " + EscreverNotas(invertidas) +
+    linhas.push_back("3. Inversão (cada nota x vira 12 - x, com 12 = 0): " + EscreverNotas(invertidas) +
                      "; em ordem crescente: " + EscreverNotas(NotasDaMascara(inversao)));
     const std::vector<int> normalInv = TrabalharOrdemNormal(inversao, linhas, nullptr);
     const std::vector<int> inversa = TranspostaParaZero(normalInv);

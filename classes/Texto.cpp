@@ -2,6 +2,7 @@
 // values line up, and the value.
 #include "classes/Texto.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "classes/Internos.h"
@@ -66,7 +67,29 @@ std::string Descrever(TMascara m, const std::string& nome) {
     return t + ")";
 }
 
+std::string Operacoes(const TRelacao& r) {
+    return Lista(r.Operacoes, "nenhuma");
+}
+
+std::string NotasOuVazio(const std::vector<int>& notas) { return notas.empty() ? "(vazio)" : EscreverNotas(notas); }
+
+template <std::size_t N>
+std::string Classes(const std::array<std::string, N>& nomes) {
+    return Lista(std::vector<std::string>(nomes.begin(), nomes.end()), "");
+}
+
+// Right-aligned in `largura` characters (the texts here are ASCII).
+std::string ADireita(const std::string& t, std::size_t largura) {
+    return std::string(largura > t.size() ? largura - t.size() : 0, ' ') + t;
+}
+
 }  // namespace
+
+std::string ListaDeFormas(const std::vector<TForma>& formas) {
+    std::vector<std::string> rotulos;
+    for (const TForma f : formas) rotulos.push_back(RotuloDaForma(f));
+    return Lista(rotulos, "nenhuma");
+}
 
 std::vector<TCampo> CamposDoCartao(const TCartaoDeClasse& c) {
     std::vector<TCampo> l;
@@ -78,7 +101,7 @@ std::vector<TCampo> CamposDoCartao(const TCartaoDeClasse& c) {
                               : c.Tipo == "B" ? "B (transposição da inversão da forma prima de Forte)"
                                               : "nenhum (simétrica por inversão)"));
     l.push_back(Campo("Nomes comuns", Lista(c.NomesComuns, "nenhum")));
-    l.push_back(Campo("Forma normal", notas(c.FormaNormal)));
+    l.push_back(Campo("Forma normal (Quiral)", notas(c.FormaNormal)));
     l.push_back(Campo("Forma prima (Quiral)", notas(c.FormaPrima)));
     l.push_back(Campo("Forma prima (Forte)", notas(c.FormaPrimaForte)));
     l.push_back(Campo("Forma prima (Rahn)", notas(c.FormaPrimaRahn)));
@@ -116,7 +139,60 @@ std::vector<TCampo> CamposDaComparacao(const TComparacao& c) {
     l.push_back(Campo("Complementares", SimNao(c.Complementares)));
     l.push_back(Campo("Inclusão literal", Inclusao(c.InclusaoLiteral, false)));
     l.push_back(Campo("Inclusão abstrata", Inclusao(c.InclusaoAbstrata, true)));
+    l.push_back(Campo("Operações de X em Y", Operacoes(c.Relacao)));
+    if (c.Relacao.Forma) l.push_back(Campo("Forma de Y na série X", *c.Relacao.Forma));
     return l;
+}
+
+std::vector<TCampo> CamposDaSerie(const TCartaoDeSerie& c) {
+    std::vector<TCampo> l;
+    l.push_back(Campo("Série", EscreverNotas({c.Serie.begin(), c.Serie.end()})));
+    l.push_back(Campo("Forma", RotuloDaForma(c.Forma)));
+    l.push_back(Campo("Intervalos", EscreverNotas({c.Intervalos.begin(), c.Intervalos.end()})));
+    l.push_back(Campo("Todos os intervalos", SimNao(c.TodosOsIntervalos)));
+    l.push_back(Campo("Hexacordes", Classes(c.Hexacordes)));
+    l.push_back(Campo("Tetracordes", Classes(c.Tetracordes)));
+    l.push_back(Campo("Tricordes", Classes(c.Tricordes)));
+    l.push_back(Campo("Derivada de tricorde", c.DerivadaDeTricorde.value_or("não")));
+    l.push_back(Campo("Derivada de tetracorde", c.DerivadaDeTetracorde.value_or("não")));
+    for (const TTipoDeForma tipo : {TTipoDeForma::P, TTipoDeForma::I, TTipoDeForma::R, TTipoDeForma::RI}) {
+        std::vector<TForma> doTipo;
+        std::copy_if(c.Combinatorias.begin(), c.Combinatorias.end(), std::back_inserter(doTipo),
+                     [&](TForma f) { return f.Tipo == tipo; });
+        l.push_back(Campo("Combinatória " + std::string(NomeDoTipo(tipo)), ListaDeFormas(doTipo)));
+    }
+    l.push_back(Campo("Totalmente combinatória",
+                      c.HexacordeFonte ? "sim (hexacorde-fonte " + *c.HexacordeFonte + ", " + c.Hexacordes[0] + ")"
+                                       : SimNao(c.TotalmenteCombinatoria)));
+    l.push_back(Campo("Invariância hexacordal", ListaDeFormas(c.InvariantesHexacordais)));
+    return l;
+}
+
+std::vector<TCampo> CamposDaRelacao(const TRelacao& r) {
+    std::vector<TCampo> l;
+    l.push_back(Campo("X", NotasOuVazio(r.X)));
+    l.push_back(Campo("Y", NotasOuVazio(r.Y)));
+    l.push_back(Campo("Operações de X em Y", Operacoes(r)));
+    l.push_back(Campo("Mesma classe", SimNao(r.MesmaClasse)));
+    l.push_back(Campo("Forma de Y na série X", r.Forma.value_or("nenhuma")));
+    return l;
+}
+
+std::vector<std::string> MatrizEmTexto(const TCartaoDeSerie& c) {
+    constexpr std::size_t kColuna = 5;
+    auto rotulos = [&](TTipoDeForma tipo) {
+        std::string linha(kColuna, ' ');
+        for (std::size_t k = 0; k < 12; ++k) linha += ADireita(RotuloDaForma({tipo, c.Matriz[0][k]}), kColuna);
+        return linha;
+    };
+    std::vector<std::string> linhas{rotulos(TTipoDeForma::I)};
+    for (std::size_t r = 0; r < 12; ++r) {
+        std::string linha = ADireita(RotuloDaForma({TTipoDeForma::P, c.Matriz[r][0]}), kColuna);
+        for (const int nota : c.Matriz[r]) linha += ADireita(std::to_string(nota), kColuna);
+        linhas.push_back(linha + "  " + RotuloDaForma({TTipoDeForma::R, c.Matriz[r][0]}));
+    }
+    linhas.push_back(rotulos(TTipoDeForma::RI));
+    return linhas;
 }
 
 std::vector<std::string> TextoDoCartao(const TCartaoDeClasse& cartao) { return Alinhar(CamposDoCartao(cartao)); }
@@ -124,3 +200,13 @@ std::vector<std::string> TextoDoCartao(const TCartaoDeClasse& cartao) { return A
 std::vector<std::string> TextoDaComparacao(const TComparacao& comparacao) {
     return Alinhar(CamposDaComparacao(comparacao));
 }
+
+std::vector<std::string> TextoDaSerie(const TCartaoDeSerie& cartao) {
+    std::vector<std::string> linhas = Alinhar(CamposDaSerie(cartao));
+    linhas.push_back("");
+    linhas.push_back("Matriz:");
+    for (std::string& l : MatrizEmTexto(cartao)) linhas.push_back(std::move(l));
+    return linhas;
+}
+
+std::vector<std::string> TextoDaRelacao(const TRelacao& relacao) { return Alinhar(CamposDaRelacao(relacao)); }

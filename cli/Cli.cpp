@@ -3,14 +3,20 @@
 // (key plus the button's follow-up), so both behave alike.
 #include "cli/Cli.h"
 
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <iostream>
+
+#include "arquivos/GravacaoSegura.h"
+#include "cli/Analisar.h"
 #include "cli/ComandosDeClasse.h"
 #include "calculator/Processador.h"
 #include "calculator/VisorMemoria.h"
+#include "cli/Opcoes.h"
 #include "cli/Tocar.h"
+#include "core/Citacao.h"
 #include "gerado/Versao.h"
 
 namespace {
@@ -22,13 +28,16 @@ const char* const Ajuda =
     "  ou: quiral-cli --comparar CONJUNTO CONJUNTO [--json]\n"
     "  ou: quiral-cli --catalogo [--tamanho N] [--json]\n"
     "  ou: quiral-cli --passos CONJUNTO [--json]\n"
+    "  ou: quiral-cli --serie SERIE [--json]\n"
+    "  ou: quiral-cli --relacionar CONJUNTO CONJUNTO [--json]\n"
+    "  ou: quiral-cli --analisar ARQUIVO [--por acorde|compasso|janela:N] [--json|--csv]\n"
     "\n"
     "Calculadora de conjuntos de classes de notas no terminal.  As teclas são\n"
     "nomes separados por espaços, lidos de cada -e, senão de ARQUIVO, senão da\n"
     "entrada padrão, e aplicados em ordem a partir do visor limpo.\n"
     "\n"
     "Opções:\n"
-    "  -e TECLAS    teclas a aplicar (pode repetir-se)\n"
+    "  -e TECLAS    teclas a aplicar (pode repetir-se; as outras opções valem uma vez)\n"
     "  --state      no fim, mostra o estado: Estado, Operando, Entrada, Expressao,\n"
     "               Resultado, Trilha, Deslocamentos, Historico e Contagem\n"
     "  --display    no fim, mostra as três linhas do visor (58 caracteres)\n"
@@ -36,7 +45,8 @@ const char* const Ajuda =
     "  -h, --help   mostra esta ajuda\n"
     "  --version    mostra a versão do programa\n"
     "%TOCAR%"
-    "Sem --state nem --display, mostra o texto da saída.\n"
+    "Sem --state nem --display, mostra o texto da saída.  Um ARQUIVO ou a entrada\n"
+    "padrão tem no máximo 64 MB de teclas.\n"
     "\n"
     "Classes de conjuntos:\n"
     "  --classe CONJUNTO      a ficha da classe do conjunto: nome, tipo A/B, formas\n"
@@ -46,11 +56,18 @@ const char* const Ajuda =
     "  --catalogo             as fichas das 224 classes, por tamanho e número\n"
     "  --tamanho N            com --catalogo, só as classes de N notas (0 a 12)\n"
     "  --passos CONJUNTO      a forma prima calculada passo a passo\n"
+    "  --serie SERIE          a ficha da série dodecafônica: as 48 formas, a matriz,\n"
+    "                         intervalos, segmentos, combinatoriedade e invariância\n"
+    "  --relacionar X Y       as operações Tn, TnI, TnM e TnMI que levam X a Y; se X e\n"
+    "                         Y são séries, qual forma de X é Y\n"
     "  --json                 a resposta em JSON\n"
     "  CONJUNTO: notas de 0 a 11 separadas por espaços ou vírgulas (A e B valem 10\n"
     "  e 11), o nome de uma classe ('4-Z15', '3-11B') ou um nome comum ('tríade\n"
     "  maior', 'escala octatônica'; sem distinguir acentos nem maiúsculas).\n"
+    "  SERIE: as 12 notas de 0 a 11, cada uma uma vez, em ordem ('5 4 0 9 7 2 8 1 3 6\n"
+    "  A B').\n"
     "\n"
+    "%ANALISAR%"
     "Nomes das teclas:\n"
     "%TECLAS%"
     "\n"
@@ -98,23 +115,153 @@ std::string ListaDeTeclas() {
 
 enum class TModo { Saida, Estado, Visor };
 
-// A key name and where it stands, for the error message.
-struct TPalavra {
-    std::string Nome;
-    std::string Onde;
-};
+// A key file, or standard input, is read whole before any key runs (an
+// unknown name must leave standard output empty), so its size is bounded:
+// /dev/zero or an endless pipe is refused instead of filling the memory.
+constexpr std::size_t kMaximoDeTeclas = 64u << 20;
 
-void LerPalavras(std::istream& texto, const std::string& origem, std::vector<TPalavra>& palavras) {
-    std::string linha;
-    for (int n = 1; std::getline(texto, linha); ++n) {
-        std::istringstream l(linha);
-        std::string nome;
-        for (int p = 1; l >> nome; ++p)
-            palavras.push_back({nome, origem + ", linha " + std::to_string(n) + ", palavra " + std::to_string(p)});
+enum class TLeituraDeTeclas { Lida, Grande };
+
+TLeituraDeTeclas LerTeclas(std::istream& entrada, std::string& texto) {
+    texto.clear();
+    std::streambuf& fonte = *entrada.rdbuf();
+    char bloco[65536];
+    for (;;) {
+        const std::streamsize n = fonte.sgetn(bloco, sizeof bloco);
+        if (n <= 0) break;
+        if (texto.size() + static_cast<std::size_t>(n) > kMaximoDeTeclas) return TLeituraDeTeclas::Grande;
+        texto.append(bloco, static_cast<std::size_t>(n));
     }
+    return TLeituraDeTeclas::Lida;
 }
 
-bool Conhecido(const std::string& nome) { return ProcurarTecla(nome) || ProcurarComando(nome); }
+// A named key file, read with the system's calls so that a failure (a
+// folder, a device error) is told apart from the end of the file.
+TLeituraDeTeclas LerArquivoDeTeclas(const std::string& nome, std::string& texto, TErroArquivo& erro) {
+    texto.clear();
+    erro = {};
+    const int fd = ::open(nome.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        erro = {TPassoArquivo::Abrir, errno, nome};
+        return TLeituraDeTeclas::Lida;
+    }
+    char bloco[65536];
+    TLeituraDeTeclas r = TLeituraDeTeclas::Lida;
+    for (;;) {
+        const ssize_t n = ::read(fd, bloco, sizeof bloco);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            erro = {TPassoArquivo::Ler, errno, nome};
+            break;
+        }
+        if (n == 0) break;
+        if (texto.size() + static_cast<std::size_t>(n) > kMaximoDeTeclas) {
+            r = TLeituraDeTeclas::Grande;
+            break;
+        }
+        texto.append(bloco, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return r;
+}
+
+// The texts of keys, each with where it came from for the messages.
+struct TFonteDeTeclas {
+    std::string Origem;  // "-e n.º 2", "arquivo \"x\"", "entrada padrão"
+    std::string Texto;
+};
+
+bool Branco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Calls `f(nome, linha, palavra)` for every blank-separated name, lines
+// counted from 1 at each LF, words from 1 in each line; stops when f
+// returns false.
+template <class F>
+bool ParaCadaNome(std::string_view texto, F&& f) {
+    int linha = 1, palavra = 0;
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        const char c = texto[i];
+        if (Branco(c)) {
+            if (c == '\n') ++linha, palavra = 0;
+            ++i;
+            continue;
+        }
+        std::size_t fim = i;
+        while (fim < texto.size() && !Branco(texto[fim])) ++fim;
+        if (!f(texto.substr(i, fim - i), linha, ++palavra)) return false;
+        i = fim;
+    }
+    return true;
+}
+
+// The log as it grows, written out with LF line ends instead of held whole.
+// Only what the last clear of the output leaves is the log, so it is told
+// how many clears the keys hold and drops everything before the last one;
+// it still knows whether the log is empty, which the calculator asks.
+// Without an output (--state, --display) it drops everything.
+class TLogEmFluxo : public TSaida {
+public:
+    TLogEmFluxo(std::ostream* saida, std::size_t limpezas) : Destino(saida), Limpezas(limpezas) {
+        Bloco.reserve(kBloco + 512);
+    }
+    void Inserir(const std::string& texto) override {
+        if (texto.empty()) return;
+        Vazio = false;
+        if (Destino == nullptr || Limpezas > 0) return;
+        // CR LF becomes LF, a CR alone stays: one may end this insertion and
+        // its LF begin the next.
+        if (CRPendente) {
+            CRPendente = false;
+            if (texto.front() != '\n') Bloco += '\r';
+        }
+        for (std::size_t i = 0; i < texto.size();) {
+            const std::size_t cr = texto.find('\r', i);
+            if (cr == std::string::npos) {
+                Bloco.append(texto, i);
+                break;
+            }
+            Bloco.append(texto, i, cr - i);
+            i = cr + 1;
+            if (i == texto.size())
+                CRPendente = true;
+            else if (texto[i] != '\n')
+                Bloco += '\r';
+        }
+        if (Bloco.size() >= kBloco) Descarregar();
+    }
+    bool Vazia() const override { return Vazio; }
+    void Limpar() override {
+        Vazio = true;
+        CRPendente = false;
+        if (Limpezas > 0) --Limpezas;
+    }
+    // Writes what is held; false once the output has failed.
+    bool Terminar() {
+        if (CRPendente) Bloco += '\r';
+        CRPendente = false;
+        Descarregar();
+        return Destino == nullptr || static_cast<bool>(Destino->flush());
+    }
+    bool Falhou() const { return Destino != nullptr && !*Destino; }
+
+private:
+    static constexpr std::size_t kBloco = 1 << 16;
+    void Descarregar() {
+        if (Destino != nullptr && !Bloco.empty()) Destino->write(Bloco.data(), static_cast<std::streamsize>(Bloco.size()));
+        Bloco.clear();
+    }
+    std::ostream* Destino;
+    std::size_t Limpezas;
+    std::string Bloco;
+    bool Vazio = true;
+    bool CRPendente = false;
+};
+
+bool LimpaOLog(std::string_view nome) {
+    const auto c = ProcurarComando(nome);
+    return c && (*c == TComando::LimparSaida || *c == TComando::LimparTudo);
+}
 
 std::string SemCR(const std::string& texto) {
     std::string r;
@@ -127,9 +274,11 @@ std::string SemCR(const std::string& texto) {
 // Only reads the calculator: showing its display must not move its scroll
 // offsets (a refresh would give back the offsets of lines that a clear has
 // emptied), or the state printed would differ from what the keys left.
-void MostrarFinal(TModo modo, const TCalculadora& calc, const TSaidaTexto& log, std::ostream& saida) {
+void MostrarFinal(TModo modo, const TCalculadora& calc, const TSaidaTexto* log, std::ostream& saida) {
     switch (modo) {
-        case TModo::Saida: saida << SemCR(log.Texto); break;
+        case TModo::Saida:
+            if (log) saida << SemCR(log->Texto);
+            break;
         case TModo::Estado: {
             const auto& d = calc.Deslocamentos;
             saida << "Estado=[" << calc.Estado << "]\n"
@@ -160,126 +309,150 @@ void DesenharVisor(const TCalculadora& calc, std::ostream& saida) {
     saida << borda << '\n';
 }
 
-}  // namespace
-
-int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrada, std::ostream& saida,
-                std::ostream& erro, bool terminal) {
-    if (PedeComandoDeClasse(argumentos)) return ExecutarComandoDeClasse(argumentos, saida, erro);
-    TModo modo = TModo::Saida;
-    bool modoDado = false;
-    std::vector<std::string> expressoes;
-    std::vector<std::string> arquivos;
-    bool soArquivos = false;
-    TOpcoesTocar tocar;
-
-    auto usoErrado = [&](const std::string& mensagem) {
-        erro << "quiral-cli: " << mensagem << "\nUse 'quiral-cli --help' para ver as opções.\n";
-        return 2;
-    };
-
-    for (std::size_t i = 0; i < argumentos.size(); ++i) {
-        const std::string& a = argumentos[i];
-        if (soArquivos || a.empty() || a[0] != '-' || a == "-") {
-            arquivos.push_back(a);
-        } else if (a == "--") {
-            soArquivos = true;
-        } else if (a == "-h" || a == "--help") {
-            std::string ajuda = Ajuda;
-            ajuda.replace(ajuda.find("%TOCAR%"), 7, AjudaTocar);
-            ajuda.replace(ajuda.find("%TECLAS%"), 8, ListaDeTeclas());
-            saida << ajuda;
-            return 0;
-        } else if (a == "--version") {
-            saida << "quiral-cli (Quiral) " QUIRAL_VERSAO "\n";
-            return 0;
-        } else if (a == "--teclas") {
-            // Read by the shell completion, so it lists exactly what is accepted.
-            for (const auto& t : TabelaDeTeclas())
-                if (!t.Nome.empty()) saida << t.Nome << '\n';
-            for (const auto& c : TabelaDeComandos()) saida << c.Nome << '\n';
-            return 0;
-        } else if (a == "--state" || a == "--display") {
-            const TModo novo = a == "--state" ? TModo::Estado : TModo::Visor;
-            if (modoDado && novo != modo) return usoErrado("--state e --display não podem ser usados juntos");
-            modo = novo;
-            modoDado = true;
-        } else if (a == "-e") {
-            if (i + 1 >= argumentos.size()) return usoErrado("falta o texto das teclas depois de -e");
-            expressoes.push_back(argumentos[++i]);
-        } else if (a.rfind("-e", 0) == 0) {
-            expressoes.push_back(a.substr(2));
-        } else if (std::string e; LerOpcaoTocar(argumentos, i, tocar, e)) {
-            if (!e.empty()) return usoErrado(e);
-        } else {
-            return usoErrado("opção desconhecida \"" + a + "\"");
-        }
-    }
-    if (tocar.Dadas()) return ExecutarTocar(tocar, modoDado || !expressoes.empty() || !arquivos.empty(), erro);
-    if (arquivos.size() > 1) return usoErrado("só pode ser dado um ARQUIVO");
-
+// The keys of the interactive mode: one line at a time, the display after
+// each; an unknown name is skipped with a word on standard error.
+int ExecutarInterativo(TModo modo, std::istream& entrada, std::ostream& saida, std::ostream& erro) {
     TVisorMemoria visor;
     TEcoMudo eco;
     TSaidaTexto log;
     TCalculadora calc(visor, eco, log);
+    saida << "Quiral (QRL) no terminal.  Digite teclas separadas por espaços; 'sair' termina.\n";
+    DesenharVisor(calc, saida);
+    std::string linha;
+    bool sair = false;
+    for (int n = 1; !sair && (saida << "> " << std::flush, std::getline(entrada, linha)); ++n) {
+        ParaCadaNome(linha, [&](std::string_view nome, int, int p) {
+            if (nome == "sair") {
+                sair = true;
+                return false;
+            }
+            if (!calc.Pressionar(nome))
+                erro << "quiral-cli: tecla desconhecida " << CitarValor(nome) << " (linha " << n << ", palavra " << p
+                     << "), ignorada\n";
+            return true;
+        });
+        if (!sair) DesenharVisor(calc, saida);
+    }
+    if (!sair) saida << '\n';
+    MostrarFinal(modo, calc, &log, saida);
+    return 0;
+}
 
-    std::vector<TPalavra> palavras;
-    if (!expressoes.empty()) {
-        if (!arquivos.empty())
-            erro << "quiral-cli: aviso: com -e, o arquivo \"" << arquivos[0] << "\" não é lido\n";
-        for (std::size_t n = 0; n < expressoes.size(); ++n) {
-            std::istringstream texto(expressoes[n]);
-            LerPalavras(texto, "-e n.º " + std::to_string(n + 1), palavras);
+// Keys from -e, a file or standard input, all checked before any runs.
+int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std::ostream& saida, std::ostream& erro,
+                   bool terminal) {
+    const TModo modo = argumentos.Tem(TOpcao::Estado) ? TModo::Estado
+                       : argumentos.Tem(TOpcao::Visor) ? TModo::Visor
+                                                        : TModo::Saida;
+    std::vector<TFonteDeTeclas> fontes;
+    auto grande = [&](const std::string& origem) {
+        erro << "quiral-cli: " << origem << ": mais de " << (kMaximoDeTeclas >> 20)
+             << " MB de teclas; nada foi calculado\n";
+        return 2;
+    };
+    int n = 0;
+    for (const auto& d : argumentos.Dadas)
+        if (d.Opcao->Id == TOpcao::Teclas) fontes.push_back({"-e n.º " + std::to_string(++n), d.Valores.front()});
+    if (!fontes.empty()) {
+        if (!argumentos.Arquivos.empty())
+            erro << "quiral-cli: aviso: com -e, o arquivo " << CitarValor(argumentos.Arquivos[0]) << " não é lido\n";
+    } else if (!argumentos.Arquivos.empty() && argumentos.Arquivos[0] != "-") {
+        const std::string& nome = argumentos.Arquivos[0];
+        TFonteDeTeclas f{"arquivo " + CitarValor(nome), {}};
+        TErroArquivo falha;
+        const TLeituraDeTeclas lida = LerArquivoDeTeclas(nome, f.Texto, falha);
+        if (falha) {
+            erro << "quiral-cli: não foi possível " << (falha.Passo == TPassoArquivo::Abrir ? "abrir" : "ler")
+                 << " o arquivo " << CitarValor(nome) << ": " << falha.Causa() << "\n";
+            return 1;
         }
-    } else if (!arquivos.empty()) {
-        const std::string& nome = arquivos[0];
-        if (nome == "-") {
-            LerPalavras(entrada, "entrada padrão", palavras);
-        } else {
-            std::ifstream arquivo(nome);
-            if (!arquivo) {
-                erro << "quiral-cli: não foi possível abrir o arquivo \"" << nome << "\"\n";
-                return 1;
-            }
-            LerPalavras(arquivo, "arquivo \"" + nome + "\"", palavras);
-            if (arquivo.bad()) {
-                erro << "quiral-cli: erro ao ler o arquivo \"" << nome << "\"\n";
-                return 1;
-            }
-        }
-    } else if (terminal) {
-        // Interactive: one line of keys at a time, the display after each.
-        saida << "Quiral (QRL) no terminal.  Digite teclas separadas por espaços; 'sair' termina.\n";
-        DesenharVisor(calc, saida);
-        std::string linha;
-        bool sair = false;
-        for (int n = 1; !sair && (saida << "> " << std::flush, std::getline(entrada, linha)); ++n) {
-            std::istringstream l(linha);
-            std::string nome;
-            for (int p = 1; l >> nome; ++p) {
-                if (nome == "sair") {
-                    sair = true;
-                    break;
-                }
-                if (!calc.Pressionar(nome))
-                    erro << "quiral-cli: tecla desconhecida \"" << nome << "\" (linha " << n << ", palavra " << p
-                         << "), ignorada\n";
-            }
-            if (!sair) DesenharVisor(calc, saida);
-        }
-        if (!sair) saida << '\n';
-        MostrarFinal(modo, calc, log, saida);
-        return 0;
+        if (lida == TLeituraDeTeclas::Grande) return grande(f.Origem);
+        fontes.push_back(std::move(f));
+    } else if (argumentos.Arquivos.empty() && terminal) {
+        return ExecutarInterativo(modo, entrada, saida, erro);
     } else {
-        LerPalavras(entrada, "entrada padrão", palavras);
+        TFonteDeTeclas f{"entrada padrão", {}};
+        if (LerTeclas(entrada, f.Texto) == TLeituraDeTeclas::Grande) return grande(f.Origem);
+        fontes.push_back(std::move(f));
     }
 
     // Every name is checked before any key runs: an unknown one prints nothing.
-    for (const auto& p : palavras)
-        if (!Conhecido(p.Nome)) {
-            erro << "quiral-cli: tecla desconhecida \"" << p.Nome << "\" (" << p.Onde << ")\n";
-            return 2;
-        }
-    for (const auto& p : palavras) calc.Pressionar(p.Nome);
-    MostrarFinal(modo, calc, log, saida);
+    std::size_t limpezas = 0;
+    for (const auto& f : fontes) {
+        const bool conhecidas = ParaCadaNome(f.Texto, [&](std::string_view nome, int linha, int palavra) {
+            if (!ProcurarTecla(nome) && !ProcurarComando(nome)) {
+                erro << "quiral-cli: tecla desconhecida " << CitarValor(nome) << " (" << f.Origem << ", linha " << linha
+                     << ", palavra " << palavra << ")\n";
+                return false;
+            }
+            limpezas += LimpaOLog(nome);
+            return true;
+        });
+        if (!conhecidas) return 2;
+    }
+
+    TVisorMemoria visor;
+    TEcoMudo eco;
+    TLogEmFluxo log(modo == TModo::Saida ? &saida : nullptr, limpezas);
+    TCalculadora calc(visor, eco, log);
+    for (const auto& f : fontes) {
+        const bool escrita = ParaCadaNome(f.Texto, [&](std::string_view nome, int, int) {
+            calc.Pressionar(nome);
+            return !log.Falhou();  // a closed output: the rest would go nowhere
+        });
+        if (!escrita) break;
+    }
+    log.Terminar();
+    MostrarFinal(modo, calc, nullptr, saida);
     return 0;
+}
+
+std::string TextoDaAjuda() {
+    std::string ajuda = Ajuda;
+    ajuda.replace(ajuda.find("%TOCAR%"), 7, AjudaTocar);
+    ajuda.replace(ajuda.find("%ANALISAR%"), 10, AjudaAnalisar);
+    ajuda.replace(ajuda.find("%TECLAS%"), 8, ListaDeTeclas());
+    return ajuda;
+}
+
+int Executar(const std::vector<std::string>& argumentos, std::istream& entrada, std::ostream& saida,
+             std::ostream& erro, bool terminal) {
+    TArgumentosCli lidos;
+    if (const auto problema = LerArgumentos(argumentos, lidos)) {
+        erro << "quiral-cli: " << *problema << "\nUse 'quiral-cli --help' para ver as opções.\n";
+        return 2;
+    }
+    if (lidos.Acao) {
+        switch (*lidos.Acao) {
+            case TOpcao::Ajuda: saida << TextoDaAjuda(); break;
+            case TOpcao::Versao: saida << "quiral-cli (Quiral) " QUIRAL_VERSAO "\n"; break;
+            case TOpcao::ListaTeclas:
+                // Read by the shell completion, so it lists exactly what is accepted.
+                for (const auto& t : TabelaDeTeclas())
+                    if (!t.Nome.empty()) saida << t.Nome << '\n';
+                for (const auto& c : TabelaDeComandos()) saida << c.Nome << '\n';
+                break;
+            default: break;
+        }
+        return 0;
+    }
+    switch (lidos.Familia()) {
+        case TFamilia::Classes: return ExecutarComandoDeClasse(lidos, saida, erro);
+        case TFamilia::Tocar: return ExecutarTocar(lidos, erro);
+        case TFamilia::Partitura: return ExecutarAnalise(lidos, saida, erro);
+        default: return ExecutarTeclas(lidos, entrada, saida, erro, terminal);
+    }
+}
+
+}  // namespace
+
+int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrada, std::ostream& saida,
+                std::ostream& erro, bool terminal) {
+    const int estado = Executar(argumentos, entrada, saida, erro, terminal);
+    // A full disk or a closed pipe must not pass for a complete answer.
+    if (!saida.flush()) {
+        erro << "quiral-cli: não foi possível escrever na saída padrão; a resposta está incompleta\n";
+        return estado == 0 ? 1 : estado;
+    }
+    return estado;
 }

@@ -7,133 +7,84 @@
 
 #include "classes/Classes.h"
 #include "classes/Json.h"
+#include "classes/Serie.h"
 #include "classes/Texto.h"
+#include "core/Citacao.h"
 
 namespace {
-
-enum class TComando { Nenhum, Classe, Comparar, Catalogo, Passos };
-
-struct TPedido {
-    TComando Comando = TComando::Nenhum;
-    std::string Opcao;                 // as written, for the messages
-    std::vector<std::string> Conjuntos;
-    std::optional<int> Tamanho;
-    bool Json = false;
-};
-
-struct TComandoConhecido {
-    const char* Opcao;
-    TComando Comando;
-    std::size_t Conjuntos;  // how many CONJUNTO arguments follow
-};
-
-constexpr TComandoConhecido kComandos[] = {
-    {"--classe", TComando::Classe, 1},
-    {"--comparar", TComando::Comparar, 2},
-    {"--catalogo", TComando::Catalogo, 0},
-    {"--passos", TComando::Passos, 1},
-};
-
-// The four options, as the messages name them all.
-constexpr const char* kTodosOsComandos = "--classe, --comparar, --catalogo ou --passos";
-
-const TComandoConhecido* ProcurarComando(const std::string& a) {
-    for (const auto& c : kComandos)
-        if (a == c.Opcao) return &c;
-    return nullptr;
-}
 
 void Escrever(std::ostream& saida, const std::vector<std::string>& linhas) {
     for (const auto& l : linhas) saida << l << '\n';
 }
 
-// The error text, or nothing when the request is sound.
-std::optional<std::string> Interpretar(const std::vector<std::string>& argumentos, TPedido& p) {
-    for (std::size_t i = 0; i < argumentos.size(); ++i) {
-        const std::string& a = argumentos[i];
-        if (const TComandoConhecido* c = ProcurarComando(a)) {
-            if (p.Comando != TComando::Nenhum)
-                return a + " não pode ser usado junto com " + p.Opcao;
-            p.Comando = c->Comando;
-            p.Opcao = a;
-            for (std::size_t k = 0; k < c->Conjuntos; ++k) {
-                if (i + 1 >= argumentos.size())
-                    return "falta " + std::string(c->Conjuntos == 2 ? "um dos dois CONJUNTOS" : "o CONJUNTO") +
-                           " depois de " + a;
-                p.Conjuntos.push_back(argumentos[++i]);
-            }
-        } else if (a == "--json") {
-            p.Json = true;
-        } else if (a == "--tamanho") {
-            if (i + 1 >= argumentos.size()) return "falta o número de notas depois de --tamanho";
-            const std::string& n = argumentos[++i];
-            if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos || std::stoi(n) > 12)
-                return "tamanho inválido: \"" + n + "\" (o número de notas vai de 0 a 12)";
-            p.Tamanho = std::stoi(n);
-        } else {
-            return "a opção \"" + a + "\" não pode ser usada com " +
-                   (p.Comando == TComando::Nenhum ? std::string(kTodosOsComandos) : p.Opcao);
-        }
-    }
-    if (p.Comando == TComando::Nenhum)
-        return std::string(p.Json ? "--json" : "--tamanho") + " só se usa com " + kTodosOsComandos;
-    if (p.Tamanho && p.Comando != TComando::Catalogo) return "--tamanho só se usa com --catalogo";
-    return std::nullopt;
+// "--tamanho 3": 0 to 12 notes.
+std::optional<int> LerTamanho(const std::string& n) {
+    if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos || std::stoi(n) > 12)
+        return std::nullopt;
+    return std::stoi(n);
 }
 
 }  // namespace
 
-bool PedeComandoDeClasse(const std::vector<std::string>& argumentos) {
-    bool pede = false;
-    for (const auto& a : argumentos) {
-        if (a == "-h" || a == "--help") return false;
-        pede = pede || ProcurarComando(a) != nullptr || a == "--json" || a == "--tamanho";
-    }
-    return pede;
-}
-
-int ExecutarComandoDeClasse(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erro) {
+int ExecutarComandoDeClasse(const TArgumentosCli& argumentos, std::ostream& saida, std::ostream& erro) {
     auto falhar = [&](const std::string& mensagem) {
         erro << "quiral-cli: " << mensagem << '\n';
         return 2;
     };
-    TPedido p;
-    if (const auto problema = Interpretar(argumentos, p)) {
-        erro << "quiral-cli: " << *problema << "\nUse 'quiral-cli --help' para ver as opções.\n";
-        return 2;
+    const TArgumentosCli::TDada& comando = *argumentos.Comando;
+    std::optional<int> tamanho;
+    if (const auto n = argumentos.Valor(TOpcao::Tamanho)) {
+        tamanho = LerTamanho(*n);
+        if (!tamanho) {
+            erro << "quiral-cli: tamanho inválido: " << CitarValor(*n)
+                 << " (o número de notas vai de 0 a 12)\nUse 'quiral-cli --help' para ver as opções.\n";
+            return 2;
+        }
+    }
+    const bool json = argumentos.Tem(TOpcao::Json);
+    const int recuo = 2;
+    // A row is read as a row: twelve notes in order, a class name is no row.
+    if (comando.Opcao->Id == TOpcao::Serie) {
+        const TLeituraDeSerie lida = LerSerie(comando.Valores[0]);
+        if (!lida.Valida) return falhar(comando.ComoEscrita + ": " + lida.Erro);
+        const TCartaoDeSerie cartao = MontarCartaoDeSerie(lida.Serie);
+        if (json)
+            saida << SerieEmJson(cartao, recuo) << '\n';
+        else
+            Escrever(saida, TextoDaSerie(cartao));
+        return 0;
     }
     std::vector<TLeituraDeConjunto> lidos;
-    for (const auto& texto : p.Conjuntos) {
+    for (const auto& texto : comando.Valores) {
         lidos.push_back(LerConjuntoDeClasse(texto));
-        if (!lidos.back().Valida) return falhar(p.Opcao + ": " + lidos.back().Erro);
+        if (!lidos.back().Valida) return falhar(comando.ComoEscrita + ": " + lidos.back().Erro);
     }
-    const int recuo = 2;
-    switch (p.Comando) {
-        case TComando::Classe: {
+    switch (comando.Opcao->Id) {
+        case TOpcao::Classe: {
             const TCartaoDeClasse cartao = MontarCartao(lidos[0].Conjunto);
-            if (p.Json)
+            if (json)
                 saida << CartaoEmJson(cartao, recuo) << '\n';
             else
                 Escrever(saida, TextoDoCartao(cartao));
             break;
         }
-        case TComando::Comparar: {
-            const TComparacao c = CompararConjuntos(lidos[0].Conjunto, lidos[1].Conjunto);
-            if (p.Json)
+        case TOpcao::Comparar: {
+            const TComparacao c = CompararConjuntos(lidos[0], lidos[1]);
+            if (json)
                 saida << ComparacaoEmJson(c, recuo) << '\n';
             else
                 Escrever(saida, TextoDaComparacao(c));
             break;
         }
-        case TComando::Catalogo: {
-            const std::vector<TCartaoDeClasse> cartoes = CartoesDoCatalogo(p.Tamanho.value_or(-1));
-            if (p.Json) {
+        case TOpcao::Catalogo: {
+            const std::vector<TCartaoDeClasse> cartoes = CartoesDoCatalogo(tamanho.value_or(-1));
+            if (json) {
                 saida << CartoesEmJson(cartoes, recuo) << '\n';
                 break;
             }
             saida << "Catálogo das classes de conjuntos: " << cartoes.size()
                   << (cartoes.size() == 1 ? " classe" : " classes");
-            if (p.Tamanho) saida << " de " << *p.Tamanho << (*p.Tamanho == 1 ? " nota" : " notas");
+            if (tamanho) saida << " de " << *tamanho << (*tamanho == 1 ? " nota" : " notas");
             saida << '\n';
             for (const auto& c : cartoes) {
                 saida << '\n';
@@ -141,16 +92,23 @@ int ExecutarComandoDeClasse(const std::vector<std::string>& argumentos, std::ost
             }
             break;
         }
-        case TComando::Passos: {
+        case TOpcao::Passos: {
             const std::vector<std::string> passos = PassosDaFormaPrima(lidos[0].NotasDadas);
-            if (p.Json)
+            if (json)
                 saida << PassosEmJson(lidos[0].NotasDadas, passos, recuo) << '\n';
             else
                 Escrever(saida, passos);
             break;
         }
-        case TComando::Nenhum: break;
+        case TOpcao::Relacionar: {
+            const TRelacao r = RelacionarConjuntos(lidos[0], lidos[1]);
+            if (json)
+                saida << RelacaoEmJson(r, recuo) << '\n';
+            else
+                Escrever(saida, TextoDaRelacao(r));
+            break;
+        }
+        default: break;
     }
-    saida.flush();
     return 0;
 }

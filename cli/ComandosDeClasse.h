@@ -1,11 +1,12 @@
 #pragma once
-// quiral-cli's set-class commands: --classe, --comparar, --catalogo and
-// --passos, answered by the set-class engine instead of the calculator.
+// quiral-cli's set-class commands: --classe, --comparar, --catalogo,
+// --passos, --serie and --relacionar, answered by the set-class engine
+// instead of the calculator.
 #include <iosfwd>
-#include <string>
-#include <vector>
 
-// True when the arguments ask for one of these commands (and not for help).
-bool PedeComandoDeClasse(const std::vector<std::string>& argumentos);
-// Runs it: the answer on `saida`, an error on `erro` with status 2.
-int ExecutarComandoDeClasse(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erro);
+#include "cli/Opcoes.h"
+
+// Runs the command of `argumentos` (one of the family Classes): the answer
+// on `saida`, an error on `erro` with status 2.  Every argument is checked
+// before anything is printed, so a bad one leaves standard output empty.
+int ExecutarComandoDeClasse(const TArgumentosCli& argumentos, std::ostream& saida, std::ostream& erro);

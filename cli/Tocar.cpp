@@ -4,12 +4,13 @@
 #include <ostream>
 #include <thread>
 
+#include "core/Citacao.h"
 #include "som/Melodia.h"
 #include "som/Sintetizador.h"
 
 const char* const AjudaTocar =
-    "  --tocar TEXTO  toca as notas do texto como o botão de tocar toca uma linha\n"
-    "               do visor (0 é o dó central, uma nota a cada 500 ms), no\n"
+    "  --tocar TEXTO  toca as notas do texto, números inteiros de -60 a 48 (0 é o\n"
+    "               dó central; até 120 notas, uma a cada 500 ms), no\n"
     "               sintetizador interno\n"
     "  --wav ARQUIVO  com --tocar, grava o som num arquivo WAV (16 bits, estéreo,\n"
     "               44,1 kHz) em vez de tocá-lo; não precisa de placa de som\n"
@@ -26,57 +27,24 @@ void Esperar(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)
 
 }  // namespace
 
-bool LerOpcaoTocar(const std::vector<std::string>& argumentos, std::size_t& i, TOpcoesTocar& o, std::string& erro) {
-    const std::string& a = argumentos[i];
-    static const char* const Nomes[] = {"--tocar", "--wav", "--volume"};
-    std::string nome, valor;
-    bool temValor = false;
-    for (const char* n : Nomes) {
-        const std::string s = n;
-        if (a == s) {
-            nome = s;
-        } else if (a.rfind(s + "=", 0) == 0) {
-            nome = s;
-            valor = a.substr(s.size() + 1);
-            temValor = true;
-        }
+int ExecutarTocar(const TArgumentosCli& argumentos, std::ostream& erro) {
+    const std::string texto = argumentos.Valor(TOpcao::Tocar).value_or("");
+    const std::optional<std::string> wav = argumentos.Valor(TOpcao::Wav);
+    if (wav && wav->empty()) return UsoErrado(erro, "falta o nome do arquivo depois de --wav");
+    int volume = VolumePadrao;
+    if (const auto v = argumentos.Valor(TOpcao::Volume)) {
+        if (v->empty() || v->size() > 3 || v->find_first_not_of("0123456789") != std::string::npos || std::stoi(*v) > 127)
+            return UsoErrado(erro, "o volume " + CitarValor(*v) + " não é um número inteiro de 0 a 127");
+        volume = std::stoi(*v);
     }
-    if (nome.empty()) return false;
-    if (!temValor) {
-        if (i + 1 >= argumentos.size()) {
-            erro = "falta o valor depois de " + nome;
-            return true;
-        }
-        valor = argumentos[++i];
-    }
-    if (nome == "--tocar") {
-        o.Texto = valor;
-    } else if (nome == "--wav") {
-        if (valor.empty()) erro = "falta o nome do arquivo depois de --wav";
-        o.Wav = valor;
-    } else {
-        int v = -1;
-        if (!valor.empty() && valor.size() <= 3 && valor.find_first_not_of("0123456789") == std::string::npos)
-            v = std::stoi(valor);
-        if (v < 0 || v > 127) erro = "o volume \"" + valor + "\" não é um número inteiro de 0 a 127";
-        o.Volume = v;
-    }
-    return true;
-}
 
-int ExecutarTocar(const TOpcoesTocar& o, bool comTeclas, std::ostream& erro) {
-    if (!o.Texto) return UsoErrado(erro, "--wav e --volume só valem com --tocar");
-    if (comTeclas) return UsoErrado(erro, "--tocar não se combina com teclas, ARQUIVO, --state ou --display");
-
-    // The text as a display line: a set-class name in parentheses is dropped.
-    const TMelodia m = LerMelodia(TextoParaTocar(3, " " + *o.Texto));
+    const TMelodia m = LerTextoParaTocar(texto);
     if (!m.Erro.empty()) return UsoErrado(erro, "no texto de --tocar, " + m.Erro);
-    if (m.Notas.empty()) return UsoErrado(erro, "o texto de --tocar, \"" + *o.Texto + "\", não tem notas");
-    const int volume = o.Volume.value_or(VolumePadrao);
+    if (m.Notas.empty()) return UsoErrado(erro, "o texto de --tocar, " + CitarValor(texto) + ", não tem notas");
 
     try {
-        if (o.Wav) {
-            GravarMelodiaEmWav(*o.Wav, m.Notas, volume);
+        if (wav) {
+            GravarMelodiaEmWav(*wav, m.Notas, volume);
             return 0;
         }
         TSintetizador sintetizador;
@@ -85,7 +53,7 @@ int ExecutarTocar(const TOpcoesTocar& o, bool comTeclas, std::ostream& erro) {
         Esperar(1500);  // the release, before the device is closed
         return 0;
     } catch (const TErroSom& e) {
-        erro << "quiral-cli: " << e.what() << (o.Wav ? "" : "; use --wav ARQUIVO para gravar o som num arquivo") << '\n';
+        erro << "quiral-cli: " << e.what() << (wav ? "" : "; use --wav ARQUIVO para gravar o som num arquivo") << '\n';
         return 1;
     }
 }

@@ -60,7 +60,9 @@ void Chamar(TSessao& s, std::string& log, char chamada, std::string_view arg) {
             const int n = Numero(arg, 0);
             const std::string& linha = s.Linha(n);
             Verificar(linha.size() <= LarguraDoVisor, "linha do visor maior que a janela: " + Mostrar(linha));
-            if (n < 1 || n > 3) Verificar(linha.empty() && !s.Tocavel(n), "linha inexistente com texto: " + std::to_string(n));
+            const std::string& inteira = s.LinhaInteira(n);
+            if (n < 1 || n > 3)
+                Verificar(linha.empty() && inteira.empty() && !s.Tocavel(n), "linha inexistente com texto: " + std::to_string(n));
             break;
         }
         case 'n':
@@ -68,7 +70,7 @@ void Chamar(TSessao& s, std::string& log, char chamada, std::string_view arg) {
                 Verificar(nota >= 0 && nota <= 127, "nota MIDI fora de 0..127: " + std::to_string(nota));
             break;
         case 'x': {
-            const TConjuntosDoVisor c = s.Conjuntos();
+            const TSessao::TConjuntos c = s.Conjuntos();
             Verificar(c.X.has_value() != c.DadasX.empty(), "X sem notas dadas, ou notas sem X");
             if (c.X) {
                 Verificar(*c.X == MascaraDe(c.DadasX), "X nao e o conjunto das notas dadas");

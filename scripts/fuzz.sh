@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs them.
 #   scripts/fuzz.sh                  every target, 60 seconds each
-#   scripts/fuzz.sh TARGET [SECONDS] one target: teclas, operacoes, cli, ini, midi, log, saida
+#   scripts/fuzz.sh TARGET [SECONDS] one target: teclas, operacoes, cli, classes, tocar, serie, ini,
+#                                    midi, log, saida, musicxml, smf
 #   scripts/fuzz.sh all SECONDS      every target, one after the other
 # The growing corpus lives in build-fuzz/corpus/TARGET (seeded from
 # fuzz/corpus/TARGET, which is only read); crash, timeout and out-of-memory
@@ -11,13 +12,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-alvos=(teclas operacoes cli ini midi log saida)
+alvos=(teclas operacoes cli classes tocar serie ini midi log saida musicxml smf)
 alvo=${1:-all}
 segundos=${2:-60}
 dir=${QUIRAL_FUZZ_BUILD:-build-fuzz}
 
 case "$alvo" in
-  -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+  -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
   all) ;;
   # Not through a pipe: grep -q leaving at the match would fail printf's next
   # line under pipefail.
@@ -47,7 +48,7 @@ for a in "${lista[@]}"; do
   cmake --build "$dir" -j 2 --target "fuzz_$a"
   mkdir -p "$dir/corpus/$a" "fuzz/corpus/$a"
   case "$a" in
-    log) max=65536 ;;
+    log|musicxml) max=65536 ;;
     operacoes) max=8192 ;;
     *) max=4096 ;;
   esac

@@ -4,6 +4,8 @@
 QUIRAL_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  libutf8proc-dev         # Unicode normalisation of the names of sets
+  libpugixml-dev libzip-dev   # scores: MusicXML and its zip form
   qt6-base-dev libgl-dev librtmidi-dev
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
   qt6-translations-l10n   # Qt's own dialogs and menus in Portuguese
@@ -12,6 +14,7 @@ QUIRAL_PACKAGES=(
   poppler-utils           # pdftotext: the print test reads the pages back
   emscripten node-acorn chromium
   help2man locales librsvg2-bin
+  gettext                 # msgfmt: the message catalogues, checked and compiled at build time
 )
 # What making and checking the Debian package needs besides the build.
 QUIRAL_PACKAGES_PACOTE=(

@@ -1,5 +1,7 @@
 #include "som/Melodia.h"
 
+#include "core/Citacao.h"
+
 namespace {
 
 // A whole decimal number with an optional sign.
@@ -51,6 +53,43 @@ TMelodia LerMelodia(std::string_view texto) {
             m.Erro = "\"" + std::string(token) + "\" não é um número inteiro";
             break;
         }
+        m.Notas.push_back(NotaBase + v);
+    }
+    return m;
+}
+
+TMelodia LerTextoParaTocar(std::string_view texto) {
+    TMelodia m;
+    std::string semNome = TextoParaTocar(3, " " + std::string(texto));
+    std::string_view resto = semNome;
+    constexpr std::string_view kBrancos = " \t\r\n";
+    auto falhar = [&](std::string erro) {
+        m.Notas.clear();
+        m.Erro = std::move(erro);
+        return m;
+    };
+    while (true) {
+        const std::size_t inicio = resto.find_first_not_of(kBrancos);
+        if (inicio == std::string_view::npos) break;
+        resto.remove_prefix(inicio);
+        const std::string_view token = resto.substr(0, resto.find_first_of(kBrancos));
+        resto.remove_prefix(token.size());
+        const std::size_t sinal = (token[0] == '-' || token[0] == '+') ? 1 : 0;
+        const std::string_view digitos = token.substr(sinal);
+        if (digitos.empty() || digitos.find_first_not_of("0123456789") != std::string_view::npos)
+            return falhar(CitarValor(token) + " não é um número inteiro");
+        // Past four digits no note can sound; the value is not needed then.
+        const std::string_view significativos = digitos.substr(std::min(digitos.find_first_not_of('0'), digitos.size()));
+        int v = 0;
+        for (const char d : significativos.substr(0, 4)) v = v * 10 + (d - '0');
+        if (token[0] == '-') v = -v;
+        if (significativos.size() > 4 || v < NotaTocavelMaisGrave || v > NotaTocavelMaisAguda)
+            return falhar("a nota " + CitarValor(token) + " não soa: as notas vão de " +
+                          std::to_string(NotaTocavelMaisGrave) + " a " + std::to_string(NotaTocavelMaisAguda) +
+                          " (0 é o dó central)");
+        if (m.Notas.size() == MaximoDeNotasParaTocar)
+            return falhar("mais de " + std::to_string(MaximoDeNotasParaTocar) + " notas (" +
+                          std::to_string(MaximoDeNotasParaTocar * PausaEntreNotas / 1000) + " segundos de som)");
         m.Notas.push_back(NotaBase + v);
     }
     return m;

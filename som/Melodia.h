@@ -3,6 +3,7 @@
 // numbers, and the rule that turns that text into MIDI notes.  The desktop's
 // play buttons, its WAV export and quiral-cli --tocar all read a line here,
 // so they sound alike.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,3 +38,16 @@ struct TMelodia {
     std::string Erro;
 };
 TMelodia LerMelodia(std::string_view texto);
+
+// quiral-cli --tocar reads a text the user typed, not a display line: each
+// blank-separated token must be a whole decimal number (no cut to 3
+// characters), within the notes the synthesizer sounds, and a text has at
+// most MaximoDeNotasParaTocar notes (a minute of sound; its WAV about 11 MB).
+// A set-class name in parentheses is dropped, as from the bottom display line.
+// Erro names the first token that is wrong and why; Notas is then empty.
+// The built-in piano sounds from MIDI note 0 to 108, the top C of a piano;
+// above it the SoundFont has no sample and a note would be silence.
+inline constexpr int NotaTocavelMaisGrave = -60;  // MIDI note 0
+inline constexpr int NotaTocavelMaisAguda = 48;   // MIDI note 108
+inline constexpr std::size_t MaximoDeNotasParaTocar = 120;
+TMelodia LerTextoParaTocar(std::string_view texto);

@@ -23,19 +23,22 @@ QString NomeComExtensao(const QString& nome) {
     return QString::fromUtf8(t);
 }
 
-TResultadoArquivo GravarLog(const QString& nome, const QString& texto) {
-    const TResultadoCp1252 cod = CodificarCp1252(texto);
+TResultadoArquivo GravarLog(const QString& nome, const QString& texto, TCodificacaoDoLog codificacao) {
+    const QByteArray utf8 = texto.toUtf8();
+    const TCodificacaoCp1252 cod = BytesDoLog(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), codificacao);
     if (!cod.Ok) {
-        return {false, QStringLiteral("O arquivo %1 não foi salvo: o caractere \u201C%2\u201D (U+%3, linha %4, coluna %5) "
-                                      "não existe no conjunto de caracteres Windows-1252 dos arquivos QRL. "
-                                      "Substitua-o ou apague-o e salve de novo; o texto da janela Saída não foi alterado.")
-                           .arg(Nome(nome), cod.Caractere,
-                                QString::number(cod.Caractere.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0')))
-                           .arg(cod.Linha)
-                           .arg(cod.Coluna)};
+        const QString caractere = QString::fromStdString(cod.Caractere);
+        TResultadoArquivo r{false,
+                            QStringLiteral("O caractere \u201C%2\u201D (U+%3, linha %4, coluna %5) não existe no conjunto de "
+                                           "caracteres Windows-1252 dos arquivos QRL: o arquivo %1 não foi salvo assim.")
+                                .arg(Nome(nome), caractere,
+                                     QString::number(static_cast<quint32>(cod.Codigo), 16).toUpper().rightJustified(4, QLatin1Char('0')))
+                                .arg(cod.Linha)
+                                .arg(cod.Coluna)};
+        r.ForaDoCp1252 = true;
+        return r;
     }
-    const TErroArquivo erro = GravarComSeguranca(QFile::encodeName(nome).toStdString(),
-                                                 std::string_view(cod.Bytes.constData(), static_cast<std::size_t>(cod.Bytes.size())));
+    const TErroArquivo erro = GravarComSeguranca(QFile::encodeName(nome).toStdString(), cod.Bytes);
     if (erro) return {false, QString::fromStdString(erro.Mensagem())};
     return {};
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -28,6 +29,13 @@ public:
     virtual TResposta SalvarAlteracoes(QWidget* pai, const QString& texto) = 0;
     // A name for a WAV file ("Salvar como áudio"), or nothing when cancelled.
     virtual std::optional<QString> ArquivoWavParaSalvar(QWidget*) { return std::nullopt; }
+    // A score to analyse (MusicXML or MIDI), or nothing when cancelled.
+    virtual std::optional<QString> PartituraParaAbrir(QWidget*) { return std::nullopt; }
+    // A name for an analysis exported as CSV (or else JSON), or nothing when cancelled.
+    virtual std::optional<QString> AnaliseParaSalvar(QWidget*, bool /*csv*/) { return std::nullopt; }
+    // The log holds a character Windows-1252 lacks (texto says which and
+    // where): true to save the file in UTF-8 instead, false to save nothing.
+    virtual bool SalvarEmUtf8(QWidget*, const QString&) { return false; }
 };
 
 // The desktop's own dialogs.
@@ -40,7 +48,16 @@ public:
     void Aviso(QWidget* pai, const QString& titulo, const QString& texto) override;
     TResposta SalvarAlteracoes(QWidget* pai, const QString& texto) override;
     std::optional<QString> ArquivoWavParaSalvar(QWidget* pai) override;
+    std::optional<QString> PartituraParaAbrir(QWidget* pai) override;
+    std::optional<QString> AnaliseParaSalvar(QWidget* pai, bool csv) override;
+    bool SalvarEmUtf8(QWidget* pai, const QString& texto) override;
 };
 
 // The one filter of the open and save dialogs.
 inline const char* const FiltroArquivos = "Arquivos QRL (*.txt)";
+
+// The desktop's file dialogs, all in Portuguese: Qt's own dialog shows the
+// kind and size of each file as Qt leaves them in English ("Folder", "txt
+// File", "KiB"); here "Pasta", "Arquivo txt", "4,9 KB", with columns wide
+// enough for them.  A desktop's native dialog is left as it is.
+void PrepararDialogoDeArquivo(QFileDialog& dialogo);

@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QSettings>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "midi/Configuracao.h"
@@ -35,7 +38,10 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (objeto == Janela && evento->type() == QEvent::Hide) GuardarGeometria(Janela, Chave);
+        if (objeto != Janela) return false;
+        if (evento->type() == QEvent::Hide) GuardarGeometria(Janela, Chave);
+        // Sent before the window reaches the screen: no jump is seen.
+        if (evento->type() == QEvent::Show) CaberNaTela(Janela);
         return false;
     }
 
@@ -45,6 +51,30 @@ private:
 };
 
 }  // namespace
+
+void CaberNaTela(QWidget* janela) {
+    QScreen* tela = QGuiApplication::screenAt(janela->frameGeometry().center());
+    if (!tela) tela = janela->screen();
+    if (!tela) return;
+    const QRect area = tela->availableGeometry();
+    // The frame is known once the window has been on the screen; before
+    // that, room for a title bar and thin borders.
+    const QRect dentro = janela->geometry(), fora = janela->frameGeometry();
+    QMargins moldura(dentro.left() - fora.left(), dentro.top() - fora.top(), fora.right() - dentro.right(),
+                     fora.bottom() - dentro.bottom());
+    if (moldura.isNull()) moldura = QMargins(4, 30, 4, 4);
+    const QSize cabe = area.marginsRemoved(moldura).size();
+    if (!cabe.isValid()) return;
+    if (janela->minimumWidth() > cabe.width() || janela->minimumHeight() > cabe.height())
+        janela->setMinimumSize(janela->minimumSize().boundedTo(cabe));
+    const QSize tamanho = janela->size().boundedTo(cabe);
+    if (tamanho != janela->size() && tamanho.expandedTo(janela->minimumSize()) == tamanho) janela->resize(tamanho);
+    const int largura = janela->width() + moldura.left() + moldura.right();
+    const int altura = janela->height() + moldura.top() + moldura.bottom();
+    const QPoint canto(std::clamp(fora.left(), area.left(), std::max(area.left(), area.right() + 1 - largura)),
+                       std::clamp(fora.top(), area.top(), std::max(area.top(), area.bottom() + 1 - altura)));
+    if (canto != fora.topLeft()) janela->move(canto);
+}
 
 bool RestaurarGeometria(QWidget* janela, const QString& chave) {
     const QByteArray g = Preferencias().value(QStringLiteral("janelas/") + chave).toByteArray();

@@ -15,7 +15,13 @@ QString ArquivoDasPreferencias();
 // moved) when nothing was saved or the saved place no longer fits a screen.
 bool RestaurarGeometria(QWidget* janela, const QString& chave);
 void GuardarGeometria(const QWidget* janela, const QString& chave);
-// RestaurarGeometria now, and from then on GuardarGeometria whenever the
+// Brings the window inside the available area of its screen (a small screen,
+// a large scale factor): smaller where it is larger than the area, even below
+// its usual smallest size, and moved so that its frame, title bar and close
+// button are on the screen.
+void CaberNaTela(QWidget* janela);
+// RestaurarGeometria now, CaberNaTela each time the window is shown, and
+// from then on GuardarGeometria whenever the
 // window is hidden (closed by the user, or hidden by the program) and when
 // the program ends with the window open.  `chave` names the window in the
 // file ("Saida", "Ajuda", ...).

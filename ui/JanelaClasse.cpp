@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "classes/Serie.h"
+#include "ui/AbaSerie.h"
 #include "ui/Geometria.h"
 #include "ui/Icones.h"
 #include "ui/Mostrador.h"
@@ -126,6 +128,7 @@ const TCampo CamposDaComparacao[] = {
     {"cmp_Complementares", "Complementares", "a classe de Y é a classe complementar da de X"},
     {"cmp_InclusaoLiteral", "Inclusão literal", "um conjunto está contido no outro, nota por nota"},
     {"cmp_InclusaoAbstrata", "Inclusão abstrata", "alguma transposição ou inversão do menor está contida no outro"},
+    {"cmp_Operacoes", "Operações de X em Y", "as operações Tn, TnI (x → n − x), TnM (x → 5x + n) e TnMI (x → 7x + n) que levam X exatamente a Y; quando X e Y são séries, também qual forma de X é Y"},
 };
 
 QString NomeComTipo(TMascara m) {
@@ -217,6 +220,11 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     Tabela = new TTabelaCatalogo;
     Abas->addTab(Tabela, QStringLiteral("Catálogo"));
 
+    Serie = new TAbaSerie;
+    Abas->addTab(Serie, QStringLiteral("Série"));
+    connect(Serie, &TAbaSerie::ConjuntoPedido, this, &TJanelaClasse::ConjuntoPedido);
+    connect(Serie, &TAbaSerie::NotaTocada, this, &TJanelaClasse::NotaTocada);
+
     auto* leiaute = new QVBoxLayout(this);
     leiaute->setContentsMargins(6, 6, 6, 6);
     leiaute->addWidget(Abas);
@@ -289,10 +297,15 @@ void TJanelaClasse::DefinirCampo(const char* nome, const QString& texto) {
 }
 
 void TJanelaClasse::Acompanhar(const std::string& entrada, const std::string& expressao, const std::string& resultado) {
-    TConjuntosDoVisor c = ConjuntosDoVisor(entrada, expressao, resultado);
-    DadasX = std::move(c.DadasX);
-    X = c.X;
-    Y = c.Y;
+    const auto x = LerConjuntoDoVisor(entrada);
+    DadasX = x ? *x : std::vector<int>();
+    X = x ? std::optional<TMascara>(MascaraDe(*x)) : std::nullopt;
+    Y.reset();
+    DadasY.clear();
+    if (const auto y = LerResultadoDoVisor(expressao, resultado)) {
+        Y = MascaraDe(*y);
+        DadasY = *y;
+    }
     Redesenhar();
 }
 
@@ -312,6 +325,7 @@ void TJanelaClasse::Redesenhar() {
     PreencherCartao();
     PreencherComparacao();
     AtualizarLegenda();
+    Serie->Definir(SerieDe(DadasX));
     bt_Passos->setEnabled(X.has_value());
     bt_Copiar->setEnabled(X.has_value());
 }
@@ -370,6 +384,17 @@ void TJanelaClasse::PreencherComparacao() {
     DefinirCampo("cmp_Complementares", SimNao(c.Complementares));
     DefinirCampo("cmp_InclusaoLiteral", Inclusao(c.InclusaoLiteral));
     DefinirCampo("cmp_InclusaoAbstrata", Inclusao(c.InclusaoAbstrata));
+    TLeituraDeConjunto x, y;
+    x.Conjunto = *X;
+    x.NotasDadas = DadasX;
+    y.Conjunto = *Y;
+    y.NotasDadas = DadasY;
+    const TRelacao r = RelacionarConjuntos(x, y);
+    QStringList operacoes;
+    for (const std::string& o : r.Operacoes) operacoes << QString::fromStdString(o);
+    QString relacao = operacoes.isEmpty() ? QStringLiteral("nenhuma") : operacoes.join(QStringLiteral(", "));
+    if (r.Forma) relacao += QStringLiteral("; Y é a forma %1 da série X").arg(QString::fromStdString(*r.Forma));
+    DefinirCampo("cmp_Operacoes", relacao);
 }
 
 void TJanelaClasse::AtualizarLegenda() {

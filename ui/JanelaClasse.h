@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "classes/Classes.h"
+#include "classes/ConjuntosDoVisor.h"  // LerConjuntoDoVisor, LerResultadoDoVisor
 
 class QFormLayout;
 class QGroupBox;
@@ -22,6 +23,8 @@ class QTabWidget;
 class TMostrador;
 class TTabelaCatalogo;
 class TBarrasDft;
+class TAbaSerie;
+
 
 class TJanelaClasse : public QWidget {
     Q_OBJECT
@@ -51,12 +54,15 @@ public:
     QWidget* pnComparacao;  // the comparison's column, shown only when there is a Y
     QLabel* txt_Legenda;
     TBarrasDft* Dft;
+    TAbaSerie* Serie;  // the "Série" tab
 
     // The card of X as plain text, one field per line.
     QString TextoDoCartaoAtual() const;
 
 signals:
     void NotaPedida(int nota);
+    // A note of a row form being played (the "Série" tab).
+    void NotaTocada(int nota);
     void ConjuntoPedido(const std::vector<int>& notas);
     // "Passo a passo": the lines to write into the output log as one block.
     void PassosPedidos(const QStringList& linhas);
@@ -75,6 +81,7 @@ private:
     void AtualizarLegenda();
 
     std::vector<int> DadasX;   // X as entered, repetitions kept
+    std::vector<int> DadasY;   // Y as the display shows it
     std::vector<QLabel*> Campos;
     std::vector<QWidget*> LinhasDaComparacao;
 };

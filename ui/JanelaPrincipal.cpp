@@ -1,8 +1,11 @@
 #include "ui/JanelaPrincipal.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -10,10 +13,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
+#include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 
 #include "ui/Ajuda.h"
@@ -23,9 +30,12 @@
 #include "ui/Icones.h"
 #include "ui/Impressao.h"
 #include "ui/JanelaClasse.h"
+#include "ui/JanelaPartitura.h"
 #include "ui/JanelaSaida.h"
+#include "ui/Mostrador.h"
 #include "ui/Sobre.h"
 #include "ui/TeclaPiano.h"
+#include "midi/ControleMidi.h"
 #include "operations/Operacoes.h"
 #include "operations/Saida.h"
 #include "som/Melodia.h"
@@ -49,6 +59,38 @@ QFont FonteDaJanela() {
 }
 
 }  // namespace
+
+// A ring around the control that has the keyboard focus.  The window's
+// buttons are flat pictures or drawn by hand, and the style's own focus mark
+// is faint or missing on them; one ring, over everything, serves them all.
+class TIndicadorDeFoco : public QWidget {
+public:
+    explicit TIndicadorDeFoco(QWidget* pai) : QWidget(pai) {
+        setObjectName(QStringLiteral("IndicadorDeFoco"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    void Seguir(QWidget* alvo) {
+        if (!alvo || !parentWidget()->isAncestorOf(alvo)) {
+            hide();
+            return;
+        }
+        setGeometry(QRect(alvo->mapTo(parentWidget(), QPoint(0, 0)), alvo->size()).adjusted(-3, -3, 3, 3));
+        raise();
+        show();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x1d, 0x4e, 0xd8), 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    }
+};
 
 const std::vector<TBotao>& TForm1::Botoes() {
     static const std::vector<TBotao> botoes = {
@@ -107,9 +149,12 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     setWindowTitle(QStringLiteral("Quiral (QRL)"));
     setWindowIcon(Icone(TIcone::Programa));
     setFont(FonteDaJanela());
-    // The window itself takes the typed keys: none of its controls takes the
-    // focus, so the computer keyboard plays the piano whenever it is active.
+    // The keys nobody else takes come to the window (see keyPressEvent):
+    // the controls pass on the letters, Enter, Backspace and Esc, so the
+    // computer keyboard plays the piano whatever control has the focus.
     setFocusPolicy(Qt::StrongFocus);
+    // A score dropped on the window is analysed.
+    setAcceptDrops(true);
 
     auto* centro = new QWidget(this);
     centro->setObjectName(QStringLiteral("centro"));
@@ -132,6 +177,7 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     FecharSaida();
     Calc->EsconderNumeros();
     AtualizarMenuMidi();
+    MontarTeclasDeFoco(centro);
     adjustSize();
     setFixedSize(sizeHint());
     // Each window comes back where the user left it.
@@ -142,6 +188,8 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
 TForm1::~TForm1() {
     // The MIDI service talks to the calculator and the window: it goes first.
     ServicoMidi.reset();
+    // The score window waits for a reading in progress and sends to this one.
+    Partitura.reset();
 }
 
 // ---------------------------------------------------------------------------
@@ -161,10 +209,13 @@ QToolButton* TForm1::BotaoPlano(QWidget* pai, const char* nome, const QString& d
     b->setObjectName(QString::fromLatin1(nome));
     b->setToolTip(dica);
     b->setAccessibleName(dica);  // a picture button says what it does to a screen reader
+    b->setAccessibleDescription(dica);
     b->setIcon(icone);
     b->setIconSize(QSize(std::min(24, l - 6), std::min(24, a - 6)));
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, not taken by a click: a mouse user's keys keep going
+    // where they went.
+    b->setFocusPolicy(Qt::TabFocus);
     b->setGeometry(x, y, l, a);
     return b;
 }
@@ -178,64 +229,84 @@ void TForm1::MontarMenu() {
     QMenuBar* barra = menuBar();
     barra->setObjectName(QStringLiteral("MenuPrincipal"));
 
-    QMenu* arquivo = barra->addMenu(QStringLiteral("Arquivo"));
+    QMenu* arquivo = barra->addMenu(QStringLiteral("&Arquivo"));
     arquivo->setObjectName(QStringLiteral("Arquivo1"));
-    Abrir1 = item(arquivo, "Abrir1", QStringLiteral("Abrir"));
-    Salvar1 = item(arquivo, "Salvar1", QStringLiteral("Salvar"));
-    Salvarcomo1 = item(arquivo, "Salvarcomo1", QStringLiteral("Salvar como ..."));
+    Abrir1 = item(arquivo, "Abrir1", QStringLiteral("&Abrir"));
+    Salvar1 = item(arquivo, "Salvar1", QStringLiteral("&Salvar"));
+    Salvarcomo1 = item(arquivo, "Salvarcomo1", QStringLiteral("Salvar &como ..."));
     arquivo->addSeparator();
-    Imprimir1 = item(arquivo, "Imprimir1", QStringLiteral("Imprimir"));
+    // Rendering a WAV needs no device: offered whether MIDI is on or not.
+    QMenu* audio = arquivo->addMenu(QStringLiteral("Salvar linha como á&udio (WAV)"));
+    audio->setObjectName(QStringLiteral("SalvarAudio"));
+    const char* linhas[] = {"Linha &1 (X)", "Linha &2 (expressão)", "Linha &3 (Y)"};
+    for (int i = 1; i <= 3; ++i) {
+        QAction* a = audio->addAction(QString::fromUtf8(linhas[i - 1]));
+        a->setObjectName(QStringLiteral("SalvarAudioLinha%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { SalvarAudio(i); });
+    }
+    // Only a line with notes in it has anything to render.
+    connect(audio, &QMenu::aboutToShow, this, [this, audio] {
+        for (int i = 1; i <= 3; ++i) audio->actions().at(i - 1)->setEnabled(!MelodiaDaLinha(i).Notas.empty());
+    });
     arquivo->addSeparator();
-    Fim1 = item(arquivo, "Fim1", QStringLiteral("Fim"));
+    AnalisarPartitura1 = item(arquivo, "AnalisarPartitura1", QStringLiteral("Analisar &partitura ..."));
+    arquivo->addSeparator();
+    Imprimir1 = item(arquivo, "Imprimir1", QStringLiteral("&Imprimir"));
+    arquivo->addSeparator();
+    Fim1 = item(arquivo, "Fim1", QStringLiteral("&Fim"));
 
-    QMenu* limpar = barra->addMenu(QStringLiteral("Limpar"));
+    QMenu* limpar = barra->addMenu(QStringLiteral("&Limpar"));
     limpar->setObjectName(QStringLiteral("Limpar1"));
-    Visor1 = item(limpar, "Visor1", QStringLiteral("Visor"));
-    Saida1 = item(limpar, "Saida1", QStringLiteral("Saida"));
-    Tudo1 = item(limpar, "Tudo1", QStringLiteral("Tudo"));
+    Visor1 = item(limpar, "Visor1", QStringLiteral("&Visor"));
+    Saida1 = item(limpar, "Saida1", QStringLiteral("&Saida"));
+    Tudo1 = item(limpar, "Tudo1", QStringLiteral("&Tudo"));
 
-    QMenu* midi = barra->addMenu(QStringLiteral("Midi"));
+    QMenu* midi = barra->addMenu(QStringLiteral("&Midi"));
     midi->setObjectName(QStringLiteral("Midi1"));
-    On1 = item(midi, "On1", QStringLiteral("On"));
-    Off1 = item(midi, "Off1", QStringLiteral("Off"));
+    On1 = item(midi, "On1", QStringLiteral("O&n"));
+    Off1 = item(midi, "Off1", QStringLiteral("O&ff"));
     On1->setCheckable(true);
     Off1->setCheckable(true);
     Off1->setChecked(true);
     midi->addSeparator();
-    ConfiguraoMidi1 = item(midi, "ConfiguraoMidi1", QStringLiteral("Configuração"));
+    ConfiguraoMidi1 = item(midi, "ConfiguraoMidi1", QStringLiteral("&Configuração"));
     // The check marks follow the service, whatever switched it.
     connect(midi, &QMenu::aboutToShow, this, &TForm1::AtualizarMenuMidi);
 
-    QMenu* classe = barra->addMenu(QStringLiteral("Classe"));
+    QMenu* classe = barra->addMenu(QStringLiteral("&Classe"));
     classe->setObjectName(QStringLiteral("Classe1Menu"));
-    Classe1 = item(classe, "Classe1", QStringLiteral("Cartão e comparação"));
-    Catalogo1 = item(classe, "Catalogo1", QStringLiteral("Catálogo"));
+    Classe1 = item(classe, "Classe1", QStringLiteral("Cartão e c&omparação"));
+    Catalogo1 = item(classe, "Catalogo1", QStringLiteral("C&atálogo"));
     // F3 reaches the class window from any window of the program.
     Classe1->setShortcut(QKeySequence(Qt::Key_F3));
     Classe1->setShortcutContext(Qt::ApplicationShortcut);
     connect(Classe1, &QAction::triggered, this, &TForm1::bt_ClasseClick);
     connect(Catalogo1, &QAction::triggered, this, &TForm1::Catalogo1Click);
 
-    QMenu* ajuda = barra->addMenu(QStringLiteral("Ajuda"));
+    QMenu* ajuda = barra->addMenu(QStringLiteral("A&juda"));
     ajuda->setObjectName(QStringLiteral("Ajuda1"));
-    Conteudo1 = item(ajuda, "Conteudo1", QStringLiteral("Conteúdo"));
+    Conteudo1 = item(ajuda, "Conteudo1", QStringLiteral("&Conteúdo"));
     ajuda->addSeparator();
-    Creditos1 = item(ajuda, "Creditos1", QStringLiteral("Créditos"));
+    Creditos1 = item(ajuda, "Creditos1", QStringLiteral("C&réditos"));
 
     connect(Abrir1, &QAction::triggered, this, &TForm1::bt_AbrirClick);
     connect(Salvar1, &QAction::triggered, this, &TForm1::SalvarLog);
     connect(Salvarcomo1, &QAction::triggered, this, &TForm1::SalvarSaida);
     connect(Imprimir1, &QAction::triggered, this, &TForm1::bt_ImprimirClick);
+    connect(AnalisarPartitura1, &QAction::triggered, this, &TForm1::AnalisarPartitura1Click);
     connect(Fim1, &QAction::triggered, this, &TForm1::Fim1Click);
     connect(Visor1, &QAction::triggered, this, &TForm1::bt_LimparVisorClick);
     connect(Saida1, &QAction::triggered, this, &TForm1::LimparSaida);
     connect(Tudo1, &QAction::triggered, this, &TForm1::bt_LimparTudoClick);
     connect(On1, &QAction::triggered, this, [this] {
         if (!ServicoMidi) return;
-        Protegido("MIDI", [&] { ServicoMidi->Ligar(); });
+        // "On" needs an output that sounds; without one it does not switch
+        // on, and never in silence.
+        const QString silencio = PorQueNaoSoa();
+        if (silencio.isEmpty()) Protegido("MIDI", [&] { ServicoMidi->Ligar(); });
         AtualizarMenuMidi();
-        // "On" needs an output device; without one it must not pass in silence.
-        if (!ServicoMidi->MidiLigado())
+        if (!silencio.isEmpty()) Avisar(QStringLiteral("MIDI desligado: %1").arg(silencio));
+        else if (!ServicoMidi->MidiLigado())
             Avisar(QStringLiteral("MIDI desligado: nenhum dispositivo de saída (Midi ▸ Configuração)"));
     });
     connect(Off1, &QAction::triggered, this, [this] {
@@ -303,6 +374,11 @@ void TForm1::MontarVisor(QWidget* centro) {
     moldura->setLineWidth(1);
     moldura->setMidLineWidth(1);
     moldura->setGeometry(8, 6, 470, 88);
+    // The display takes the focus first: every key of the calculator (the
+    // arrows that move its lines included) works there as on the window.
+    moldura->setFocusPolicy(Qt::StrongFocus);
+    moldura->setAccessibleName(QStringLiteral("visor"));
+    Visor = moldura;
 
     QFont serif(QStringLiteral("Liberation Serif"));
     serif.setStyleHint(QFont::Serif);
@@ -352,6 +428,80 @@ void TForm1::MontarVisor(QWidget* centro) {
     Espera->setFont(fraca);
     Espera->setAttribute(Qt::WA_TransparentForMouseEvents);
     Espera->hide();
+}
+
+void TForm1::MontarTeclasDeFoco(QWidget* centro) {
+    // Tab runs from the display through the piano and every group of buttons
+    // to the toolbar; the arrows move within a group (eventFilter).
+    QList<QWidget*> ordem{Visor};
+    for (const char* nome : {"t_Visor1", "t_Visor2", "t_Visor3", "bt_Esquerda", "bt_Retrocesso", "bt_Direita"})
+        ordem << centro->findChild<QWidget*>(QString::fromLatin1(nome));
+    for (TTeclaPiano* t : Teclas) ordem << t;
+    for (const char* painel : {"pnOM", "pnCC", "pnRC", "pnFinalizar"})
+        for (const TBotao& b : Botoes())
+            if (std::string_view(b.Painel) == painel) ordem << centro->findChild<QWidget*>(QString::fromLatin1(b.Controle));
+    for (QToolButton* b : centro->findChild<QWidget*>(QStringLiteral("pnBarra"))->findChildren<QToolButton*>()) ordem << b;
+    for (qsizetype i = 0; i + 1 < ordem.size(); ++i) setTabOrder(ordem[i], ordem[i + 1]);
+    for (QWidget* w : ordem)
+        if (w != Visor) w->installEventFilter(this);
+    Navegaveis = ordem;
+    Visor->setFocus();
+
+    Indicador = new TIndicadorDeFoco(centro);
+    connect(qApp, &QApplication::focusChanged, Indicador, [indicador = Indicador](QWidget*, QWidget* agora) {
+        indicador->Seguir(agora && agora->window() == indicador->window() ? agora : nullptr);
+    });
+
+    // F10 opens the menu bar, as on other desktops.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().constFirst());
+    });
+}
+
+QWidget* TForm1::Vizinho(QWidget* de, int tecla) const {
+    // The piano's keys go by pitch, left and right.
+    if (auto* tecla_ = qobject_cast<TTeclaPiano*>(de)) {
+        const auto i = std::find(Teclas.begin(), Teclas.end(), tecla_) - Teclas.begin();
+        if (tecla == Qt::Key_Right && i + 1 < 12) return Teclas[static_cast<std::size_t>(i + 1)];
+        if (tecla == Qt::Key_Left && i > 0) return Teclas[static_cast<std::size_t>(i - 1)];
+        return nullptr;
+    }
+    // Elsewhere the nearest control of the same panel in that direction.
+    const QPoint centro = de->geometry().center();
+    QWidget* melhor = nullptr;
+    int menor = 0;
+    for (QWidget* w : Navegaveis) {
+        if (w == de || w->parentWidget() != de->parentWidget() || !w->isEnabled() || !w->isVisibleTo(this)) continue;
+        const QPoint d = w->geometry().center() - centro;
+        int frente = 0, lado = 0;
+        switch (tecla) {
+            case Qt::Key_Right: frente = d.x(), lado = d.y(); break;
+            case Qt::Key_Left: frente = -d.x(), lado = d.y(); break;
+            case Qt::Key_Down: frente = d.y(), lado = d.x(); break;
+            case Qt::Key_Up: frente = -d.y(), lado = d.x(); break;
+            default: return nullptr;
+        }
+        if (frente <= 4) continue;
+        const int custo = frente + 3 * std::abs(lado);
+        if (!melhor || custo < menor) {
+            melhor = w;
+            menor = custo;
+        }
+    }
+    return melhor;
+}
+
+bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(evento);
+        const bool seta = k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Up || k->key() == Qt::Key_Down;
+        if (seta && !(k->modifiers() & ~Qt::KeypadModifier)) {
+            if (QWidget* proximo = Vizinho(static_cast<QWidget*>(objeto), k->key())) proximo->setFocus(Qt::TabFocusReason);
+            return true;  // at the edge of its group the focus stays
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
 }
 
 void TForm1::MostrarEspera(const std::string& texto) {
@@ -408,15 +558,18 @@ void TForm1::MontarBotoes(QWidget* centro) {
             const TIcone icones[] = {TIcone::Esquerda, TIcone::Retrocesso, TIcone::Direita};
             const int xs[] = {8, (LarguraJanela - 32) / 2, 478 - 32};
             botao = BotaoPlano(pnVisor, b.Controle, dica, Icone(icones[b.Coluna]), xs[b.Coluna], 99, 32, 32);
+            botao->setAccessibleDescription(QString::fromUtf8(DescricaoDoGrupo(tecla.Grupo)));
         } else {
             QWidget* pai = painel == QLatin1String("pnOM") ? pnOM : painel == QLatin1String("pnCC") ? pnCC
                          : painel == QLatin1String("pnRC") ? pnRC : pnFinalizar;
             auto* p = new QPushButton(QString::fromUtf8(tecla.Rotulo), pai);
             p->setObjectName(nome);
             p->setToolTip(dica);
-            p->setAccessibleName(dica);
+            // A screen reader says the caption the user sees, then what it does.
+            p->setAccessibleName(QString::fromUtf8(tecla.Rotulo) + QStringLiteral(" — ") + dica);
+            p->setAccessibleDescription(dica + QStringLiteral(" (") + QString::fromUtf8(DescricaoDoGrupo(tecla.Grupo)) + QLatin1Char(')'));
             p->setFont(grande);
-            p->setFocusPolicy(Qt::NoFocus);
+            p->setFocusPolicy(Qt::TabFocus);
             p->setAutoDefault(false);
             if (nome == QLatin1String("bt_Saida") || nome == QLatin1String("bt_Completa")) {
                 p->setIcon(Icone(nome == QLatin1String("bt_Saida") ? TIcone::CompletarSaida : TIcone::Completar));
@@ -461,7 +614,9 @@ void TForm1::MontarTeclado(QWidget* centro) {
             t->setObjectName(QString::fromLatin1(nomes[n]));
             const TDefinicaoTecla& tecla = *ProcurarBotao(nomes[n]);
             t->setToolTip(QString::fromUtf8(tecla.Dica));
-            t->setAccessibleName(t->toolTip());
+            t->setAccessibleName(QString::fromUtf8(tecla.Dica) + QStringLiteral(" — ") + NomeDaNota(n));
+            t->setAccessibleDescription(QStringLiteral("tecla do piano; no teclado do computador, %1").arg(QChar(u"ZSXDCVGBHNJM"[n])));
+            t->setFocusPolicy(Qt::TabFocus);
             t->move(xs[static_cast<std::size_t>(n)], y0);
             connect(t, &TTeclaPiano::clicked, this, [this, &tecla] { Pressionar(tecla); });
             Teclas[static_cast<std::size_t>(n)] = t;
@@ -572,13 +727,39 @@ void TForm1::DefinirLinha(int linha, const std::string& texto) {
     fonte.setPixelSize(tamanho);
     while (tamanho > 10 && QFontMetrics(fonte).horizontalAdvance(t) > espaco) fonte.setPixelSize(--tamanho);
     l->setFont(fonte);
+    const bool novo = l->text() != t;
     l->setText(t);
+    // Read by a screen reader as what it is; a new result Y is announced.
+    static const char* const nomes[] = {"X", "expressão", "Y"};
+    l->setAccessibleName(QStringLiteral("%1: %2").arg(QString::fromUtf8(nomes[linha - 1]), t.trimmed()));
+    if (novo) {
+        QAccessibleEvent mudou(l, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&mudou);
+        if (linha == 3 && !t.trimmed().isEmpty()) {
+            QAccessibleEvent alerta(l, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alerta);
+        }
+    }
+    if (Visor && novo) {
+        Visor->setAccessibleDescription(Linhas[0]->accessibleName() + QStringLiteral("; ") + Linhas[1]->accessibleName() +
+                                        QStringLiteral("; ") + Linhas[2]->accessibleName());
+    }
     if (linha == 2 && Espera) PosicionarEspera();
     if (linha == 3) AcompanharClasse();  // the last line of every refresh
 }
 
 void TForm1::AtivarTocar(int linha, bool ativo) {
-    if (linha >= 1 && linha <= 3) BotoesTocar[static_cast<std::size_t>(linha - 1)]->setEnabled(ativo && ServicoMidi != nullptr);
+    // A line plays only through an output that sounds.
+    if (linha >= 1 && linha <= 3)
+        BotoesTocar[static_cast<std::size_t>(linha - 1)]->setEnabled(ativo && ServicoMidi != nullptr && PorQueNaoSoa().isEmpty());
+}
+
+QString TForm1::PorQueNaoSoa() const {
+    // The program's own service knows what its output device said when it
+    // opened (the built-in synthesizer without an audio device or a
+    // SoundFont takes notes silently).
+    if (auto* midi = dynamic_cast<TMidi*>(ServicoMidi.get())) return QString::fromStdString(midi->MidiOutput1().Aviso()).trimmed();
+    return {};
 }
 
 void TForm1::MostrarNumeros(bool mostrar) {
@@ -618,10 +799,12 @@ void TForm1::AtualizarMenuMidi() {
     On1->setEnabled(ha);
     Off1->setEnabled(ha);
     ConfiguraoMidi1->setEnabled(ha);
-    const bool ligado = MidiLigado();
+    // Switched on (by the settings file) through an output that turned out
+    // silent: shown as off, and the play buttons stay off.
+    const bool ligado = MidiLigado() && PorQueNaoSoa().isEmpty();
     On1->setChecked(ligado);
     Off1->setChecked(!ligado);
-    if (!ha)
+    if (!ligado)
         for (QToolButton* t : BotoesTocar) t->setEnabled(false);
 }
 
@@ -632,18 +815,42 @@ void TForm1::MostrarSaida() {
     if (!JSaida->isVisible()) {
         // The first time, put the log beside the calculator rather than over
         // it, where the screen has room; later the user's placement stays.
-        if (!JSaida->testAttribute(Qt::WA_Moved)) {
-            const QRect tela = screen() ? screen()->availableGeometry() : QRect();
-            if (tela.isValid() && JSaida->width() > tela.width()) JSaida->resize(tela.width(), JSaida->height());
-            QPoint canto = frameGeometry().topRight() + QPoint(8, 0);
-            if (tela.isValid() && canto.x() + JSaida->width() > tela.right())
-                canto.setX(std::max(tela.left(), tela.right() - JSaida->width()));
-            JSaida->move(canto);
-        }
+        if (!JSaida->testAttribute(Qt::WA_Moved)) PorAoLado(JSaida, Classe && Classe->isVisible() ? Classe : nullptr);
         JSaida->show();
+    } else {
+        // What was just written must not land out of sight behind another
+        // window of the program (the class window); the keys stay here.
+        JSaida->raise();
     }
     for (QWidget* w : BotoesDeSaida) w->setEnabled(true);
     for (QAction* a : ItensDeSaida) a->setEnabled(true);
+}
+
+void TForm1::PorAoLado(QWidget* janela, const QWidget* outra) {
+    const QRect tela = screen() ? screen()->availableGeometry() : QRect();
+    const QRect eu = frameGeometry();
+    if (!tela.isValid()) {
+        janela->move(eu.topRight() + QPoint(8, 0));
+        return;
+    }
+    // The side of the calculator with more room, unless the other window
+    // already stands there; narrower (down to its smallest width) rather
+    // than over the calculator.
+    const int aDireita = tela.right() - eu.right() - 8;
+    const int aEsquerda = eu.left() - tela.left() - 8;
+    const int minimo = std::max(janela->minimumWidth(), 320);
+    bool esquerda = aEsquerda > aDireita;
+    if (outra) {
+        const bool outraADireita = outra->frameGeometry().left() > eu.center().x();
+        if ((outraADireita ? aEsquerda : aDireita) >= minimo) esquerda = outraADireita;
+    }
+    const int espaco = esquerda ? aEsquerda : aDireita;
+    if (espaco >= minimo && espaco < janela->width()) janela->resize(espaco, janela->height());
+    if (janela->width() > tela.width()) janela->resize(tela.width(), janela->height());
+    QPoint canto = esquerda ? QPoint(eu.left() - 8 - janela->width(), eu.top()) : eu.topRight() + QPoint(8, 0);
+    canto.setX(std::clamp(canto.x(), tela.left(), std::max(tela.left(), tela.right() - janela->width())));
+    canto.setY(std::clamp(canto.y(), tela.top(), std::max(tela.top(), tela.bottom() - janela->height())));
+    janela->move(canto);
 }
 
 void TForm1::FecharSaida() {
@@ -693,7 +900,14 @@ void TForm1::bt_AbrirClick() {
 }
 
 bool TForm1::GravarEm(const QString& nome) {
-    const TResultadoArquivo r = GravarLog(nome, TextoParaArquivo(JSaida->Texto()));
+    const QString texto = TextoParaArquivo(JSaida->Texto());
+    TResultadoArquivo r = GravarLog(nome, texto);
+    // Text the user brought in that Windows-1252 cannot hold: in UTF-8, when
+    // the user agrees, rather than not at all.
+    if (r.ForaDoCp1252) {
+        if (!Dialogos->SalvarEmUtf8(this, r.Erro)) return false;
+        r = GravarLog(nome, texto, TCodificacaoDoLog::Utf8);
+    }
     if (!r.Ok) {
         Dialogos->Erro(this, QStringLiteral("Salvar"), r.Erro);
         return false;
@@ -747,7 +961,9 @@ bool TForm1::SalvarAudio(int linha) {
             ~TCursor() { QGuiApplication::restoreOverrideCursor(); }
         } cursor;
         GravarMelodiaEmWav(nome->toStdString(), m.Notas, Volume());
-    } catch (const TErroSom& e) {
+    } catch (const std::exception& e) {
+        // The synthesizer's own errors and any other (memory, above all, for
+        // a long line): none may reach the event loop.
         Dialogos->Erro(this, QStringLiteral("Salvar como áudio"), QString::fromStdString(e.what()));
         return false;
     }
@@ -788,31 +1004,16 @@ void TForm1::CriarClasse() {
     connect(Classe, &TJanelaClasse::NotaPedida, this, &TForm1::TeclarNota);
     connect(Classe, &TJanelaClasse::ConjuntoPedido, this, &TForm1::CarregarConjunto);
     connect(Classe, &TJanelaClasse::PassosPedidos, this, &TForm1::EscreverBloco);
+    // A row form played from the class window sounds like the note echo.
+    connect(Classe, &TJanelaClasse::NotaTocada, this, [this](int nota) { Tocar(NotaBase + nota, Volume()); });
 }
 
-void TForm1::bt_ClasseClick() {
+void TForm1::AbrirClasse() {
     CriarClasse();
     if (!Classe->isVisible()) {
         // The first time, beside the calculator on the side the output window
         // leaves free; later the user's placement stays.
-        if (!Classe->testAttribute(Qt::WA_Moved)) {
-            const QRect tela = screen() ? screen()->availableGeometry() : QRect();
-            const QRect eu = frameGeometry();
-            // The output window usually stands on the right: then the left is tried first.
-            const bool saidaADireita = JSaida->isVisible() && JSaida->frameGeometry().left() > eu.center().x();
-            const int aDireita = tela.isValid() ? tela.right() - eu.right() - 8 : Classe->width();
-            const int aEsquerda = tela.isValid() ? eu.left() - tela.left() - 8 : 0;
-            const bool esquerda = saidaADireita ? aEsquerda >= Classe->minimumWidth() : aDireita < Classe->width() && aEsquerda > aDireita;
-            const int espaco = esquerda ? aEsquerda : aDireita;
-            // Narrower rather than over the calculator, down to its smallest width.
-            if (espaco >= Classe->minimumWidth() && espaco < Classe->width()) Classe->resize(espaco, Classe->height());
-            QPoint canto = esquerda ? QPoint(eu.left() - 8 - Classe->width(), eu.top()) : eu.topRight() + QPoint(8, 0);
-            if (tela.isValid()) {
-                canto.setX(std::clamp(canto.x(), tela.left(), std::max(tela.left(), tela.right() - Classe->width())));
-                canto.setY(std::clamp(canto.y(), tela.top(), std::max(tela.top(), tela.bottom() - Classe->height())));
-            }
-            Classe->move(canto);
-        }
+        if (!Classe->testAttribute(Qt::WA_Moved)) PorAoLado(Classe, JSaida->isVisible() ? JSaida : nullptr);
         Classe->show();
     }
     AcompanharClasse();
@@ -820,8 +1021,13 @@ void TForm1::bt_ClasseClick() {
     Classe->activateWindow();
 }
 
+void TForm1::bt_ClasseClick() {
+    AbrirClasse();
+    Classe->MostrarConjunto();
+}
+
 void TForm1::Catalogo1Click() {
-    bt_ClasseClick();
+    AbrirClasse();
     Classe->MostrarCatalogo();
 }
 
@@ -838,6 +1044,39 @@ void TForm1::TeclarNota(int nota) {
 void TForm1::CarregarConjunto(const std::vector<int>& notas) {
     bt_LimparVisorClick();
     for (int n : notas) TeclarNota(n);
+}
+
+void TForm1::AnalisarPartitura1Click() {
+    if (const std::optional<QString> nome = Dialogos->PartituraParaAbrir(this)) AnalisarPartitura(*nome);
+}
+
+void TForm1::AnalisarPartitura(const QString& arquivo) {
+    if (!Partitura) {
+        Partitura = std::make_unique<TJanelaPartitura>(*Dialogos);
+        // A segment clicked: its set entered by the keys, its card shown.
+        connect(Partitura.get(), &TJanelaPartitura::ConjuntoPedido, this, [this](const std::vector<int>& notas) {
+            CarregarConjunto(notas);
+            bt_ClasseClick();
+            Classe->MostrarConjunto();
+            Partitura->raise();
+        });
+    }
+    Partitura->show();
+    Partitura->raise();
+    Partitura->activateWindow();
+    Partitura->Abrir(arquivo);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* evento) {
+    const QList<QUrl> urls = evento->mimeData()->urls();
+    if (!urls.isEmpty() && urls.front().isLocalFile()) evento->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* evento) {
+    const QList<QUrl> urls = evento->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    evento->acceptProposedAction();
+    AnalisarPartitura(urls.front().toLocalFile());
 }
 
 void TForm1::EscreverBloco(const QStringList& linhas) {

@@ -22,10 +22,12 @@ class QPrinter;
 class QToolButton;
 class QPushButton;
 class TCred;
+class TIndicadorDeFoco;
 class TDialogos;
 class TJSaida;
 class TJanelaAjuda;
 class TJanelaClasse;
+class TJanelaPartitura;
 class TTeclaPiano;
 struct TMelodia;
 
@@ -102,6 +104,10 @@ public:
     // after a clear of the display (the class window's clicks).
     void TeclarNota(int nota);
     void CarregarConjunto(const std::vector<int>& notas);
+    // "Analisar partitura ...": a score file chosen, or dropped on the window,
+    // opens in the score window (made the first time).
+    void AnalisarPartitura1Click();
+    void AnalisarPartitura(const QString& arquivo);
     // Lines written into the log as one block, and the output window shown.
     void EscreverBloco(const QStringList& linhas);
     // The computer keyboard as a one-octave piano.
@@ -119,6 +125,7 @@ public:
     std::unique_ptr<TJanelaAjuda> DonoAjuda;
     std::unique_ptr<TJanelaClasse> DonoClasse;
     TJanelaClasse* Classe = nullptr;
+    std::unique_ptr<TJanelaPartitura> Partitura;
     TJSaida* JSaida = nullptr;
     TCred* Cred = nullptr;
     TJanelaAjuda* Ajuda = nullptr;
@@ -127,7 +134,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    // The arrows within a group of buttons.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
 private:
     void MontarMenu();
@@ -135,15 +146,28 @@ private:
     void MontarVisor(QWidget* centro);
     void MontarBotoes(QWidget* centro);
     void MontarTeclado(QWidget* centro);
+    // Keyboard reach: the Tab order, the arrows, the focus ring, F10.
+    void MontarTeclasDeFoco(QWidget* centro);
+    // The control the arrow key `tecla` moves to from `de`, in its group.
+    QWidget* Vizinho(QWidget* de, int tecla) const;
     void Teclar(CodigoTecla tecla);
     // Runs one step of an event; an error that escapes it is shown to the
     // user instead of ending the program in the middle of the event loop.
     template <class F> void Protegido(const char* titulo, F&& passo);
     void Pressionar(const TDefinicaoTecla& tecla);
     void AtualizarMenuMidi();
+    // Why the MIDI output would not sound ("" when it would, or when the
+    // service cannot tell).
+    QString PorQueNaoSoa() const;
     // The notes display line 1..3 plays, as its play button sends them.
     TMelodia MelodiaDaLinha(int linha) const;
     void CriarClasse();
+    // Shows the class window (made the first time), brought up to date and raised.
+    void AbrirClasse();
+    // Places a window of the program beside this one, the first time it is
+    // shown: on the side with more room, or the side `outra` (another window
+    // beside this one) leaves free.
+    void PorAoLado(QWidget* janela, const QWidget* outra);
     void AcompanharClasse();
     bool GravarEm(const QString& nome);
     QFrame* Painel(QWidget* centro, const char* nome, int x, int y, int l, int a);
@@ -155,6 +179,9 @@ private:
     std::unique_ptr<TServicoMidi> ServicoMidi;
 
     std::array<QLabel*, 3> Linhas{};
+    QFrame* Visor = nullptr;  // the display, first in the Tab order
+    TIndicadorDeFoco* Indicador = nullptr;
+    QList<QWidget*> Navegaveis;  // every control in Tab order
     QLabel* Espera = nullptr;  // what the calculator waits for, or a short message
     bool EsperaEhAviso = false;
     void PosicionarEspera();
@@ -172,6 +199,7 @@ public:
     QAction* Abrir1 = nullptr;
     QAction* Salvar1 = nullptr;
     QAction* Salvarcomo1 = nullptr;
+    QAction* AnalisarPartitura1 = nullptr;
     QAction* Imprimir1 = nullptr;
     QAction* Fim1 = nullptr;
     QAction* Visor1 = nullptr;

@@ -21,7 +21,11 @@ TJSaida::TJSaida(QWidget* pai) : QWidget(pai, Qt::Window) {
     fonte.setStyleHint(QFont::Monospace);
     fonte.setPixelSize(20);
     Memo1->setFont(fonte);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The log is a fixed-width text: the tables, matrices and worked steps
+    // are laid out in columns and lose their shape when wrapped.  A long
+    // line scrolls sideways instead.
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setUndoRedoEnabled(true);
     // The text field fills the window.
@@ -108,6 +112,7 @@ void TJSaida::Limpar() {
     PontoSeguinte = QTextCursor();
     AncoraGuardada = PosicaoGuardada = -1;
     TrechoInicio = TrechoFim = -1;
+    CabecalhoInicio = CabecalhoFim = QTextCursor();
 }
 
 void TJSaida::LimparDesfazivel(const std::function<void()>& limpeza) {
@@ -143,6 +148,11 @@ void TJSaida::Inserir(const std::string& texto) {
     const QString t = QString::fromStdString(TextoParaOLog(texto, noFim && TerminaSemFimDeLinha()));
     if (t.isEmpty()) return;
 
+    // A result that follows its own "Original:" header, written on an
+    // earlier key (a listing completed later), is shown together with it.
+    int mostrarDesde = ponto;
+    if (!CabecalhoInicio.isNull() && CabecalhoFim.position() == ponto) mostrarDesde = CabecalhoInicio.position();
+
     const int ancora = visivel.anchor();
     const int posicao = visivel.position();
     QTextCursor c(Memo1->document());
@@ -150,12 +160,22 @@ void TJSaida::Inserir(const std::string& texto) {
     c.insertText(t);
     const int tamanho = c.position() - ponto;
 
+    const bool cabecalho = t.startsWith(QLatin1String("Original:")) || t.startsWith(QLatin1String("\nOriginal:"));
+    if (cabecalho) {
+        CabecalhoInicio = QTextCursor(Memo1->document());
+        CabecalhoInicio.setPosition(ponto);
+        CabecalhoFim = QTextCursor(Memo1->document());
+        CabecalhoFim.setPosition(ponto + tamanho);
+    } else {
+        CabecalhoInicio = CabecalhoFim = QTextCursor();
+    }
+
     if (!selecao) {
         c.setPosition(ponto + tamanho);
         Memo1->setTextCursor(c);
         PontoSeguinte = QTextCursor();
         AncoraGuardada = PosicaoGuardada = -1;
-        MostrarTrecho(ponto, ponto + tamanho);
+        MostrarTrecho(mostrarDesde, ponto + tamanho);
         return;
     }
     // Keep the same characters selected: an end after the new text, or the
@@ -174,7 +194,7 @@ void TJSaida::Inserir(const std::string& texto) {
     PontoSeguinte.setPosition(ponto + tamanho);
     AncoraGuardada = s.anchor();
     PosicaoGuardada = s.position();
-    MostrarTrecho(ponto, ponto + tamanho);
+    MostrarTrecho(mostrarDesde, ponto + tamanho);
 }
 
 void TJSaida::AcrescentarLinhas(const QStringList& linhas) {

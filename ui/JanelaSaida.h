@@ -68,6 +68,9 @@ private:
     // Where the operations' last line ended, while the user keeps a selection:
     // the following lines go after it, in the order written.
     QTextCursor PontoSeguinte;
+    // The last line written when it was an "Original:" header: what is
+    // written right after it later belongs to it.
+    QTextCursor CabecalhoInicio, CabecalhoFim;
     int AncoraGuardada = -1;
     int PosicaoGuardada = -1;
 };

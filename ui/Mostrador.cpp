@@ -137,6 +137,30 @@ void TMostrador::Desenhar(QPainter& p, const QRectF& area) const {
     preenchimentoX.setAlphaF(0.16);
     poligono(FiguraAtual.X, QPen(corX, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin), preenchimentoX);
 
+    // The path of an ordering, with a small arrowhead halfway along each step
+    // so that the order reads without numbers.
+    const std::vector<int>& caminho = FiguraAtual.Caminho;
+    if (caminho.size() >= 2) {
+        QColor corCaminho = corX;
+        corCaminho.setAlphaF(0.8);
+        p.setPen(QPen(corCaminho, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(corCaminho);
+        for (std::size_t i = 0; i + 1 < caminho.size(); ++i) {
+            const QPointF a = g.Ponto(caminho[i]), b = g.Ponto(caminho[i + 1]);
+            p.drawLine(a, b);
+            const QPointF d = b - a;
+            const double comprimento = std::hypot(d.x(), d.y());
+            if (comprimento < 1) continue;
+            const QPointF u = d / comprimento, n(-u.y(), u.x());
+            const QPointF ponta = (a + b) / 2 + u * 4.0;
+            const double lado = std::max(3.5, g.RaioDoPonto * 0.45);
+            p.drawPolygon(QPolygonF{ponta, ponta - u * lado * 1.6 + n * lado, ponta - u * lado * 1.6 - n * lado});
+        }
+        p.setPen(QPen(corX, std::max(2.0, g.RaioDoPonto * 0.3)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(g.Ponto(caminho.front()), g.RaioDoPonto + 4.5, g.RaioDoPonto + 4.5);
+    }
+
     // The points and their numbers.
     QFont fonte = p.font();
     fonte.setPixelSize(static_cast<int>(std::clamp(g.RaioDoPonto * 1.35, 11.0, 18.0)));
@@ -144,7 +168,7 @@ void TMostrador::Desenhar(QPainter& p, const QRectF& area) const {
     const double raioDoNumero = g.Raio + g.RaioDoPonto + fonte.pixelSize() * 0.75;
     for (int n = 0; n < 12; ++n) {
         const QPointF c = g.Ponto(n);
-        const bool emX = Contem(FiguraAtual.X, n);
+        const bool emX = Contem(FiguraAtual.X, n) || Contem(FiguraAtual.Caminho, n);
         const bool emY = Contem(FiguraAtual.Y, n);
         if (emY) {
             // Y is a ring around the point, so a note of both sets shows both.

@@ -20,6 +20,9 @@ struct TFiguraMostrador {
     // measured in semitones, so an odd n passes between two points.
     std::vector<int> Eixos;
     std::vector<int> FormaNormal;  // X's normal form: the arc runs from its first note to its last
+    // An ordering (a twelve-tone row) drawn as an open path from note to
+    // note, its first note ringed; its points are filled like X's.
+    std::vector<int> Caminho;
 };
 
 class TMostrador : public QWidget {

@@ -11,7 +11,10 @@
 #include "calculator/Processador.h"
 #include "calculator/Teclas.h"
 #include "classes/Classes.h"
+#include "classes/ConjuntosDoVisor.h"
+#include "classes/Serie.h"
 #include "classes/Texto.h"
+#include "som/Melodia.h"
 #include "web/Sessao.h"
 
 using emscripten::val;
@@ -62,7 +65,7 @@ val NotasOuNulo(const std::optional<TMascara>& m) { return m ? ArrayJs(NotasDaMa
 // X and Y of the calculator's own lines: {dadas, x, y, mascaraX, mascaraY}
 // (x and y ascending, null when there is none; a mask of 0 for none).
 val ConjuntosDe(const TSessao& s) {
-    const TConjuntosDoVisor c = s.Conjuntos();
+    const TSessao::TConjuntos c = s.Conjuntos();
     val r = val::object();
     r.set("dadas", ArrayJs(c.DadasX));
     r.set("x", NotasOuNulo(c.X));
@@ -149,6 +152,88 @@ val CartaoDe(const std::string& texto) {
     return r;
 }
 
+val CamposJs(const std::vector<TCampo>& campos) {
+    val r = val::array();
+    for (const TCampo& c : campos) {
+        val campo = val::object();
+        campo.set("rotulo", c.Rotulo);
+        campo.set("valor", c.Valor);
+        r.call<void>("push", campo);
+    }
+    return r;
+}
+
+// The row card of the display's first line when it is a twelve-tone row,
+// else null: {rotulo, matriz (12 x 12), destaques (12 x 12, the cells on
+// a combinatorial form), topo, esquerda, direita, base (the labels around
+// the matrix), formas (label -> notes), sons (label -> the notes as played),
+// serie, campos}.
+val SerieDoVisor(const std::string& texto) {
+    const auto notas = LerConjuntoDoVisor(texto);
+    const auto serie = notas ? SerieDe(*notas) : std::nullopt;
+    if (!serie) return val::null();
+    const TCartaoDeSerie c = MontarCartaoDeSerie(*serie);
+    val matriz = val::array(), destaques = val::array();
+    val topo = val::array(), esquerda = val::array(), direita = val::array(), base = val::array();
+    for (int r = 0; r < 12; ++r) {
+        const auto k = static_cast<std::size_t>(r);
+        val linha = val::array(), destaque = val::array();
+        for (int col = 0; col < 12; ++col) {
+            linha.call<void>("push", c.Matriz[k][static_cast<std::size_t>(col)]);
+            destaque.call<void>("push", NaFormaCombinatoria(c, r, col));
+        }
+        matriz.call<void>("push", linha);
+        destaques.call<void>("push", destaque);
+        topo.call<void>("push", RotuloDaForma({TTipoDeForma::I, c.Matriz[0][k]}));
+        base.call<void>("push", RotuloDaForma({TTipoDeForma::RI, c.Matriz[0][k]}));
+        esquerda.call<void>("push", RotuloDaForma({TTipoDeForma::P, c.Matriz[k][0]}));
+        direita.call<void>("push", RotuloDaForma({TTipoDeForma::R, c.Matriz[k][0]}));
+    }
+    // Each form's notes, and the notes a play button would sound for it.
+    val formas = val::object(), sons = val::object();
+    for (int i = 0; i < kFormasDaSerie; ++i) {
+        const TSerie& f = c.Formas[static_cast<std::size_t>(i)];
+        const std::vector<int> notas(f.begin(), f.end());
+        formas.set(RotuloDaForma(FormaDeIndice(i)), ArrayJs(notas));
+        std::string texto;
+        for (const int n : notas) texto += std::to_string(n) + ' ';
+        sons.set(RotuloDaForma(FormaDeIndice(i)), ArrayJs(LerMelodia(texto).Notas));
+    }
+    val r = val::object();
+    r.set("rotulo", RotuloDaForma(c.Forma));
+    r.set("serie", ArrayJs(std::vector<int>(c.Serie.begin(), c.Serie.end())));
+    r.set("matriz", matriz);
+    r.set("destaques", destaques);
+    r.set("topo", topo);
+    r.set("esquerda", esquerda);
+    r.set("direita", direita);
+    r.set("base", base);
+    r.set("formas", formas);
+    r.set("sons", sons);
+    r.set("campos", CamposJs(CamposDaSerie(c)));
+    return r;
+}
+
+// The comparison of X and Y, the display's first and third lines, with the
+// operations relating them ({x, y, campos}); null when there is no Y.
+val ComparacaoDoVisor(const std::string& entrada, const std::string& expressao, const std::string& resultado) {
+    const auto x = LerConjuntoDoVisor(entrada);
+    const auto y = LerResultadoDoVisor(expressao, resultado);
+    if (!x || !y) return val::null();
+    TLeituraDeConjunto lx, ly;
+    lx.Valida = ly.Valida = true;
+    lx.Conjunto = MascaraDe(*x);
+    lx.NotasDadas = *x;
+    ly.Conjunto = MascaraDe(*y);
+    ly.NotasDadas = *y;
+    const TComparacao c = CompararConjuntos(lx, ly);
+    val r = val::object();
+    r.set("x", c.X);
+    r.set("y", c.Y);
+    r.set("campos", CamposJs(CamposDaComparacao(c)));
+    return r;
+}
+
 // The log's text (UTF-8) as the bytes of a saved file, by the desktop's own
 // codec: {ok, bytes} or {ok: false, caractere, linha, coluna}.
 val CodificarCp1252(const std::string& texto) {
@@ -200,6 +285,7 @@ EMSCRIPTEN_BINDINGS(quiral) {
         .function("definirSom", &TSessao::DefinirSom)
         .function("tomarNotas", &NotasTomadas)
         .function("linha", &TSessao::Linha)
+        .function("linhaInteira", &TSessao::LinhaInteira)
         .function("tocavel", &TSessao::Tocavel)
         .function("numeros", &TSessao::Numeros)
         .function("notasDaLinha", &NotasDaLinha)
@@ -214,6 +300,9 @@ EMSCRIPTEN_BINDINGS(quiral) {
     emscripten::function("textoParaOLog", &TextoParaOLogJs);
     emscripten::function("linhasDoCatalogo", &LinhasDoCatalogoJs);
     emscripten::function("procurarNoCatalogo", &ProcurarNoCatalogoJs);
+
+    emscripten::function("serieDe", &SerieDoVisor);
+    emscripten::function("comparacaoDoVisor", &ComparacaoDoVisor);
     emscripten::function("codificarCp1252", &CodificarCp1252);
     emscripten::function("textoDoArquivo", &TextoDoArquivo);
     emscripten::function("textoParaArquivo", &TextoParaArquivoJs);

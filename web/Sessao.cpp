@@ -1,6 +1,7 @@
 #include "web/Sessao.h"
 
 #include "calculator/Teclas.h"
+#include "classes/ConjuntosDoVisor.h"
 #include "operations/Operacoes.h"
 #include "som/Melodia.h"
 
@@ -90,12 +91,24 @@ std::vector<int> TSessao::NotasDaLinha(int linha) const {
     return LerMelodia(TextoParaTocar(linha, Calc->Linhas[static_cast<std::size_t>(linha)])).Notas;
 }
 
-TConjuntosDoVisor TSessao::Conjuntos() const {
-    return ConjuntosDoVisor(Calc->Linhas[Entrada], Calc->Linhas[Expressao], Calc->Linhas[Resultado]);
+const std::string& TSessao::LinhaInteira(int linha) const {
+    static const std::string nenhuma;
+    constexpr int Indices[] = {Entrada, Expressao, Resultado};
+    return linha >= 1 && linha <= 3 ? Calc->Linhas[static_cast<std::size_t>(Indices[linha - 1])] : nenhuma;
+}
+
+TSessao::TConjuntos TSessao::Conjuntos() const {
+    TConjuntos c;
+    if (const auto x = LerConjuntoDoVisor(Calc->Linhas[Entrada])) {
+        c.DadasX = *x;
+        c.X = MascaraDe(*x);
+    }
+    if (const auto y = LerResultadoDoVisor(Calc->Linhas[Expressao], Calc->Linhas[Resultado])) c.Y = MascaraDe(*y);
+    return c;
 }
 
 bool TSessao::EscreverPassos() {
-    const TConjuntosDoVisor c = Conjuntos();
+    const TConjuntos c = Conjuntos();
     if (c.DadasX.empty()) return false;
     // One block at the insertion point, as the desktop's class window writes it.
     std::string bloco;

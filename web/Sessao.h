@@ -10,6 +10,7 @@
 // empty (DefinirLogVazio), which decides the "Original: " header.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,16 @@ public:
     // is not a whole number.
     std::vector<int> NotasDaLinha(int linha) const;
     const TCalculadora& Calculadora() const { return *Calc; }
+    // A display line 1..3 whole, as the calculator holds it: the display
+    // shows only its last 58 characters (Linha).  Empty for any other number.
+    const std::string& LinhaInteira(int linha) const;
     // X and Y as the desktop's class window follows them: from the
     // calculator's whole lines, not from the display's 58-character window.
-    TConjuntosDoVisor Conjuntos() const;
+    struct TConjuntos {
+        std::vector<int> DadasX;  // X as entered
+        std::optional<TMascara> X, Y;
+    };
+    TConjuntos Conjuntos() const;
     // "Passo a passo": the prime form of X worked step by step, written to
     // the log as one block (TomarSaida hands it over).  False without an X.
     bool EscreverPassos();

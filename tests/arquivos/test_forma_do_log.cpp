@@ -63,6 +63,25 @@ TEST(FormaDoLog, TextoEscritoNoLog) {
     for (const auto& c : casos) EXPECT_EQ(TextoParaOLog(c.escrito, c.noFimDeLinhaAberta), c.noLog) << c.escrito;
 }
 
+// A log is Windows-1252; UTF-8 only when asked, and then every character,
+// readable again as the UTF-8 it is.
+TEST(FormaDoLog, BytesDoArquivoEmWindows1252OuUtf8) {
+    const std::string cp = "a\u00E7\u00E3o \u2014\r\n";
+    const TCodificacaoCp1252 w = BytesDoLog(cp, TCodificacaoDoLog::Windows1252);
+    ASSERT_TRUE(w.Ok);
+    EXPECT_EQ(w.Bytes, "a\xE7\xE3o \x97\r\n");
+    const std::string seta = "ok\r\nnota \u2192 sol\r\n";
+    const TCodificacaoCp1252 falha = BytesDoLog(seta, TCodificacaoDoLog::Windows1252);
+    EXPECT_FALSE(falha.Ok);
+    EXPECT_EQ(falha.Caractere, "\u2192");
+    EXPECT_EQ(falha.Linha, 2);
+    const TCodificacaoCp1252 u = BytesDoLog(seta, TCodificacaoDoLog::Utf8);
+    ASSERT_TRUE(u.Ok);
+    EXPECT_EQ(u.Bytes, seta);
+    EXPECT_TRUE(ArquivoEmUtf8(u.Bytes));
+    EXPECT_EQ(TextoDeArquivoAberto(u.Bytes), seta);
+}
+
 TEST(FormaDoLog, NomeGanhaTxtSemExtensaoDeTresLetras) {
     const std::pair<const char*, const char*> casos[] = {
         {"notas", "notas.txt"},     {"notas.doc", "notas.doc"},     {"notas.md", "notas.md.txt"},

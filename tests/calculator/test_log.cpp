@@ -2,6 +2,7 @@
 // each owns its lines, its log and its pending header.
 #include <thread>
 
+#include "arquivos/Cp1252.h"
 #include "tests/calculator/Bancada.h"
 
 namespace {
@@ -121,6 +122,26 @@ TEST(DuasCalculadoras, EmDuasLinhasDeExecucaoAoMesmoTempo) {
         });
     for (auto& t : linhas) t.join();
     EXPECT_EQ(juntas, sozinhas);
+}
+
+// Saved logs are Windows-1252: whatever the calculator writes into its log
+// must be storable there, for every set and every key that writes.
+TEST(EscritorDeLinhas, EveryLineTheKeysWriteFitsTheSavedFilesCodePage) {
+    for (unsigned m = 1; m < 4096; ++m) {
+        Bancada b;
+        std::string teclas;
+        for (int n = 0; n < 12; ++n)
+            if (m & (1u << n)) teclas += std::to_string(n) + " ";
+        b.Teclas(teclas + "FP FN Vi VI iO Ci MD CC SI ST MI XS Ti 5 R = Sb 0 = sb 1 =");
+        const TCodificacaoCp1252 c = Utf8ParaCp1252(b.Saida.Texto);
+        ASSERT_TRUE(c.Ok) << teclas << ": \"" << c.Caractere << "\" line " << c.Linha;
+    }
+    // The subset and superset listings, on a few sizes.
+    for (const char* teclas : {"0 4 7 Sn 5 =", "0 1 2 3 4 5 sn 3 =", "0 3 6 9 dn 2 =", "0 2 4 db 0 2 ="}) {
+        Bancada b;
+        b.Teclas(teclas);
+        EXPECT_TRUE(Utf8ParaCp1252(b.Saida.Texto).Ok) << teclas;
+    }
 }
 
 }  // namespace

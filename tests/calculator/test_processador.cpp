@@ -397,6 +397,8 @@ TPrevisto Prever(const TDefinicaoTecla& tecla, const TExemplar& ex, const TFoto&
         p.Estado = "Q";
         p.Operando = x;
         if (lista) {
+            // A listing completed without its size waits for no number.
+            if (e == 'M') p.Numeros = false;
             p.Resultado = "";
             p.Contagem = 0;
             p.LogNovo = " " + p.Expressao + "\n" + Bloco(y, std::string(ex.Pendente) + " =");
@@ -651,6 +653,7 @@ TEST(Processador, RotulosDosNumeros) {
         {"0 dn", true},         {"0 sb", false},       {"0 sn 5", false},      {"0 sn R", true},
         {"0 Ti 5 BS", true},    {"0 Ti - BS", true},   {"0 Ti - 5 BS", true},  {"0 Ti 5 R BS", false},
         {"0 Ti CLR", false},    {"0 Ti -", true},      {"0 Ti - 5", false},    {"0 Ti R", true},
+        {"0 sn =", false},      {"0 Sn =", false},     {"0 dn =", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string("keys: ") + c.teclas);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "arquivos/Cp1252.h"
 #include "core/ColecaoNotas.h"
 #include "classes/Classes.h"
 #include "classes/Json.h"
@@ -302,6 +303,55 @@ TEST(NomesComuns, AccentsCaseAndBlanksAreIgnored) {
     EXPECT_EQ(ProcurarNomeComum(""), nullptr);
 }
 
+// The same name as other keyboards and systems send it: decomposed accents,
+// no-break and other spaces, compatibility forms; and the same for notes and
+// class names.
+TEST(NomesComuns, UnicodeIsNormalisedBeforeMatching) {
+    struct TCaso {
+        const char* Texto;
+        const char* Notas;
+    };
+    const TCaso casos[] = {
+        {"tri\xcc\x81" "ade maior", "0 4 7"},                 // i + combining acute
+        {"TRI\xcc\x81" "ADE\xc2\xa0" "MAIOR", "0 4 7"},       // and a no-break space
+        {"escala octato\xcc\x82nica", "0 1 3 4 6 7 9 10"},    // o + combining circumflex
+        {"sexta\xe2\x80\xaf" "alema\xcc\x83", "8 0 3 6"},     // narrow no-break space, a + tilde
+        {"acorde de se\xcc\x81tima\xe3\x80\x80" "da dominante", "7 11 2 5"},  // ideographic space
+        {"\xef\xbd\x94riade maior", "0 4 7"},                 // full-width t
+        {"0\xc2\xa0" "4\xe2\x80\x87" "7", "0 4 7"},           // notes apart by no-break and figure spaces
+        {"\xef\xbc\x90,\xef\xbc\x94,\xef\xbc\x97", "0 4 7"},  // full-width digits
+        {"4\xe2\x80\x90Z15", "0 1 4 6"},                      // a typographic hyphen
+        {"3\xe2\x88\x92" "11B", "0 4 7"},                     // the minus sign
+    };
+    for (const TCaso& c : casos) {
+        const TLeituraDeConjunto l = LerConjuntoDeClasse(c.Texto);
+        ASSERT_TRUE(l.Valida) << c.Texto << ": " << l.Erro;
+        EXPECT_EQ(l.Conjunto, Conjunto(c.Notas)) << c.Texto;
+    }
+    for (const char* ruim : {"tr\xff" "iade maior", "\xc3", "0 4 \xed\xa0\x80"}) {
+        const TLeituraDeConjunto l = LerConjuntoDeClasse(ruim);
+        EXPECT_FALSE(l.Valida);
+        EXPECT_NE(l.Erro.find("UTF-8"), std::string::npos) << l.Erro;
+    }
+}
+
+// The catalogue stands for classes: every name of the table appears there,
+// on its class, marked with its member when it has one.
+TEST(NomesComuns, TheCatalogueListsTheNamesOfBothMembers) {
+    const auto cartoes = CartoesDoCatalogo();
+    for (const TNomeComum& n : NomesComuns()) {
+        const std::string esperado = std::string(n.Nome) + (n.Tipo.empty() ? "" : " (" + std::string(n.Tipo) + ")");
+        const auto cartao = std::find_if(cartoes.begin(), cartoes.end(), [&](const auto& c) { return c.Nome == n.Classe; });
+        ASSERT_NE(cartao, cartoes.end()) << n.Classe;
+        EXPECT_NE(std::find(cartao->NomesComuns.begin(), cartao->NomesComuns.end(), esperado), cartao->NomesComuns.end())
+            << esperado;
+    }
+    const auto tres11 = std::find_if(cartoes.begin(), cartoes.end(), [](const auto& c) { return c.Nome == "3-11"; });
+    EXPECT_EQ(tres11->NomesComuns, (std::vector<std::string>{"tríade menor (A)", "tríade maior (B)"}));
+    // A card of one set keeps the names of that set only.
+    EXPECT_EQ(MontarCartao(Conjunto("0 3 7")).NomesComuns, std::vector<std::string>{"tríade menor"});
+}
+
 // --------------------------------------------------------------------------
 // Reading a set
 
@@ -494,6 +544,17 @@ TEST(Passos, TheWorkingLeadsToTheCalculatorsAnswerForEverySet) {
     }
 }
 
+// The working goes into the log, which is saved in Windows-1252: not one
+// character of it may be missing from that code page.
+TEST(Passos, EveryLineFitsTheSavedLogsCodePage) {
+    for (unsigned m = 0; m < 4096; ++m) {
+        for (const std::string& l : PassosDaFormaPrima(NotasDaMascara(static_cast<TMascara>(m)))) {
+            const TCodificacaoCp1252 c = Utf8ParaCp1252(l);
+            ASSERT_TRUE(c.Ok) << m << ": \"" << c.Caractere << "\" in " << l;
+        }
+    }
+}
+
 TEST(Passos, SaysWhereForteOrRahnChoosesOtherwise) {
     const std::vector<std::string> p = PassosDaFormaPrima(std::vector<int>{8, 3, 0, 7, 1});
     EXPECT_EQ(p.front(), "Forma prima de 8 3 0 7 1, passo a passo");
@@ -538,7 +599,9 @@ TEST(Json, ComparisonFieldsNullsAndRounding) {
     EXPECT_TRUE(j["r"].is_null());
     EXPECT_TRUE(j["inclusao_literal"].is_null());
     EXPECT_EQ(j["k"], true);
-    EXPECT_EQ(j.size(), 16u);
+    EXPECT_EQ(j.size(), 17u);
+    // No operation takes a triad to a seventh chord.
+    EXPECT_EQ(j["relacao"], nlohmann::json({{"operacoes", nlohmann::json::array()}, {"mesma_classe", false}, {"forma", nullptr}}));
     const auto mesmo = nlohmann::json::parse(ComparacaoEmJson(CompararConjuntos(Conjunto("0 4 7"), Conjunto("1 4 8"))));
     EXPECT_TRUE(mesmo["k"].is_null());
     EXPECT_TRUE(mesmo["kh"].is_null());
@@ -552,7 +615,11 @@ TEST(Json, TheCatalogueReadsBackByName) {
         EXPECT_EQ(c["nome"], Catalogo()[i].Nome);
         const TLeituraDeConjunto l = LerConjuntoDeClasse(c["nome"].get<std::string>());
         ASSERT_TRUE(l.Valida);
-        EXPECT_EQ(nlohmann::json::parse(CartaoEmJson(MontarCartao(l.Conjunto))), c) << c["nome"];
+        // A catalogue card stands for its class: its common names are those
+        // of both members, marked A or B; the rest is the prime form's card.
+        auto cartao = nlohmann::json::parse(CartaoEmJson(MontarCartao(l.Conjunto)));
+        cartao["nomes_comuns"] = NomesComunsDaClasse(static_cast<int>(i));
+        EXPECT_EQ(cartao, c) << c["nome"];
     }
     const auto seis = nlohmann::json::parse(CatalogoEmJson(6));
     EXPECT_EQ(seis.size(), 50u);

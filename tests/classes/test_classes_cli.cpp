@@ -35,7 +35,7 @@ TEST(ClassesCli, TheCardAsText) {
     EXPECT_EQ(r.Erro, "");
     for (const char* linha : {"Conjunto:                   0 4 7\n", "Classe:                     3-11\n",
                               "Nomes comuns:               tríade maior\n",
-                              "Forma prima (Quiral):       0 3 7\n", "Forma prima (Forte):        0 3 7\n",
+                              "Forma normal (Quiral):      0 4 7\n", "Forma prima (Quiral):       0 3 7\n", "Forma prima (Forte):        0 3 7\n",
                               "Forma prima (Rahn):         0 3 7\n", "Vetor intervalar:           0 0 1 1 1 0\n",
                               "Parceiro Z:                 nenhum\n", "Complemento:                9-11\n",
                               "Vetor de invariância:       1 0 0 0 5 6 5 5\n",
@@ -90,6 +90,7 @@ TEST(ClassesCli, Catalogue) {
     ASSERT_EQ(tres.Estado, 0);
     EXPECT_TRUE(tres.Saida.starts_with("Catálogo das classes de conjuntos: 12 classes de 3 notas\n\n"));
     EXPECT_TRUE(Contem(tres.Saida, "Classe:                     3-12\n"));
+    EXPECT_TRUE(Contem(tres.Saida, "Nomes comuns:               tríade menor (A), tríade maior (B)\n"));
     EXPECT_FALSE(Contem(tres.Saida, "4-1\n"));
     EXPECT_EQ(nlohmann::json::parse(Executar({"--catalogo", "--tamanho", "10", "--json"}).Saida).size(), 6u);
 }

@@ -9,10 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "calculator/Processador.h"
+#include "calculator/VisorMemoria.h"
 #include "cli/Cli.h"
 #include "gerado/Versao.h"
 
@@ -30,15 +33,18 @@ std::string Ler(const std::filesystem::path& p) {
     return s.str();
 }
 
-// Runs quiral-cli without a shell; standard input from a file.
-Execucao Rodar(const std::vector<std::string>& argumentos, const std::string& entrada = "") {
+// Runs quiral-cli without a shell; standard input from a file, standard
+// output into a file or into `destino` (a device such as /dev/full).
+Execucao Rodar(const std::vector<std::string>& argumentos, const std::string& entrada = "",
+               const std::string& destino = "") {
     const auto dir = std::filesystem::temp_directory_path() / ("quiral-cli-teste-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "in", std::ios::binary) << entrada;
     const pid_t pid = fork();
     if (pid == 0) {
         const int in = open((dir / "in").c_str(), O_RDONLY);
-        const int out = open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int out = destino.empty() ? open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)
+                                        : open(destino.c_str(), O_WRONLY);
         const int err = open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(in, 0);
         dup2(out, 1);
@@ -56,7 +62,7 @@ Execucao Rodar(const std::vector<std::string>& argumentos, const std::string& en
     int status = 0;
     waitpid(pid, &status, 0);
     r.estado = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.saida = Ler(dir / "out");
+    if (destino.empty()) r.saida = Ler(dir / "out");
     r.erro = Ler(dir / "err");
     std::filesystem::remove_all(dir);
     return r;
@@ -153,7 +159,9 @@ TEST(Cli, Erros) {
         {{"--estado"}, "", 2, {"--estado"}},
         {{"--state", "--display"}, "", 2, {"--state", "--display"}},
         {{"-e"}, "", 2, {"-e"}},
-        {{"/nao/existe/teclas.txt"}, "", 1, {"/nao/existe/teclas.txt"}},
+        {{"/nao/existe/teclas.txt"}, "", 1, {"/nao/existe/teclas.txt", "não existe"}},
+        // A folder opens but cannot be read: that is no empty key file.
+        {{"/"}, "", 1, {"\"/\"", "é uma pasta"}},
     };
     for (const auto& c : casos) {
         std::string args;
@@ -250,4 +258,156 @@ TEST(Cli, ModoInterativoDaOMesmoEstadoQueMenosE) {
     EXPECT_NE(saida2.str().find("Deslocamentos=[2 0 0]\n"), std::string::npos) << saida2.str();
     EXPECT_EQ(saida2.str().substr(saida2.str().find("Estado=[")),
               Rodar({"--state", "-e", doze + doze + doze + "> > CLR"}).saida);
+}
+
+// Every kind of answer: a full disk under standard output is a failure,
+// said on standard error, never a success.
+TEST(Cli, EscritaQueFalhaNaSaidaPadraoEErro) {
+    const std::vector<std::string> casos[] = {
+        {"--classe", "0,4,7"}, {"-e", "0 4 7 FP"}, {"--catalogo", "--json"}, {"--help"},
+        {"--version"}, {"--teclas"}, {"--state", "-e", "0 4 7"}, {"--display", "-e", "0"},
+        {"-e", "0 1 2 3 4 5 6 7 8 9 A B C Sn ="},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.front());
+        const Execucao r = Rodar(c, "", "/dev/full");
+        EXPECT_EQ(r.estado, 1);
+        EXPECT_NE(r.erro.find("saída padrão"), std::string::npos) << r.erro;
+    }
+}
+
+// Keys from a pipe are read whatever their length up to the bound; an
+// endless source is refused instead of filling the memory.
+TEST(Cli, TeclasDeUmPipeETamanhoMaximo) {
+    const auto rodar = [](const std::string& linha, std::string& saida, std::string& erro) {
+        const auto arquivoErro = std::filesystem::temp_directory_path() / ("quiral-pipe-" + std::to_string(getpid()));
+        const std::string comando = "/bin/bash -c \"" + linha + "\" 2>'" + arquivoErro.string() + "'";
+        FILE* p = popen(comando.c_str(), "r");
+        char bloco[4096];
+        saida.clear();
+        for (std::size_t n; (n = fread(bloco, 1, sizeof bloco, p)) > 0;) saida.append(bloco, n);
+        const int estado = pclose(p);
+        erro = Ler(arquivoErro);
+        std::filesystem::remove(arquivoErro);
+        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    };
+    const std::string cli = std::string("'") + QUIRAL_CLI + "'";
+    std::string saida, erro;
+    EXPECT_EQ(rodar(cli + " <(printf '0 4 7 FP')", saida, erro), 0) << erro;
+    EXPECT_EQ(saida, "Original:  0 4 7\n  FP:  0 3 7 (3-11)\n");
+    EXPECT_EQ(rodar("printf '0 4 7 FP' | " + cli, saida, erro), 0) << erro;
+    EXPECT_EQ(saida, "Original:  0 4 7\n  FP:  0 3 7 (3-11)\n");
+
+    EXPECT_EQ(rodar(cli + " /dev/zero", saida, erro), 2);
+    EXPECT_EQ(saida, "");
+    EXPECT_NE(erro.find("\"/dev/zero\""), std::string::npos) << erro;
+    EXPECT_NE(erro.find("64 MB"), std::string::npos) << erro;
+    EXPECT_EQ(rodar("yes CLR | " + cli, saida, erro), 2);
+    EXPECT_NE(erro.find("entrada padrão"), std::string::npos) << erro;
+}
+
+// A value quoted back in a message: one line, no terminal control, valid
+// UTF-8, a bounded length, and still recognisable.
+TEST(Cli, ValoresRuinsCitadosNumaLinhaSemControles) {
+    // Long, yet within what one argument of a command line may hold (128 KiB).
+    const std::string longo(100000, 'x');
+    struct Caso {
+        std::vector<std::string> argumentos;
+        std::string entrada;
+        std::string citado;  // how the value must appear
+    };
+    const Caso casos[] = {
+        {{"--opcao\nfalsa"}, "", "\"--opcao\\nfalsa\""},
+        {{"-e", "0 4 \x1b[2J\x1b[31m"}, "", "\"\\x1B[2J\\x1B[31m\""},
+        {{}, "0 4 7 FP \xff\xfe", "\"\\xFF\\xFE\""},
+        {{"-e", "0 " + longo}, "", "\"xxxxxxxxxx"},
+        {{"--classe", "tr\xc3\xad\nade\x1b]0;t\x07"}, "", "\"trí\\nade\\x1B]0;t\\x07\""},
+        {{"--classe", longo}, "", "xxx…\" (100000 bytes)"},
+        {{"--tocar", "0 4\x7f" "7", "--wav", "/nunca/criado.wav"}, "", "\"4\\x7F7\""},
+        {{"--tocar", "0", "--volume", "6\n4"}, "", "\"6\\n4\""},
+        {{"/nao/existe/\x1b[31m.txt"}, "", "\"/nao/existe/\\x1B[31m.txt\""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.citado);
+        const Execucao r = Rodar(c.argumentos, c.entrada);
+        EXPECT_NE(r.estado, 0);
+        EXPECT_EQ(r.saida, "");
+        EXPECT_NE(r.erro.find(c.citado), std::string::npos) << r.erro;
+        EXPECT_EQ(r.erro.find('\x1b'), std::string::npos);
+        EXPECT_EQ(r.erro.find('\r'), std::string::npos);
+        std::istringstream linhas(r.erro);
+        for (std::string l; std::getline(linhas, l);) {
+            EXPECT_LT(l.size(), 400u) << l.substr(0, 100);
+            EXPECT_TRUE(l.starts_with("quiral-cli: ") || l.starts_with("Use ")) << l.substr(0, 100);
+        }
+    }
+}
+
+// A message names the options the user wrote; one rule for a repeated
+// option: refused, except -e, whose texts are read in turn.
+TEST(Cli, MensagensDeOpcoesNomeiamAsOpcoesDadas) {
+    struct Caso {
+        std::vector<std::string> argumentos;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {{"--tocar", "0", "--json"}, "\"--json\" não se combina com \"--tocar\""},
+        {{"--json", "--tocar", "0"}, "\"--tocar\" não se combina com \"--json\""},
+        {{"--tamanho", "3"}, "--tamanho só se usa com --catalogo"},
+        {{"--classe", "0", "--tamanho", "3"}, "--tamanho só se usa com --catalogo"},
+        {{"--json"}, "--json só se usa com --classe, --comparar, --catalogo, --passos, --serie ou --relacionar"},
+        {{"--wav", "x.wav"}, "--wav só se usa com --tocar"},
+        {{"--tocar", "--wav", "x.wav"}, "falta o TEXTO depois de --tocar"},
+        {{"--classe", "--json"}, "falta o CONJUNTO depois de --classe"},
+        {{"--comparar", "0"}, "falta os dois CONJUNTOS depois de --comparar"},
+        {{"--tocar", "0", "x.txt"}, "o ARQUIVO \"x.txt\" não se combina com \"--tocar\""},
+        {{"--state", "--classe", "0"}, "\"--classe\" não se combina com \"--state\""},
+        {{"--catalogo", "--passos", "0"}, "\"--passos\" não pode ser usado junto com \"--catalogo\""},
+        {{"--tocar", "0", "--wav", "a.wav", "--wav", "b.wav"}, "\"--wav\" foi dada duas vezes"},
+        {{"--tocar", "0", "--volume", "1", "--volume=2"}, "\"--volume\" foi dada duas vezes"},
+        {{"--tocar", "0", "--tocar", "4"}, "\"--tocar\" foi dada duas vezes"},
+        {{"--catalogo", "--tamanho", "3", "--tamanho", "4"}, "\"--tamanho\" foi dada duas vezes"},
+        {{"--classe", "0", "--classe", "4"}, "\"--classe\" foi dada duas vezes"},
+        {{"--classe", "0", "--json", "--json"}, "\"--json\" foi dada duas vezes"},
+        {{"--state", "--state", "-e", "0"}, "\"--state\" foi dada duas vezes"},
+    };
+    for (const auto& c : casos) {
+        std::string args;
+        for (const auto& a : c.argumentos) args += "[" + a + "] ";
+        SCOPED_TRACE(args);
+        std::istringstream entrada;
+        std::ostringstream saida, erro;
+        EXPECT_EQ(ExecutarCli(c.argumentos, entrada, saida, erro, false), 2);
+        EXPECT_EQ(saida.str(), "");
+        EXPECT_NE(erro.str().find(c.mensagem), std::string::npos) << erro.str();
+    }
+}
+
+// The log is written as the keys run instead of being held whole: whatever
+// the clears of the output, it must be the log the calculator keeps.
+TEST(Cli, LogEscritoAosPoucosIgualAoLogGuardado) {
+    const char* const teclas[] = {"0", "4", "7", "A", "Ti", "5", "R", "=", "FP", "Vi", "MD", "CC", "sn",
+                                  "Sb", "XY", "BS", "CLR", "CLROUT", "CLRALL", "Ix", "M5", "-", ">"};
+    std::mt19937 aleatorio(21);
+    for (int roteiro = 0; roteiro < 300; ++roteiro) {
+        std::string texto;
+        const int n = 1 + static_cast<int>(aleatorio() % 40);
+        for (int i = 0; i < n; ++i) (texto += teclas[aleatorio() % std::size(teclas)]) += ' ';
+        SCOPED_TRACE(texto);
+        TVisorMemoria visor;
+        TEcoMudo eco;
+        TSaidaTexto guardado;
+        TCalculadora calc(visor, eco, guardado);
+        std::istringstream nomes(texto);
+        for (std::string nome; nomes >> nome;) calc.Pressionar(nome);
+        std::string esperado;
+        for (std::size_t i = 0; i < guardado.Texto.size(); ++i)
+            if (!(guardado.Texto[i] == '\r' && i + 1 < guardado.Texto.size() && guardado.Texto[i + 1] == '\n'))
+                esperado += guardado.Texto[i];
+
+        std::istringstream entrada(texto);
+        std::ostringstream saida, erro;
+        ASSERT_EQ(ExecutarCli({}, entrada, saida, erro, false), 0) << erro.str();
+        EXPECT_EQ(saida.str(), esperado);
+    }
 }

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -135,6 +137,43 @@ TEST(Wav, TocarUmAcordeDeDoMaiorDaAsTresNotasNaOrdemEDepoisSilencio) {
     for (std::size_t i = w.Quadros - TaxaDeAmostragem / 20; i < w.Quadros; ++i) ASSERT_EQ(w.Mono[i], 0) << i;
 }
 
+// The header's size fields are 32 bits: the largest WAV fills them to the
+// last byte, and one sample more is refused instead of wrapping to a small
+// file that lies about its length.
+TEST(Wav, TamanhoAlemDoQueOCabecalhoGuardaERecusado) {
+    auto Le32 = [](const std::string& c, std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(c[i]) | static_cast<unsigned char>(c[i + 1]) << 8 |
+                                          static_cast<unsigned char>(c[i + 2]) << 16 |
+                                          static_cast<std::uint32_t>(static_cast<unsigned char>(c[i + 3])) << 24);
+    };
+    const std::string maior = CabecalhoWav(MaximoDeAmostrasWav);
+    ASSERT_EQ(maior.size(), 44u);
+    EXPECT_EQ(Le32(maior, 4), 0xFFFFFFFFu - 1);  // RIFF: 36 + the data, an even count
+    EXPECT_EQ(Le32(maior, 40), MaximoDeAmostrasWav * 2);
+    EXPECT_EQ(CabecalhoWav(4).substr(0, 44), TextoWav(TAmostras(4)).substr(0, 44));
+    for (std::size_t n : {MaximoDeAmostrasWav + 1, std::size_t{0x80000000}, std::size_t{0x100000000}}) {
+        SCOPED_TRACE(n);
+        try {
+            CabecalhoWav(n);
+            ADD_FAILURE() << "aceito";
+        } catch (const TErroSom& e) {
+            EXPECT_NE(std::string(e.what()).find("4 GiB"), std::string::npos) << e.what();
+        }
+    }
+    // A line that long is refused before it is rendered, naming the file.
+    TPasta pasta;
+    const fs::path arquivo = pasta.Caminho / "longa.wav";
+    const std::vector<int> notas(60000, 0);  // 8 h 20 min
+    try {
+        GravarMelodiaEmWav(arquivo, notas, 64);
+        ADD_FAILURE() << "aceito";
+    } catch (const TErroSom& e) {
+        EXPECT_NE(std::string(e.what()).find(arquivo.string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("4 GiB"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(arquivo));
+}
+
 TEST(Wav, AMesmaLinhaDaSempreOMesmoArquivo) {
     TPasta pasta;
     ASSERT_EQ(Cli({"--tocar", "0 11", "--wav", (pasta.Caminho / "a.wav").string()}).Estado, 0);
@@ -208,8 +247,55 @@ TEST(Melodia, NotasAPartirDoDoCentralEParadaNoPrimeiroTokenQueNaoENumero) {
     }
 }
 
+// --tocar reads what the user typed: whole numbers, only notes that sound,
+// a bounded length.  The play buttons keep their own rule (above).
+TEST(Melodia, TextoDeTocarLidoPorNumerosInteirosDentroDoQueSoa) {
+    std::string cento_e_vinte, cento_e_vinte_e_uma;
+    for (std::size_t i = 0; i < MaximoDeNotasParaTocar; ++i) cento_e_vinte += "7 ";
+    cento_e_vinte_e_uma = cento_e_vinte + "7";
+    struct Caso {
+        std::string texto;
+        std::vector<int> notas;
+        std::string erro;  // a piece of the message, or "" when the text is sound
+    };
+    const Caso casos[] = {
+        {"0 4 7", {60, 64, 67}, ""},
+        {"0012", {72}, ""},  // the whole number, not its first 3 characters
+        {"+5\t-5\n", {65, 55}, ""},
+        {"-60 48", {0, 108}, ""},  // the lowest and highest notes that sound
+        {"0 4 7 (3-11)", {60, 64, 67}, ""},
+        {"-100", {}, "\"-100\" não soa: as notas vão de -60 a 48"},
+        {"+129", {}, "\"+129\" não soa"},
+        {"49", {}, "\"49\" não soa"},
+        {"-61", {}, "\"-61\" não soa"},
+        {"99999999999999999999", {}, "não soa"},
+        {"0 1x", {}, "\"1x\" não é um número inteiro"},
+        {"0 - 4", {}, "\"-\" não é um número inteiro"},
+        {"0 4\x1b[2J", {}, "\"4\\x1B[2J\""},
+        {cento_e_vinte, std::vector<int>(MaximoDeNotasParaTocar, 67), ""},
+        {cento_e_vinte_e_uma, {}, "mais de 120 notas"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE("<" + c.texto.substr(0, 40) + ">");
+        const TMelodia m = LerTextoParaTocar(c.texto);
+        EXPECT_EQ(m.Notas, c.notas);
+        if (c.erro.empty())
+            EXPECT_EQ(m.Erro, "");
+        else
+            EXPECT_NE(m.Erro.find(c.erro), std::string::npos) << m.Erro;
+    }
+}
+
+// The top of the range is the last note the built-in piano sounds.
+TEST(Melodia, ANotaMaisAgudaAceitaSoaEAProximaNao) {
+    TSintetizador s;
+    EXPECT_GT(Rms(RenderizarMelodia(s, {NotaBase + NotaTocavelMaisAguda}, 127)), 0);
+    EXPECT_LT(Rms(RenderizarMelodia(s, {NotaBase + NotaTocavelMaisAguda + 1}, 127)), 5);  // only noise
+    EXPECT_GT(Rms(RenderizarMelodia(s, {NotaBase + NotaTocavelMaisGrave}, 127)), 0);
+}
+
 TEST(Cli, TextoSemNotasOuComTokenInvalidoEErroDeUso) {
-    for (const char* t : {"", "   ", "(3-11)", "0 x 4", "A B"}) {
+    for (const char* t : {"", "   ", "(3-11)", "0 x 4", "A B", "0012x", "100", "-61"}) {
         SCOPED_TRACE(t);
         const TSaidaCli r = Cli({"--tocar", t, "--wav", "/nunca/criado.wav"});
         EXPECT_EQ(r.Estado, 2);
@@ -288,6 +374,77 @@ TEST(SemAudio, ODispositivoAbreAvisaUmaVezENaoTrava) {
     s.Abrir();
     s.Aguardar();
     EXPECT_EQ(avisos.size(), 1u);
+}
+
+// A synthesizer whose making hangs, as a stalled audio driver does, until
+// Soltar: the device must neither freeze the caller nor keep the program
+// from ending.
+struct TCarregamentoTravado {
+    std::shared_ptr<std::promise<void>> Solto = std::make_shared<std::promise<void>>();
+    std::shared_ptr<std::promise<void>> Terminou = std::make_shared<std::promise<void>>();
+    TSaidaSintetizador::TCarregar Carregar() const {
+        return [solto = Solto->get_future().share()](const fs::path&) -> std::unique_ptr<TSintetizador> {
+            solto.wait();
+            throw TErroSom("carregamento de teste");
+        };
+    }
+    // Told from the device's thread once the hang is over.
+    std::function<void(const std::string&)> Avisos(std::shared_ptr<std::vector<std::string>> avisos) const {
+        return [avisos, terminou = Terminou](const std::string& a) {
+            avisos->push_back(a);
+            if (a.find("carregamento de teste") != std::string::npos) terminou->set_value();
+        };
+    }
+    void Soltar() {
+        Solto->set_value();
+        Terminou->get_future().wait();
+    }
+};
+
+constexpr auto Limite = std::chrono::milliseconds(100);
+// A file that is there: the hanging maker given never reads it.
+const fs::path QualquerArquivo = "/dev/null";
+
+TEST(Dispositivo, APrimeiraNotaNaoEsperaMaisQueOLimite) {
+    TCarregamentoTravado travado;
+    auto avisos = std::make_shared<std::vector<std::string>>();
+    TSaidaSintetizador s(QualquerArquivo, travado.Avisos(avisos), false, Limite, travado.Carregar());
+    s.SelecionarIndice(0);
+    s.Abrir();
+    // Run aside, so that a wait without end fails the test instead of hanging it.
+    auto nota = std::async(std::launch::async, [&] { s.EnviarCurta(0x90, 60, 64); });
+    const bool voltou = nota.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    EXPECT_TRUE(voltou) << "a nota esperou o sintetizador sem limite";
+    if (!voltou) {
+        travado.Soltar();
+        return;
+    }
+    ASSERT_EQ(avisos->size(), 1u);
+    EXPECT_NE((*avisos)[0].find("não ficou pronto em 100 ms"), std::string::npos) << (*avisos)[0];
+    EXPECT_NE(s.Aviso().find("não ficou pronto"), std::string::npos) << s.Aviso();
+    // The limit counts from the opening: later notes do not wait again.
+    const auto antes = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) s.EnviarCurta(0x90, 60, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, Limite);
+    EXPECT_EQ(avisos->size(), 1u);  // told once
+    travado.Soltar();
+    s.Aguardar();
+    EXPECT_NE(s.Aviso().find("carregamento de teste"), std::string::npos) << s.Aviso();
+}
+
+TEST(Dispositivo, ODestrutorNaoEsperaUmDriverTravado) {
+    TCarregamentoTravado travado;
+    auto avisos = std::make_shared<std::vector<std::string>>();
+    auto s = std::make_unique<TSaidaSintetizador>(QualquerArquivo, travado.Avisos(avisos), false, Limite,
+                                                  travado.Carregar());
+    s->SelecionarIndice(0);
+    s->Abrir();
+    auto fim = std::async(std::launch::async, [&] { s.reset(); });
+    const bool voltou = fim.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    EXPECT_TRUE(voltou) << "o destrutor esperou o sintetizador sem limite";
+    // The thread left behind ends on its own once the driver lets it go.
+    travado.Soltar();
+    fim.wait();
 }
 
 TEST(Dispositivo, SoConheceOProprioNome) {

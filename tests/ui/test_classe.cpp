@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -22,6 +23,7 @@
 
 #include "calculator/Processador.h"
 #include "operations/Operacoes.h"
+#include "ui/AbaSerie.h"
 #include "ui/JanelaClasse.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/JanelaSaida.h"
@@ -342,7 +344,8 @@ TEST_F(ClasseTest, ComparisonOfAZPairExplainsEveryMeasure) {
     EXPECT_EQ(Str(c->Campo("cmp_RelacaoZ")), "sim");
     // Every name and value explains itself on hover; the values can be selected and copied.
     const auto rotulos = c->gb_Comparacao->findChildren<QLabel*>();
-    EXPECT_EQ(rotulos.size(), 28);
+    EXPECT_EQ(Str(c->Campo("cmp_Operacoes")), "T7M");
+    EXPECT_EQ(rotulos.size(), 30);
     for (QLabel* l : rotulos) {
         EXPECT_FALSE(l->toolTip().isEmpty()) << Str(l->text());
         if (l->objectName().startsWith(QLatin1String("cmp_"))) {
@@ -429,6 +432,56 @@ TEST_F(ClasseTest, F3AndTheMenuReachTheWindowFromEveryWindow) {
     ASSERT_NE(bt, nullptr);
     EXPECT_FALSE(bt->icon().isNull());
     EXPECT_FALSE(bt->toolTip().isEmpty());
+}
+
+TEST_F(ClasseTest, TheRowTabShowsTheMatrixPlaysAFormAndEntersIt) {
+    TJanelaClasse* c = Abrir();
+    TAbaSerie* aba = c->Serie;
+    c->Abas->setCurrentWidget(aba);
+    // Not a row yet: the tab says what to enter.
+    for (int n : {0, 4, 7}) Nota(n);
+    EXPECT_FALSE(aba->Cartao().has_value());
+    EXPECT_TRUE(aba->txt_Aviso->isVisibleTo(aba));
+    EXPECT_FALSE(aba->pnSerie->isVisibleTo(aba));
+
+    Clicar("bt_LimparVisor");
+    const std::vector<int> berg = {5, 4, 0, 9, 7, 2, 8, 1, 3, 6, 10, 11};
+    for (int n : berg) Nota(n);
+    ASSERT_TRUE(aba->Cartao().has_value());
+    EXPECT_FALSE(aba->txt_Aviso->isVisibleTo(aba));
+    EXPECT_EQ(Str(aba->Campo(QStringLiteral("Intervalos"))), "11 8 9 10 7 6 5 2 3 4 1");
+    EXPECT_EQ(Str(aba->Campo(QStringLiteral("Totalmente combinatória"))), "sim (hexacorde-fonte C, 6-32)");
+    EXPECT_EQ(aba->Mostrador->Figura().Caminho, berg);
+    // Labels around the matrix: I5 above the first column, P6 left of the second row.
+    EXPECT_EQ(Str(aba->Rotulos[IndiceDaForma({TTipoDeForma::P, 5})]->text()), "P5");
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(Str(aba->Celulas[0][static_cast<std::size_t>(k)]->text()), std::to_string(berg[static_cast<std::size_t>(k)]));
+    EXPECT_EQ(Str(aba->Celulas[1][0]->text()), "6");
+    // Combinatorial: P11 (the last row), R5 (the first, backwards), I10 and RI4 (columns 11 and 2).
+    EXPECT_TRUE(aba->Destacada(11, 3));
+    EXPECT_TRUE(aba->Destacada(0, 5));
+    EXPECT_TRUE(aba->Destacada(4, 10));
+    EXPECT_TRUE(aba->Destacada(4, 1));
+    EXPECT_FALSE(aba->Destacada(4, 3));
+    EXPECT_NE(aba->Celulas[4][10]->palette().color(QPalette::Window), aba->Celulas[4][3]->palette().color(QPalette::Window));
+    EXPECT_TRUE(aba->Rotulos[IndiceDaForma({TTipoDeForma::P, 11})]->font().bold());
+    EXPECT_FALSE(aba->Rotulos[IndiceDaForma({TTipoDeForma::P, 6})]->font().bold());
+    EXPECT_FALSE(aba->bt_Entrar->isEnabled());
+
+    // A click on RI4 plays it note by note, then it can go into the calculator.
+    QSignalSpy tocadas(c, &TJanelaClasse::NotaTocada);
+    Codigos.clear();
+    QTest::mouseClick(aba->Rotulos[IndiceDaForma({TTipoDeForma::RI, 4})], Qt::LeftButton);
+    EXPECT_TRUE(Codigos.empty()) << "playing enters nothing";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tocadas.count() == 12; }, 15000));
+    const std::vector<int> ri4 = {10, 11, 3, 6, 8, 1, 7, 2, 0, 9, 5, 4};
+    for (std::size_t k = 0; k < 12; ++k) EXPECT_EQ(tocadas[static_cast<int>(k)][0].toInt(), ri4[k]);
+    EXPECT_TRUE(aba->Rotulos[IndiceDaForma({TTipoDeForma::RI, 4})]->isChecked());
+    ASSERT_TRUE(aba->bt_Entrar->isEnabled());
+    QTest::mouseClick(aba->bt_Entrar, Qt::LeftButton);
+    EXPECT_EQ(Linha(1), " 10 11 3 6 8 1 7 2 0 9 5 4");
+    ASSERT_TRUE(aba->Cartao().has_value());
+    EXPECT_EQ(RotuloDaForma(aba->Cartao()->Forma), "P10");
+    EXPECT_FALSE(aba->FormaEscolhida().has_value());
 }
 
 }  // namespace

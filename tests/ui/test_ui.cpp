@@ -6,11 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPainter>
@@ -24,6 +27,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
+#include <filesystem>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -31,6 +36,8 @@
 #include <string>
 #include <vector>
 
+#include "midi/ControleMidi.h"
+#include "midi/DispositivosFalsos.h"
 #include "midi/Midi.h"
 #include "calculator/VisorMemoria.h"
 #include "operations/Operacoes.h"
@@ -40,6 +47,7 @@
 #include "ui/Dialogos.h"
 #include "ui/Geometria.h"
 #include "ui/Impressao.h"
+#include "ui/JanelaClasse.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/JanelaSaida.h"
 #include "gerado/Versao.h"
@@ -81,6 +89,16 @@ public:
         return true;
     }
     void Erro(QWidget*, const QString&, const QString& t) override { Erros.push_back(t); }
+    // "Salvar em UTF-8?": answered from the queue, no when it is empty.
+    std::deque<bool> Utf8;
+    std::vector<QString> PerguntasUtf8;
+    bool SalvarEmUtf8(QWidget*, const QString& t) override {
+        PerguntasUtf8.push_back(t);
+        if (Utf8.empty()) return false;
+        const bool r = Utf8.front();
+        Utf8.pop_front();
+        return r;
+    }
     void Aviso(QWidget*, const QString&, const QString& t) override { Avisos.push_back(t); }
     // "Salvar antes?": answered from the queue, "Descartar" when it is empty.
     std::deque<TResposta> Respostas;
@@ -108,7 +126,11 @@ public:
     bool Ligado = false;
     std::vector<std::string> Chamadas;
     void Tocar(int n, int v) override { Chamadas.push_back("Tocar " + std::to_string(n) + " " + std::to_string(v)); }
-    int Volume() const override { return 64; }
+    bool FalharVolume = false;
+    int Volume() const override {
+        if (FalharVolume) throw std::runtime_error("volume ilegível");
+        return 64;
+    }
     bool MidiLigado() const override { return Ligado; }
     void Ligar() override { Ligado = true; Chamadas.push_back("Ligar"); }
     void Desligar() override { Ligado = false; Chamadas.push_back("Desligar"); }
@@ -204,7 +226,13 @@ TEST_F(JanelaTest, EveryButtonOfTheKeyTableDoesWhatItsKeyDoes) {
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->text(), Texto(tecla.Rotulo));
         EXPECT_EQ(b->toolTip(), Texto(tecla.Dica));
-        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << "not reachable by the tab key";
+        EXPECT_EQ(b->focusPolicy(), Qt::TabFocus) << "reached by Tab, not taken by a click";
+        // A screen reader says the caption the user sees, then what it does.
+        if (!tecla.Rotulo.empty()) {
+            EXPECT_TRUE(b->accessibleName().startsWith(Texto(tecla.Rotulo) + QStringLiteral(" — "))) << Str(b->accessibleName());
+        }
+        EXPECT_TRUE(b->accessibleName().contains(Texto(tecla.Dica))) << Str(b->accessibleName());
+        EXPECT_FALSE(b->accessibleDescription().isEmpty());
 
         // From a set with a chain under way: every kind of key has something to do.
         TVisorMemoria visor;
@@ -263,6 +291,9 @@ TEST_F(JanelaTest, FollowUpsShowTheNumberLabels) {
         {"0 4 7 sn", true},          // state M
         {"0 4 7 Sn", true},
         {"0 4 7 dn", true},
+        {"0 4 7 Sn =", false},       // completed without a number: none is wanted
+        {"0 4 7 sn =", false},
+        {"0 4 7 dn =", false},
         {"0 4 7 sb", false},
         {"0 4 7 Ti 5 R", false},
     };
@@ -625,16 +656,62 @@ TEST_F(JanelaTest, WriteErrorsAreReportedAndLeaveTheCaption) {
     EXPECT_EQ(LerBytes(Caminho("atual.txt")), TextoParaArquivo(Log()).toLatin1());
     Janela->JSaida->setWindowTitle(titulo);
 
-    // A character Windows-1252 lacks: nothing is written, the old file stays.
+    // A character Windows-1252 lacks: the user is asked whether to save in
+    // UTF-8; declined, nothing is written and the old file stays.
     GravarBytes(Caminho("bom.txt"), "conteudo antigo\r\n");
     Janela->NomeArquivo = Caminho("bom.txt");
     Janela->JSaida->Inserir("nota \xE2\x86\x92 sol\r\n");
-    Janela->SalvarLog();
-    ASSERT_EQ(Dialogos.Erros.size(), 3u);
-    EXPECT_TRUE(Dialogos.Erros[2].contains(QStringLiteral("\u2192")));
+    EXPECT_FALSE(Janela->SalvarLog());
+    ASSERT_EQ(Dialogos.PerguntasUtf8.size(), 1u);
+    EXPECT_TRUE(Dialogos.PerguntasUtf8[0].contains(QStringLiteral("\u2192")));
+    EXPECT_EQ(Dialogos.Erros.size(), 2u);
     EXPECT_EQ(LerBytes(Caminho("bom.txt")), QByteArray("conteudo antigo\r\n"));
     EXPECT_EQ(Janela->JSaida->windowTitle(), titulo);
     EXPECT_TRUE(Log().contains(QStringLiteral("\u2192"))) << "the user's text is kept";
+}
+
+// Text pasted from elsewhere that Windows-1252 cannot hold is saved in
+// UTF-8 when the user accepts, and opens again as it was; quitting with
+// "Salvar" goes the same way.
+TEST_F(JanelaTest, TextTheCodePageLacksCanBeSavedInUtf8) {
+    Pressionar("0 4 7 FN");
+    Janela->JSaida->Inserir("colado: nota \xE2\x86\x92 sol \xE2\x99\xAF\r\n");
+    const QString log = Log();
+    Dialogos.Utf8 = {true};
+    Dialogos.Salvar.push_back(Caminho("colado.txt"));
+    ASSERT_TRUE(Janela->SalvarSaida());
+    EXPECT_TRUE(Dialogos.Erros.empty());
+    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(Caminho("colado.txt")));
+    const QByteArray bytes = LerBytes(Caminho("colado.txt"));
+    EXPECT_EQ(bytes, TextoParaArquivo(log).toUtf8());
+    Janela->bt_LimparTudoClick();
+    Dialogos.Abrir.push_back(Caminho("colado.txt"));
+    Janela->bt_AbrirClick();
+    EXPECT_EQ(Log(), log);
+
+    // At the end, "Salvar" with the same question; declined, the program stays.
+    Janela->JSaida->Inserir("mais \xE2\x86\x92\r\n");
+    Dialogos.Respostas = {TResposta::Salvar};
+    Dialogos.Utf8 = {false};
+    EXPECT_FALSE(Janela->PodeFechar());
+    Dialogos.Respostas = {TResposta::Salvar};
+    Dialogos.Utf8 = {true};
+    EXPECT_TRUE(Janela->PodeFechar());
+    EXPECT_TRUE(QString::fromUtf8(LerBytes(Caminho("colado.txt"))).contains(QStringLiteral("mais \u2192")));
+}
+
+// "Passo a passo" writes nothing the saved file could not hold: a log with a
+// worked example is saved as Windows-1252, with no question.
+TEST_F(JanelaTest, ALogWithAWorkedExampleIsSavedAsBefore) {
+    Pressionar("0 4 7");
+    Janela->bt_ClasseClick();
+    QTest::mouseClick(Janela->Classe->bt_Passos, Qt::LeftButton);
+    ASSERT_TRUE(Log().contains(QStringLiteral("Passo a passo"), Qt::CaseInsensitive)) << Str(Log());
+    Dialogos.Salvar.push_back(Caminho("passos.txt"));
+    EXPECT_TRUE(Janela->SalvarSaida());
+    EXPECT_TRUE(Dialogos.Erros.empty());
+    EXPECT_TRUE(Dialogos.PerguntasUtf8.empty());
+    EXPECT_EQ(LerBytes(Caminho("passos.txt")), CodificarCp1252(TextoParaArquivo(Log())).Bytes);
 }
 
 // ---------------------------------------------------------------------------
@@ -808,10 +885,26 @@ TEST_F(JanelaTest, MenusHoldEveryItemInOrder) {
             r << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return Str(r.join(QLatin1Char('|')));
     };
-    EXPECT_EQ(itens("Arquivo1"), "Abrir|Salvar|Salvar como ...|-|Imprimir|-|Fim");
-    EXPECT_EQ(itens("Limpar1"), "Visor|Saida|Tudo");
-    EXPECT_EQ(itens("Midi1"), "On|Off|-|Configuração");
-    EXPECT_EQ(itens("Ajuda1"), "Conteúdo|-|Créditos");
+    // Each with its underlined letter (Alt+A opens "Arquivo"; then A, "Abrir").
+    EXPECT_EQ(itens("Arquivo1"), "&Abrir|&Salvar|Salvar &como ...|-|Salvar linha como á&udio (WAV)|-|&Imprimir|-|&Fim");
+    EXPECT_EQ(itens("Limpar1"), "&Visor|&Saida|&Tudo");
+    EXPECT_EQ(itens("Midi1"), "O&n|O&ff|-|&Configuração");
+    EXPECT_EQ(itens("Ajuda1"), "&Conteúdo|-|C&réditos");
+    QStringList titulos;
+    for (QAction* a : Janela->menuBar()->actions()) titulos << a->text();
+    EXPECT_EQ(Str(titulos.join(QLatin1Char('|'))), "&Arquivo|&Limpar|&Midi|&Classe|A&juda");
+    // No two items of a menu share their letter.
+    for (QMenu* m : Janela->findChildren<QMenu*>()) {
+        QStringList letras;
+        for (QAction* a : m->actions()) {
+            const qsizetype i = a->text().indexOf(QLatin1Char('&'));
+            if (a->isSeparator()) continue;
+            ASSERT_GE(i, 0) << Str(a->text());
+            const QString letra = a->text().mid(i + 1, 1).toLower();
+            EXPECT_FALSE(letras.contains(letra)) << Str(m->title()) << ": " << Str(a->text());
+            letras << letra;
+        }
+    }
     EXPECT_EQ(Str(Janela->windowTitle()), "Quiral (QRL)");
     EXPECT_TRUE(Janela->Off1->isChecked());
     EXPECT_FALSE(Janela->On1->isChecked());
@@ -1070,6 +1163,23 @@ TEST_F(JanelaTest, PlayLineThatCannotBeSavedAsWavIsReportedLikeTheLog) {
     EXPECT_EQ(Dialogos.Erros.size(), 2u);
 }
 
+// Whatever fails while the WAV is made is shown, not only the synthesizer's
+// own errors: nothing escapes into the event loop.
+TEST_F(JanelaTest, PlayLineSavedAsWavShowsAnyErrorAndThrowsNothing) {
+    auto midi = std::make_unique<TMidiFalso>();
+    TMidiFalso* m = midi.get();
+    Janela->DefinirMidi(std::move(midi));
+    Pressionar("0 4");
+    m->FalharVolume = true;
+    Dialogos.SalvarWav.push_back(Caminho("linha.wav"));
+    bool salvo = true;
+    EXPECT_NO_THROW(salvo = Janela->SalvarAudio(1));
+    EXPECT_FALSE(salvo);
+    ASSERT_EQ(Dialogos.Erros.size(), 1u);
+    EXPECT_EQ(Str(Dialogos.Erros[0]), "volume ilegível");
+    EXPECT_FALSE(QFile::exists(Caminho("linha.wav")));
+}
+
 // The real MIDI layer plugged in as the program does it: on a machine with or
 // without MIDI devices the menu works, and "On" sounds through the built-in
 // synthesizer (here without an audio device: quietly, nothing stops).
@@ -1082,10 +1192,18 @@ TEST_F(JanelaTest, RealMidiServicePlugsIn) {
     EXPECT_TRUE(Janela->On1->isEnabled());
     EXPECT_TRUE(Janela->Off1->isChecked());
     Janela->EstadoDaAplicacao(Qt::ApplicationActive);
+    // With no audio device the built-in synthesizer says so once it has
+    // tried (on its own thread); "On" then stays off and the display says why.
+    auto* midi = dynamic_cast<TMidi*>(Janela->Midi());
+    ASSERT_NE(midi, nullptr);
+    for (int i = 0; i < 500 && midi->MidiOutput1().Aviso().empty(); ++i) QTest::qWait(20);
+    ASSERT_FALSE(midi->MidiOutput1().Aviso().empty());
     Janela->On1->trigger();
-    EXPECT_TRUE(Janela->On1->isChecked());
+    EXPECT_FALSE(Janela->On1->isChecked());
+    EXPECT_TRUE(Janela->findChild<QLabel*>(QStringLiteral("txt_Espera"))->text().contains(QStringLiteral("áudio")));
     Pressionar("0 4 7 FP");
     EXPECT_EQ(Str(Visor(3)), " 0 3 7 (3-11)");
+    EXPECT_FALSE(Botao(QStringLiteral("t_Visor1"))->isEnabled());
     Janela->EstadoDaAplicacao(Qt::ApplicationInactive);
     Janela.reset();
     qputenv("QUIRAL_CONFIG_DIR", antes);
@@ -1417,6 +1535,215 @@ TEST_F(JanelaTest, MidiOnWithoutADeviceSaysSo) {
     EXPECT_TRUE(aviso->text().contains(QStringLiteral("nenhum dispositivo"))) << Str(aviso->text());
     Pressionar("0");
     EXPECT_FALSE(aviso->isVisibleTo(Janela.get())) << "gone at the next key";
+}
+
+// ---------------------------------------------------------------------------
+// MIDI through an output that cannot sound, and WAV without MIDI.
+
+// The program's own MIDI service on recording devices: an output whose
+// device says it cannot sound (the built-in synthesizer without an audio
+// device) is not switched on.
+TEST_F(JanelaTest, MidiOnThroughASilentOutputStaysOffAndSaysWhy) {
+    TLadoCalculadoraReal lado(Janela->Calculadora());
+    struct Caso {
+        const char* Aviso;
+        bool Liga;
+    };
+    for (const Caso& c : {Caso{"Sintetizador interno indisponível: nenhum dispositivo de áudio respondeu.", false}, Caso{"", true}}) {
+        SCOPED_TRACE(c.Aviso);
+        auto entrada = std::make_unique<falso::TEntradaFalsa>("entrada", std::vector<std::string>{}, nullptr);
+        auto saida = std::make_unique<falso::TSaidaFalsa>("saida", std::vector<std::string>{"Sintetizador interno"}, nullptr);
+        saida->AvisoFalso = c.Aviso;
+        TOpcoesMidi o;
+        o.ArquivoIni = std::filesystem::path(Dir.path().toStdString()) / "qrl2k1.ini";
+        o.Esperar = [](int) {};
+        auto midi = std::make_unique<TMidi>(lado, std::move(entrada), std::move(saida), o);
+        midi->ini_Existe();
+        midi->ini_Ler();
+        Janela->DefinirMidi(std::move(midi));
+        Janela->EstadoDaAplicacao(Qt::ApplicationActive);
+        Janela->On1->trigger();
+        EXPECT_EQ(Janela->On1->isChecked(), c.Liga);
+        EXPECT_EQ(Janela->Off1->isChecked(), !c.Liga);
+        QLabel* aviso = Janela->findChild<QLabel*>(QStringLiteral("txt_Espera"));
+        if (!c.Liga) {
+            EXPECT_TRUE(aviso->isVisibleTo(Janela.get()));
+            EXPECT_TRUE(aviso->text().contains(QStringLiteral("nenhum dispositivo de áudio"))) << Str(aviso->text());
+        }
+        Pressionar("0 4 7");
+        EXPECT_EQ(Botao(QStringLiteral("t_Visor1"))->isEnabled(), c.Liga) << "the play buttons";
+        Janela->EstadoDaAplicacao(Qt::ApplicationInactive);
+        Janela->DefinirMidi(nullptr);
+        Janela->bt_LimparTudoClick();
+    }
+}
+
+// "Salvar como áudio (WAV)" needs no device: in the menu "Arquivo" with MIDI
+// off or absent, for each line that has notes.
+TEST_F(JanelaTest, WavIsOfferedWithoutMidi) {
+    QMenu* audio = Janela->findChild<QMenu*>(QStringLiteral("SalvarAudio"));
+    ASSERT_NE(audio, nullptr);
+    Pressionar("0 4 7 FP");
+    emit audio->aboutToShow();
+    const bool esperado[] = {true, true, true};
+    for (int i = 1; i <= 3; ++i) {
+        QAction* a = Janela->findChild<QAction*>(QStringLiteral("SalvarAudioLinha%1").arg(i));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->isEnabled(), esperado[i - 1] && i != 2) << i;
+    }
+    Dialogos.SalvarWav.push_back(Caminho("x.wav"));
+    Janela->findChild<QAction*>(QStringLiteral("SalvarAudioLinha1"))->trigger();
+    EXPECT_TRUE(LerBytes(Caminho("x.wav")).startsWith("RIFF"));
+    EXPECT_TRUE(Dialogos.Erros.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Where the windows open and what they show.
+
+// Counts the times a window is brought to the front.
+struct TContaElevacoes : QObject {
+    int Vezes = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ZOrderChange) ++Vezes;
+        return false;
+    }
+};
+
+// Lines written while the output window stands behind the class window
+// bring it to the front; the class window reopens on the tab asked for.
+TEST_F(JanelaTest, WritingRaisesTheOutputWindowAndTheClassWindowOpensOnItsTab) {
+    Janela->show();
+    Pressionar("0 4 7 FN");
+    Janela->MostrarSaida();
+    Janela->bt_ClasseClick();  // over the log
+    TContaElevacoes elevacoes;
+    Janela->JSaida->installEventFilter(&elevacoes);
+    Pressionar("MD");
+    EXPECT_GE(elevacoes.Vezes, 1) << "MD";
+    elevacoes.Vezes = 0;
+    QTest::mouseClick(Janela->Classe->bt_Passos, Qt::LeftButton);
+    EXPECT_GE(elevacoes.Vezes, 1) << "Passo a passo";
+
+    Janela->Catalogo1->trigger();
+    EXPECT_EQ(Janela->Classe->Abas->currentIndex(), 1);
+    Janela->Classe->close();
+    Janela->Classe1->trigger();
+    EXPECT_EQ(Janela->Classe->Abas->currentIndex(), 0) << "\"Cartão e comparação\"";
+    Janela->Classe->close();
+    Clicar(QStringLiteral("bt_Classe"));
+    EXPECT_EQ(Janela->Classe->Abas->currentIndex(), 0);
+}
+
+// The output window opens beside the calculator when the screen has room,
+// on the side with more room; never over the piano.
+TEST_F(JanelaTest, OutputWindowOpensBesideTheCalculator) {
+    struct Caso {
+        int X;  // where the calculator stands on the 1600-pixel screen
+    };
+    for (const Caso& c : {Caso{40}, Caso{535}, Caso{1000}}) {
+        SCOPED_TRACE(c.X);
+        QSettings(ArquivoDasPreferencias(), QSettings::IniFormat).clear();  // no place kept from before
+        Janela = std::make_unique<TForm1>(&Dialogos);
+        Janela->move(c.X, 100);
+        Janela->show();
+        Pressionar("0 4 7 MD");
+        ASSERT_TRUE(Janela->JSaida->isVisible());
+        EXPECT_FALSE(Janela->JSaida->frameGeometry().intersects(Janela->frameGeometry()))
+            << "log at " << Janela->JSaida->frameGeometry().x() << "," << Janela->JSaida->frameGeometry().y();
+        EXPECT_TRUE(Janela->screen()->availableGeometry().contains(Janela->JSaida->frameGeometry()));
+        // The class window, too wide for the side left free, stays on the screen.
+        Janela->bt_ClasseClick();
+        EXPECT_TRUE(Janela->screen()->availableGeometry().contains(Janela->Classe->frameGeometry()));
+        Janela->JSaida->hide();
+        Janela->Classe->hide();
+        QSettings(ArquivoDasPreferencias(), QSettings::IniFormat).clear();
+    }
+}
+
+// The log is a fixed-width text: its long lines (CC, the worked steps) are
+// never wrapped, a scroll bar reaches their ends.
+TEST_F(JanelaTest, LogLinesAreNeverWrapped) {
+    Janela->show();
+    Pressionar("0 1 2 3 4 5 6 7 8 9 10 11 CC");
+    Janela->JSaida->Inserir("  uma linha longa:" + std::string(150, '0') + "\r\n");
+    QCoreApplication::processEvents();
+    QPlainTextEdit* memo = Janela->JSaida->Memo1;
+    int longas = 0;
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text().size() > 100) ++longas;
+        EXPECT_EQ(b.layout()->lineCount(), 1) << "wrapped: " << Str(b.text());
+    }
+    EXPECT_GT(longas, 0) << "the case needs a line of more than 100 characters";
+    EXPECT_GT(memo->horizontalScrollBar()->maximum(), 0);
+}
+
+// After a listing completed with "=", the view shows its whole block from
+// the "Original:" line written when the operation began.
+TEST_F(JanelaTest, AListingIsShownFromItsOriginalLine) {
+    Janela->show();
+    QPlainTextEdit* memo = Janela->JSaida->Memo1;
+    auto visivel = [memo](const QString& trecho) {
+        QCoreApplication::processEvents();
+        const int pos = memo->document()->toPlainText().lastIndexOf(trecho);
+        if (pos < 0) return false;
+        QTextCursor c(memo->document());
+        c.setPosition(pos);
+        const QRect r = memo->cursorRect(c);
+        return r.top() >= 0 && r.bottom() <= memo->viewport()->height();
+    };
+    for (const char* teclas : {"0 4 7 MD", "MI", "MI", "MI"}) {
+        Pressionar(teclas);
+        QCoreApplication::processEvents();
+    }
+    Janela->bt_LimparVisorClick();
+    for (const char* teclas : {"0 1 6", "sn", "="}) {
+        Pressionar(teclas);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(visivel(QStringLiteral("Original:  0 1 6"))) << "its first line";
+    EXPECT_TRUE(visivel(QStringLiteral("s(u)")));
+}
+
+// The file dialogs in Portuguese: kinds and sizes of files, whole column
+// titles, and the question before a file is replaced.
+TEST_F(JanelaTest, FileDialogsSpeakPortuguese) {
+    ASSERT_TRUE(CarregarTraducoesDoQt(*QCoreApplication::instance()));
+    EXPECT_TRUE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?").contains(QStringLiteral("substituí-lo")));
+    QDir(Dir.path()).mkdir(QStringLiteral("pasta"));
+    GravarBytes(Caminho("pequeno.txt"), QByteArray(300, 'x'));
+    GravarBytes(Caminho("medio.txt"), QByteArray(5000, 'x'));
+    QFileDialog dialogo(nullptr, QStringLiteral("Abrir"), Dir.path());
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setViewMode(QFileDialog::Detail);
+    PrepararDialogoDeArquivo(dialogo);
+    dialogo.show();
+    auto* detalhes = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(detalhes, nullptr);
+    QAbstractItemModel* modelo = detalhes->model();
+    auto linha = [&](const QString& nome) {
+        for (int i = 0; i < 200; ++i) {
+            const QModelIndex raiz = detalhes->rootIndex();
+            for (int r = 0; r < modelo->rowCount(raiz); ++r)
+                if (modelo->index(r, 0, raiz).data().toString() == nome) return r;
+            QTest::qWait(20);
+        }
+        return -1;
+    };
+    const std::pair<const char*, std::pair<const char*, const char*>> casos[] = {
+        {"pasta", {"", "Pasta"}}, {"pequeno.txt", {"300 B", "Arquivo txt"}}, {"medio.txt", {"4,9 KB", "Arquivo txt"}}};
+    for (const auto& [nome, esperado] : casos) {
+        SCOPED_TRACE(nome);
+        const int r = linha(QString::fromLatin1(nome));
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(Str(modelo->index(r, 1, detalhes->rootIndex()).data().toString()), esperado.first);
+        EXPECT_EQ(Str(modelo->index(r, 2, detalhes->rootIndex()).data().toString()), esperado.second);
+    }
+    QCoreApplication::processEvents();
+    QHeaderView* cabecalho = detalhes->header();
+    for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
+        const QString titulo = modelo->headerData(coluna, Qt::Horizontal).toString();
+        EXPECT_GE(cabecalho->sectionSize(coluna), cabecalho->fontMetrics().horizontalAdvance(titulo)) << Str(titulo);
+    }
 }
 
 }  // namespace

@@ -188,6 +188,46 @@ caso('o relógio mostra o conjunto', async () => {
   await ctx.close();
 });
 
+caso('a série: matriz rotulada, formas combinatórias em destaque, tocar e entrar uma forma; a comparação com as operações', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  assert.equal(await pagina.$eval('#serie', (s) => s.hidden), true);
+  for (const n of [5, 4, 0, 9, 7, 2, 8, 1, 3, 6, 10, 11]) await tecla(pagina, n);
+  assert.equal(await pagina.$eval('#serie', (s) => s.hidden), false);
+  const topo = await pagina.$$eval('#serie-matriz tr:first-child button', (bs) => bs.map((b) => b.textContent));
+  assert.deepEqual(topo, ['I5', 'I4', 'I0', 'I9', 'I7', 'I2', 'I8', 'I1', 'I3', 'I6', 'I10', 'I11']);
+  const primeira = await pagina.$$eval('#serie-matriz tr:nth-child(2) > *', (cs) => cs.map((c) => c.textContent));
+  assert.deepEqual(primeira, ['P5', '5', '4', '0', '9', '7', '2', '8', '1', '3', '6', '10', '11', 'R5']);
+  // P11's row (the last) is combinatorial; P6's row only where the columns of I10 and RI4 cross it.
+  const destaques = await pagina.$$eval('#serie-matriz tr', (trs) =>
+    trs.map((tr) => [...tr.querySelectorAll('td')].map((t) => t.classList.contains('destaque'))));
+  assert.ok(destaques[12].every(Boolean));
+  assert.deepEqual(destaques[2].flatMap((d, c) => (d ? [c] : [])), [1, 10]);
+  const campos = await pagina.$$eval('#serie-campos dd', (ds) => ds.map((d) => d.textContent));
+  assert.ok(campos.includes('sim (hexacorde-fonte C, 6-32)'), campos.join(' | '));
+  assert.equal(await pagina.$$eval('#serie-relogio .nota', (ns) => ns.length), 12);
+
+  await pagina.click('#serie-matriz button[data-forma="RI4"]');
+  assert.equal(await pagina.$eval('#serie-escolhida', (e) => e.textContent), 'RI4: 10 11 3 6 8 1 7 2 0 9 5 4');
+  assert.equal(await linha(pagina, 1), ' 5 4 0 9 7 2 8 1 3 6 10 11', 'tocar não entra nada');
+  await pagina.click('#bt_EntrarForma');
+  assert.equal(await linha(pagina, 1), ' 10 11 3 6 8 1 7 2 0 9 5 4');
+  assert.equal(await pagina.$eval('#serie-matriz tr:nth-child(2) button', (b) => b.textContent), 'P10');
+
+  // In 0 on a major triad: Y is the minor triad T0I takes it to.
+  assert.equal(await pagina.$eval('#comparacao', (s) => s.hidden), true);
+  await pagina.click('#bt_LimparVisor');
+  for (const n of [0, 4, 7]) await tecla(pagina, n);
+  await pagina.click('#bt_In');
+  await tecla(pagina, 0);
+  assert.equal(await linha(pagina, 3), ' 0 8 5');
+  assert.equal(await pagina.$eval('#serie', (s) => s.hidden), true);
+  assert.equal(await pagina.$eval('#comparacao', (s) => s.hidden), false);
+  const comparacao = await pagina.$$eval('#comparacao-campos dt, #comparacao-campos dd', (cs) => cs.map((c) => c.textContent));
+  assert.equal(comparacao[comparacao.indexOf('Operações de X em Y') + 1], 'T0I');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
 caso('salvar baixa os bytes do programa de mesa; abrir acrescenta um arquivo', async () => {
   const { ctx, pagina, erros } = await abrir();
   await pagina.keyboard.type('zcb');

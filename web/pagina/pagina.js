@@ -200,6 +200,8 @@ class TPagina {
     this.Piano = document.getElementById('piano');
     this.Visor = ['VisorSuperior', 'VisorMeio', 'VisorInferior'].map((id) => document.getElementById(id));
     this.BotoesTocar = [1, 2, 3].map((i) => document.getElementById('t_Visor' + i));
+    // The rows view and the comparison (serie.js, loaded beside this script).
+    this.Serie = typeof TVistaSerie === 'function' ? new TVistaSerie(this) : null;
 
     this.montarPiano();
     this.montarBotoes();
@@ -304,6 +306,7 @@ class TPagina {
     }
     this.Piano.classList.toggle('numeros', s.numeros());
     this.desenharRelogio();
+    if (this.Serie) this.Serie.atualizar();
   }
 
   // 58 characters of a 20-pixel serif font run past a narrow line; the font

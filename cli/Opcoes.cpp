@@ -1,0 +1,173 @@
+#include "cli/Opcoes.h"
+
+#include <algorithm>
+
+#include "core/Citacao.h"
+
+namespace {
+
+using F = TFamilia;
+
+constexpr TDefinicaoOpcao kOpcoes[] = {
+    {TOpcao::Teclas, "-e", "", 1, "o texto das teclas", F::Calculadora, false, std::nullopt, true},
+    {TOpcao::Estado, "--state", "", 0, "", F::Calculadora},
+    {TOpcao::Visor, "--display", "", 0, "", F::Calculadora},
+    {TOpcao::ListaTeclas, "--teclas", "", 0, "", F::Geral},
+    {TOpcao::Ajuda, "--help", "-h", 0, "", F::Geral},
+    {TOpcao::Versao, "--version", "", 0, "", F::Geral},
+    {TOpcao::Tocar, "--tocar", "", 1, "o TEXTO", F::Tocar, true},
+    {TOpcao::Wav, "--wav", "", 1, "o nome do ARQUIVO", F::Tocar, false, TOpcao::Tocar},
+    {TOpcao::Volume, "--volume", "", 1, "o volume", F::Tocar, false, TOpcao::Tocar},
+    {TOpcao::Classe, "--classe", "", 1, "o CONJUNTO", F::Classes, true},
+    {TOpcao::Comparar, "--comparar", "", 2, "os dois CONJUNTOS", F::Classes, true},
+    {TOpcao::Catalogo, "--catalogo", "", 0, "", F::Classes, true},
+    {TOpcao::Passos, "--passos", "", 1, "o CONJUNTO", F::Classes, true},
+    {TOpcao::Serie, "--serie", "", 1, "a SERIE", F::Classes, true},
+    {TOpcao::Relacionar, "--relacionar", "", 2, "os dois CONJUNTOS", F::Classes, true},
+    {TOpcao::Tamanho, "--tamanho", "", 1, "o número de notas", F::Classes, false, TOpcao::Catalogo},
+    {TOpcao::Json, "--json", "", 0, "", F::Classes, false, std::nullopt, false, F::Partitura},
+    {TOpcao::Analisar, "--analisar", "", 1, "o ARQUIVO", F::Partitura, true},
+    {TOpcao::Por, "--por", "", 1, "a segmentação (acorde, compasso ou janela:N)", F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::Csv, "--csv", "", 0, "", F::Partitura, false, TOpcao::Analisar},
+};
+
+const TDefinicaoOpcao* ProcurarOpcao(std::string_view a) {
+    for (const auto& o : kOpcoes)
+        if (a == o.Nome || (!o.Curto.empty() && a == o.Curto)) return &o;
+    return nullptr;
+}
+
+// "--wav=x.wav": the option and its value in one word.
+const TDefinicaoOpcao* OpcaoComIgual(std::string_view a, std::string& valor) {
+    const auto igual = a.find('=');
+    if (!a.starts_with("--") || igual == std::string_view::npos) return nullptr;
+    const TDefinicaoOpcao* o = ProcurarOpcao(a.substr(0, igual));
+    if (o == nullptr || o->Valores != 1) return nullptr;
+    valor = std::string(a.substr(igual + 1));
+    return o;
+}
+
+// A word that is itself an option is not taken as the value of the one
+// before it: "--tocar --wav x.wav" lacks the text, it does not play "--wav".
+bool EOpcao(std::string_view a) {
+    std::string v;
+    return ProcurarOpcao(a) != nullptr || OpcaoComIgual(a, v) != nullptr;
+}
+
+std::string Nome(const TArgumentosCli::TDada& d) { return CitarValor(d.ComoEscrita); }
+
+bool DaFamilia(const TDefinicaoOpcao& o, TFamilia f) { return o.Familia == f || o.TambemCom == f; }
+
+}  // namespace
+
+std::span<const TDefinicaoOpcao> TabelaDeOpcoes() { return kOpcoes; }
+
+const TDefinicaoOpcao& DefinicaoDe(TOpcao id) {
+    return *std::find_if(std::begin(kOpcoes), std::end(kOpcoes), [id](const auto& o) { return o.Id == id; });
+}
+
+const TArgumentosCli::TDada* TArgumentosCli::Procurar(TOpcao id) const {
+    for (const auto& d : Dadas)
+        if (d.Opcao->Id == id) return &d;
+    return nullptr;
+}
+
+std::optional<std::string> TArgumentosCli::Valor(TOpcao id) const {
+    const TDada* d = Procurar(id);
+    if (d == nullptr || d->Valores.empty()) return std::nullopt;
+    return d->Valores.front();
+}
+
+TFamilia TArgumentosCli::Familia() const {
+    // An option of two families (--json) goes with the others.
+    const TDada* compartilhada = nullptr;
+    for (const auto& d : Dadas) {
+        if (d.Opcao->Familia == TFamilia::Geral) continue;
+        if (!d.Opcao->TambemCom) return d.Opcao->Familia;
+        if (compartilhada == nullptr) compartilhada = &d;
+    }
+    return compartilhada ? compartilhada->Opcao->Familia : TFamilia::Calculadora;
+}
+
+std::string ListarComandos(TFamilia familia) {
+    std::vector<std::string_view> nomes;
+    for (const auto& o : kOpcoes)
+        if (o.Comando && o.Familia == familia) nomes.push_back(o.Nome);
+    std::string r;
+    for (std::size_t i = 0; i < nomes.size(); ++i)
+        r += (i == 0 ? "" : i + 1 == nomes.size() ? " ou " : ", ") + std::string(nomes[i]);
+    return r;
+}
+
+std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumentos, TArgumentosCli& lidos) {
+    lidos = {};
+    bool soArquivos = false;
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        const std::string& a = argumentos[i];
+        if (soArquivos || a.empty() || a[0] != '-' || a == "-") {
+            lidos.Arquivos.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            soArquivos = true;
+            continue;
+        }
+        TArgumentosCli::TDada dada;
+        std::string valor;
+        if (const TDefinicaoOpcao* o = ProcurarOpcao(a)) {
+            dada.Opcao = o;
+            dada.ComoEscrita = a;
+            for (int k = 0; k < o->Valores; ++k) {
+                if (i + 1 >= argumentos.size() || EOpcao(argumentos[i + 1]))
+                    return "falta " + std::string(o->Valor) + " depois de " + a;
+                dada.Valores.push_back(argumentos[++i]);
+            }
+        } else if (const TDefinicaoOpcao* igual = OpcaoComIgual(a, valor)) {
+            dada.Opcao = igual;
+            dada.ComoEscrita = std::string(igual->Nome);
+            dada.Valores.push_back(std::move(valor));
+        } else if (a.starts_with("-e")) {
+            dada.Opcao = &DefinicaoDe(TOpcao::Teclas);
+            dada.ComoEscrita = "-e";
+            dada.Valores.push_back(a.substr(2));
+        } else {
+            return "opção desconhecida " + CitarValor(a);
+        }
+        const TDefinicaoOpcao& o = *dada.Opcao;
+        if (o.Familia == TFamilia::Geral) {
+            lidos.Acao = o.Id;
+            return std::nullopt;
+        }
+        if (!o.Repetivel)
+            if (const auto* antes = lidos.Procurar(o.Id))
+                return "a opção " + Nome(*antes) + " foi dada duas vezes; cada opção vale uma vez (só -e pode repetir-se)";
+        lidos.Dadas.push_back(std::move(dada));
+    }
+
+    // Options of two families, then two commands: the message names both as written.
+    const TArgumentosCli::TDada* primeira = nullptr;
+    for (const auto& d : lidos.Dadas) {
+        if (primeira == nullptr) primeira = &d;
+        if (d.Opcao->Familia != primeira->Opcao->Familia && !DaFamilia(*d.Opcao, primeira->Opcao->Familia) &&
+            !DaFamilia(*primeira->Opcao, d.Opcao->Familia))
+            return Nome(d) + " não se combina com " + Nome(*primeira);
+    }
+    if (!lidos.Arquivos.empty() && lidos.Familia() != TFamilia::Calculadora)
+        return "o ARQUIVO " + CitarValor(lidos.Arquivos.front()) + " não se combina com " + Nome(*primeira) +
+               " (um ARQUIVO só traz teclas)";
+    for (const auto& d : lidos.Dadas) {
+        if (!d.Opcao->Comando) continue;
+        if (lidos.Comando != nullptr) return Nome(d) + " não pode ser usado junto com " + Nome(*lidos.Comando);
+        lidos.Comando = &d;
+    }
+    for (const auto& d : lidos.Dadas) {
+        const TDefinicaoOpcao& o = *d.Opcao;
+        if (o.Comando || o.Familia == TFamilia::Calculadora) continue;
+        if (o.Exige && (lidos.Comando == nullptr || lidos.Comando->Opcao->Id != *o.Exige))
+            return std::string(o.Nome) + " só se usa com " + std::string(DefinicaoDe(*o.Exige).Nome);
+        if (lidos.Comando == nullptr) return std::string(o.Nome) + " só se usa com " + ListarComandos(o.Familia);
+    }
+    if (lidos.Tem(TOpcao::Estado) && lidos.Tem(TOpcao::Visor)) return "--state e --display não podem ser usados juntos";
+    if (lidos.Arquivos.size() > 1) return "só pode ser dado um ARQUIVO";
+    return std::nullopt;
+}

@@ -1,0 +1,47 @@
+# Run by the build (cmake -P) whenever a source below the windows or a .po
+# changes: extracts the texts marked with Traduzir/Traduzivel, checks that
+# every .po translates every one of them, compiles each .po with msgfmt and
+# writes the compiled catalogues into one C++ file.
+#
+# In: XGETTEXT MSGFMT MSGCMP  FONTES (a file listing the sources)  PO (the
+# folder of the .po files)  IDIOMAS (en;es)  SAIDA (the C++ file)  POT.
+foreach(v XGETTEXT MSGFMT MSGCMP FONTES PO IDIOMAS SAIDA POT)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "GerarCatalogo.cmake: ${v} not given")
+  endif()
+endforeach()
+
+execute_process(
+  COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ -k --keyword=Traduzir:1 --keyword=Traduzivel:1
+          --no-location --sort-output --package-name=Quiral -o ${POT} -f ${FONTES}
+  RESULT_VARIABLE r ERROR_VARIABLE e)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "xgettext failed: ${e}")
+endif()
+
+get_filename_component(pasta ${SAIDA} DIRECTORY)
+set(cpp "// Generated from idiomas/po/*.po by idiomas/GerarCatalogo.cmake; do not edit.\n")
+string(APPEND cpp "#include \"idiomas/Mensagens.h\"\n\nnamespace {\n")
+set(casos "")
+foreach(idioma IN LISTS IDIOMAS)
+  set(po ${PO}/${idioma}.po)
+  # Every text the code marks must be in the .po (msgcmp), translated and
+  # not fuzzy (msgfmt's statistics), with the same placeholders (--check).
+  execute_process(COMMAND ${MSGCMP} ${po} ${POT} RESULT_VARIABLE r ERROR_VARIABLE e)
+  if(NOT r EQUAL 0)
+    message(FATAL_ERROR "${po}: texts of the program missing from the catalogue:\n${e}")
+  endif()
+  set(mo ${pasta}/${idioma}.mo)
+  execute_process(COMMAND ${MSGFMT} --check --statistics -o ${mo} ${po} RESULT_VARIABLE r ERROR_VARIABLE e)
+  if(NOT r EQUAL 0 OR e MATCHES "untranslated|fuzzy")
+    message(FATAL_ERROR "${po}: every message needs a finished translation (${e})")
+  endif()
+  file(READ ${mo} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND cpp "const unsigned char k_${idioma}[] = {\n${bytes}\n};\n")
+  string(APPEND casos "    if (codigo == \"${idioma}\") return k_${idioma};\n")
+endforeach()
+string(APPEND cpp "}  // namespace\n\nstd::span<const unsigned char> MensagensCompiladas(std::string_view codigo) {\n")
+string(APPEND cpp "${casos}    return {};\n}\n")
+file(WRITE ${SAIDA}.novo "${cpp}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SAIDA}.novo ${SAIDA})

@@ -1,0 +1,41 @@
+#include "partitura/ArquivoDePartitura.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include "arquivos/GravacaoSegura.h"
+
+TPartituraAberta AbrirPartitura(const std::filesystem::path& caminho) {
+    namespace fs = std::filesystem;
+    TPartituraAberta r;
+    const std::string nome = NomeParaMensagem(caminho);
+    std::error_code erro;
+    const fs::file_status estado = fs::status(caminho, erro);
+    if (fs::is_directory(estado)) {
+        r.Mensagem = TErroArquivo{TPassoArquivo::Abrir, EISDIR, caminho}.Mensagem();
+        return r;
+    }
+    if (fs::exists(estado) && !fs::is_regular_file(estado)) {
+        r.Mensagem = "Não foi possível abrir o arquivo " + nome + ": não é um arquivo comum, mas um dispositivo ou um pipe.";
+        return r;
+    }
+    if (fs::exists(estado) && fs::file_size(caminho, erro) > kTamanhoMaximoDePartitura && !erro) {
+        TLeituraDePartitura grande;
+        grande.Causa = "o arquivo é grande demais (mais de " + std::to_string(kTamanhoMaximoDePartitura >> 20) + " MB)";
+        r.Mensagem = grande.Mensagem(nome);
+        return r;
+    }
+    std::string bytes;
+    if (const TErroArquivo e = LerArquivo(caminho, bytes)) {
+        r.Mensagem = e.Mensagem();
+        return r;
+    }
+    TLeituraDePartitura lida = LerPartitura(bytes);
+    if (!lida.Valida) {
+        r.Mensagem = lida.Mensagem(nome);
+        return r;
+    }
+    r.Valida = true;
+    r.Partitura = std::move(lida.Partitura);
+    return r;
+}

@@ -1,0 +1,74 @@
+// Which reader a file goes to, by its first bytes, and the words of a failure.
+#include <algorithm>
+#include <new>
+#include <tuple>
+
+#include "partitura/Internos.h"
+
+using namespace partitura_interno;
+
+std::string_view NomeDoFormato(TFormatoDePartitura formato) {
+    return formato == TFormatoDePartitura::Midi ? "midi" : "musicxml";
+}
+
+int TPartitura::CompassoEm(std::int64_t t) const {
+    const auto i = std::upper_bound(Compassos.begin(), Compassos.end(), t);
+    return std::max<int>(1, int(i - Compassos.begin()));
+}
+
+std::string TLeituraDePartitura::Mensagem(std::string_view nomeDoArquivo) const {
+    return "Não foi possível ler a partitura " + std::string(nomeDoArquivo) + ": " + Causa + ".";
+}
+
+namespace {
+
+bool ComecaCom(std::string_view bytes, std::string_view prefixo) { return bytes.substr(0, prefixo.size()) == prefixo; }
+
+// XML may begin with a byte-order mark (UTF-8 or UTF-16) and blanks.
+bool PareceXml(std::string_view bytes) {
+    if (ComecaCom(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    else if (ComecaCom(bytes, "\xFF\xFE") || ComecaCom(bytes, "\xFE\xFF")) return true;
+    const auto i = bytes.find_first_not_of(" \t\r\n");
+    return i != std::string_view::npos && bytes[i] == '<';
+}
+
+}  // namespace
+
+namespace partitura_interno {
+
+void Concluir(TPartitura& p) {
+    if (p.Notas.size() > kMaximoDeNotas)
+        Falhar("a partitura tem notas demais (mais de " + std::to_string(kMaximoDeNotas) + ")");
+    std::sort(p.Notas.begin(), p.Notas.end(), [](const TNotaDaPartitura& a, const TNotaDaPartitura& b) {
+        return std::tie(a.Inicio, a.Altura, a.Parte, a.Fim) < std::tie(b.Inicio, b.Altura, b.Parte, b.Fim);
+    });
+    if (p.Compassos.empty()) p.Compassos.push_back(0);
+    if (p.Compassos.size() > kMaximoDeCompassos)
+        Falhar("a partitura tem compassos demais (mais de " + std::to_string(kMaximoDeCompassos) + ")");
+    for (const auto& n : p.Notas) p.Fim = std::max(p.Fim, n.Fim);
+    p.Fim = std::max(p.Fim, p.Compassos.back());
+    if (p.Fim / p.Resolucao > kDuracaoMaximaEmSeminimas) Falhar("a partitura é longa demais (durações absurdas)");
+}
+
+}  // namespace partitura_interno
+
+TLeituraDePartitura LerPartitura(std::string_view bytes) {
+    TLeituraDePartitura r;
+    try {
+        if (bytes.empty()) Falhar("o arquivo está vazio");
+        if (bytes.size() > kTamanhoMaximoDePartitura)
+            Falhar("o arquivo é grande demais (mais de " + std::to_string(kTamanhoMaximoDePartitura >> 20) + " MB)");
+        if (ComecaCom(bytes, "MThd")) r.Partitura = LerSmf(bytes);
+        else if (ComecaCom(bytes, "PK\x03\x04")) r.Partitura = LerMxl(bytes);
+        else if (PareceXml(bytes)) r.Partitura = LerMusicXml(bytes);
+        else Falhar("o formato não é reconhecido (nem MusicXML nem MIDI)");
+        r.Valida = true;
+    } catch (const TFalhaDeLeitura& e) {
+        r = {};
+        r.Causa = e.what();
+    } catch (const std::bad_alloc&) {
+        r = {};
+        r.Causa = "falta memória para ler a partitura";
+    }
+    return r;
+}

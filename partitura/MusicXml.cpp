@@ -1,0 +1,303 @@
+// MusicXML: score-partwise as it is, score-timewise turned into parts, and
+// the compressed form (.mxl: a zip whose META-INF/container.xml names the
+// score).  XML by pugixml, zip by libzip, both from memory.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <optional>
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include "partitura/Internos.h"
+
+namespace partitura_interno {
+
+namespace {
+
+// Above this number of units per quarter note the common resolution of
+// several <divisions> would no longer leave room for long scores in 64 bits.
+constexpr std::int64_t kResolucaoMaxima = std::int64_t(1) << 31;
+
+std::string_view Aparado(const char* texto) {
+    std::string_view s(texto);
+    const auto i = s.find_first_not_of(" \t\r\n");
+    if (i == std::string_view::npos) return {};
+    return s.substr(i, s.find_last_not_of(" \t\r\n") - i + 1);
+}
+
+bool LerInteiro(const char* texto, std::int64_t& valor) {
+    const std::string_view s = Aparado(texto);
+    const auto [fim, erro] = std::from_chars(s.data(), s.data() + s.size(), valor);
+    return erro == std::errc() && fim == s.data() + s.size() && !s.empty();
+}
+
+// Decimal numbers as MusicXML writes them ("1", "-1", "0.5").
+bool LerDecimal(const char* texto, double& valor) {
+    std::string_view s = Aparado(texto);
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    const auto [fim, erro] = std::from_chars(s.data(), s.data() + s.size(), valor);
+    return erro == std::errc() && fim == s.data() + s.size() && !s.empty() && std::isfinite(valor);
+}
+
+// The parts of the score, each as its list of measures, in file order.
+struct TParteXml {
+    std::string Id;
+    std::string Nome;
+    std::vector<pugi::xml_node> Compassos;
+};
+
+std::vector<TParteXml> PartesDe(const pugi::xml_node raiz) {
+    std::vector<TParteXml> partes;
+    std::map<std::string, std::size_t, std::less<>> porId;
+    auto parte = [&](const std::string& id) -> TParteXml& {
+        const auto [i, nova] = porId.try_emplace(id, partes.size());
+        if (nova) partes.push_back({id, {}, {}});
+        return partes[i->second];
+    };
+    // The part list gives the order and the names.
+    for (const auto sp : raiz.child("part-list").children("score-part")) {
+        TParteXml& p = parte(sp.attribute("id").value());
+        p.Nome = std::string(Aparado(sp.child_value("part-name")));
+    }
+    const std::string_view tipo = raiz.name();
+    if (tipo == "score-partwise") {
+        for (const auto pt : raiz.children("part"))
+            for (const auto c : pt.children("measure")) parte(pt.attribute("id").value()).Compassos.push_back(c);
+    } else {
+        // Timewise: measure by measure, each holding a piece of every part.
+        // A part missing from a measure gets an empty piece, so that the
+        // measures stay aligned across parts.
+        std::size_t k = 0;
+        for (const auto c : raiz.children("measure")) {
+            for (const auto pt : c.children("part")) {
+                TParteXml& p = parte(pt.attribute("id").value());
+                p.Compassos.resize(k, pugi::xml_node());
+                p.Compassos.push_back(pt);
+            }
+            ++k;
+        }
+    }
+    // Parts named in the list but without measures take no room.
+    std::erase_if(partes, [](const TParteXml& p) { return p.Compassos.empty(); });
+    for (std::size_t i = 0; i < partes.size(); ++i)
+        if (partes[i].Nome.empty()) partes[i].Nome = partes[i].Id.empty() ? "Parte " + std::to_string(i + 1) : partes[i].Id;
+    return partes;
+}
+
+// A resolution in which every <divisions> of the file counts whole units.
+std::int64_t ResolucaoComum(const std::vector<TParteXml>& partes) {
+    std::int64_t r = 1;
+    for (const auto& p : partes)
+        for (const auto c : p.Compassos)
+            for (const auto a : c.children("attributes"))
+                for (const auto d : a.children("divisions")) {
+                    std::int64_t v = 0;
+                    if (!LerInteiro(d.child_value(), v) || v <= 0 || v > kResolucaoMaxima)
+                        Falhar("o valor de <divisions> \"" + std::string(Aparado(d.child_value())) + "\" é inválido");
+                    r = std::lcm(r, v);
+                    if (r > kResolucaoMaxima) Falhar("os valores de <divisions> não têm uma resolução comum razoável");
+                }
+    return r;
+}
+
+int AlturaDe(const pugi::xml_node pitch, int transposicao, std::size_t compasso, const std::string& parte) {
+    const std::string_view passo = Aparado(pitch.child_value("step"));
+    static constexpr std::string_view kPassos = "C D EF G A B";
+    const auto classe = passo.size() == 1 ? kPassos.find(passo[0]) : std::string_view::npos;
+    std::int64_t oitava = 0;
+    double alteracao = 0;
+    const std::string local = " no compasso " + std::to_string(compasso + 1) + " da parte “" + parte + "”";
+    if (classe == std::string_view::npos || passo[0] == ' ') Falhar("uma nota tem <step> inválido" + local);
+    if (!LerInteiro(pitch.child_value("octave"), oitava) || oitava < -1 || oitava > 10)
+        Falhar("uma nota tem <octave> inválida" + local);
+    if (pitch.child("alter") && (!LerDecimal(pitch.child_value("alter"), alteracao) || std::abs(alteracao) > 12))
+        Falhar("uma nota tem <alter> inválido" + local);
+    const std::int64_t altura =
+        (oitava + 1) * 12 + std::int64_t(classe) + std::int64_t(std::lround(alteracao)) + transposicao;
+    if (altura < 0 || altura > 127) Falhar("uma nota soa fora da extensão MIDI (0 a 127)" + local);
+    return int(altura);
+}
+
+}  // namespace
+
+TPartitura LerMusicXml(std::string_view xml) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result lido = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
+    if (!lido)
+        Falhar(std::string("o XML está malformado (") + lido.description() + ", perto do byte " +
+               std::to_string(lido.offset) + ")");
+    const pugi::xml_node raiz = doc.document_element();
+    const std::string_view tipo = raiz.name();
+    if (tipo != "score-partwise" && tipo != "score-timewise")
+        Falhar("o XML não é uma partitura MusicXML (o elemento principal é <" + std::string(tipo) + ">)");
+    const std::vector<TParteXml> partes = PartesDe(raiz);
+    if (partes.empty()) Falhar("a partitura MusicXML não tem nenhuma parte com compassos");
+
+    TPartitura p;
+    p.Formato = TFormatoDePartitura::MusicXml;
+    p.Resolucao = ResolucaoComum(partes);
+    const std::int64_t limite = kDuracaoMaximaEmSeminimas * p.Resolucao;
+
+    // Times inside a measure first, measured from its start; a measure lasts
+    // as long as its longest part reaches.
+    struct TNotaNoCompasso {
+        std::size_t Compasso;
+        std::int64_t Inicio, Fim;
+        int Altura, Parte;
+    };
+    std::vector<TNotaNoCompasso> notas;
+    std::vector<std::int64_t> duracoes;
+    for (std::size_t ip = 0; ip < partes.size(); ++ip) {
+        const TParteXml& parte = partes[ip];
+        if (parte.Compassos.size() > kMaximoDeCompassos)
+            Falhar("a partitura tem compassos demais (mais de " + std::to_string(kMaximoDeCompassos) + ")");
+        if (duracoes.size() < parte.Compassos.size()) duracoes.resize(parte.Compassos.size(), 0);
+        std::int64_t fator = p.Resolucao;  // units per division: 1 division per quarter until told
+        int transposicao = 0;
+        for (std::size_t k = 0; k < parte.Compassos.size(); ++k) {
+            const std::string local = " no compasso " + std::to_string(k + 1) + " da parte “" + parte.Nome + "”";
+            auto duracao = [&](const pugi::xml_node e) -> std::int64_t {
+                const pugi::xml_node d = e.child("duration");
+                if (!d) return 0;
+                double v = 0;
+                if (!LerDecimal(d.child_value(), v) || v < 0 || v * double(fator) > double(limite))
+                    Falhar("uma duração é inválida ou absurda (\"" + std::string(Aparado(d.child_value())) + "\")" + local);
+                return std::llround(v * double(fator));
+            };
+            std::int64_t t = 0, alcance = 0, inicioAnterior = 0;
+            for (const auto e : parte.Compassos[k].children()) {
+                const std::string_view nome = e.name();
+                if (nome == "attributes") {
+                    if (const auto d = e.child("divisions")) {
+                        std::int64_t v = 1;
+                        LerInteiro(d.child_value(), v);  // already checked by ResolucaoComum
+                        fator = p.Resolucao / v;
+                    }
+                    if (const auto tr = e.child("transpose")) {
+                        std::int64_t cromatico = 0, oitavas = 0;
+                        if (!LerInteiro(tr.child_value("chromatic"), cromatico) || std::abs(cromatico) > 48 ||
+                            (tr.child("octave-change") &&
+                             (!LerInteiro(tr.child_value("octave-change"), oitavas) || std::abs(oitavas) > 4)))
+                            Falhar("a transposição (<transpose>) é inválida" + local);
+                        transposicao = int(cromatico + 12 * oitavas);
+                    }
+                } else if (nome == "note") {
+                    // Grace notes take no time of their own and are not counted.
+                    if (e.child("grace")) continue;
+                    const std::int64_t d = duracao(e);
+                    const bool acorde = bool(e.child("chord"));
+                    const std::int64_t inicio = acorde ? inicioAnterior : t;
+                    if (!acorde) {
+                        inicioAnterior = t;
+                        t += d;
+                    }
+                    alcance = std::max(alcance, inicio + d);
+                    // Rests, cue notes and unpitched notes only take time.
+                    const pugi::xml_node pitch = e.child("pitch");
+                    if (pitch && !e.child("cue") && d > 0) {
+                        notas.push_back({k, inicio, inicio + d, AlturaDe(pitch, transposicao, k, parte.Nome), int(ip)});
+                        if (notas.size() > kMaximoDeNotas)
+                            Falhar("a partitura tem notas demais (mais de " + std::to_string(kMaximoDeNotas) + ")");
+                    }
+                } else if (nome == "backup") {
+                    t = std::max<std::int64_t>(0, t - duracao(e));
+                } else if (nome == "forward") {
+                    t += duracao(e);
+                    alcance = std::max(alcance, t);
+                }
+                if (t > limite) Falhar("a partitura é longa demais (durações absurdas)" + local);
+            }
+            duracoes[k] = std::max(duracoes[k], alcance);
+        }
+    }
+    p.Compassos.resize(duracoes.size());
+    std::int64_t inicio = 0;
+    for (std::size_t k = 0; k < duracoes.size(); ++k) {
+        p.Compassos[k] = inicio;
+        inicio += duracoes[k];
+        if (inicio > limite) Falhar("a partitura é longa demais (durações absurdas)");
+    }
+    p.Fim = inicio;
+    for (const auto& n : partes) p.Partes.push_back(n.Nome);
+    p.Notas.reserve(notas.size());
+    for (const auto& n : notas)
+        p.Notas.push_back({p.Compassos[n.Compasso] + n.Inicio, p.Compassos[n.Compasso] + n.Fim, n.Altura, n.Parte});
+    Concluir(p);
+    return p;
+}
+
+namespace {
+
+struct TFecharZip {
+    void operator()(zip_t* z) const { zip_discard(z); }
+};
+struct TFecharEntrada {
+    void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+
+// The entry's bytes, or nothing when the zip has no such entry.
+std::optional<std::string> LerEntrada(zip_t* zip, const std::string& nome) {
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_stat(zip, nome.c_str(), 0, &info) != 0) return std::nullopt;
+    if ((info.valid & ZIP_STAT_SIZE) && info.size > kTamanhoMaximoDescomprimido)
+        Falhar("“" + nome + "” dentro do arquivo zip é grande demais (mais de " +
+               std::to_string(kTamanhoMaximoDescomprimido >> 20) + " MB)");
+    std::unique_ptr<zip_file_t, TFecharEntrada> f(zip_fopen(zip, nome.c_str(), 0));
+    if (!f) Falhar("não foi possível abrir “" + nome + "” dentro do arquivo zip (" + zip_strerror(zip) + ")");
+    // The size in the directory may lie: the reading itself stops at the limit.
+    std::string bytes;
+    char bloco[1 << 16];
+    for (;;) {
+        const zip_int64_t n = zip_fread(f.get(), bloco, sizeof bloco);
+        if (n < 0) Falhar("“" + nome + "” dentro do arquivo zip está danificado (" + zip_file_strerror(f.get()) + ")");
+        if (n == 0) break;
+        bytes.append(bloco, std::size_t(n));
+        if (bytes.size() > kTamanhoMaximoDescomprimido)
+            Falhar("“" + nome + "” dentro do arquivo zip é grande demais (mais de " +
+                   std::to_string(kTamanhoMaximoDescomprimido >> 20) + " MB)");
+    }
+    return bytes;
+}
+
+}  // namespace
+
+TPartitura LerMxl(std::string_view bytes) {
+    zip_error_t erro;
+    zip_error_init(&erro);
+    zip_source_t* fonte = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &erro);
+    if (!fonte) {
+        zip_error_fini(&erro);
+        Falhar("falta memória para abrir o arquivo zip");
+    }
+    std::unique_ptr<zip_t, TFecharZip> zip(zip_open_from_source(fonte, ZIP_RDONLY, &erro));
+    if (!zip) {
+        zip_source_free(fonte);
+        const std::string causa = zip_error_strerror(&erro);
+        zip_error_fini(&erro);
+        Falhar("o arquivo zip (.mxl) está danificado (" + causa + ")");
+    }
+    zip_error_fini(&erro);
+    const auto container = LerEntrada(zip.get(), "META-INF/container.xml");
+    if (!container) Falhar("o arquivo zip não tem META-INF/container.xml: não é um MusicXML comprimido (.mxl)");
+    pugi::xml_document doc;
+    if (!doc.load_buffer(container->data(), container->size()))
+        Falhar("o META-INF/container.xml do arquivo zip está malformado");
+    std::string raiz;
+    for (const auto r : doc.child("container").child("rootfiles").children("rootfile")) {
+        const std::string_view tipo = r.attribute("media-type").value();
+        if (tipo.empty() || tipo == "application/vnd.recordare.musicxml+xml") {
+            raiz = r.attribute("full-path").value();
+            break;
+        }
+    }
+    if (raiz.empty()) Falhar("o META-INF/container.xml do arquivo zip não indica a partitura");
+    const auto partitura = LerEntrada(zip.get(), raiz);
+    if (!partitura) Falhar("o arquivo zip não tem a partitura “" + raiz + "” que o container.xml indica");
+    return LerMusicXml(*partitura);
+}
+
+}  // namespace partitura_interno

@@ -1,0 +1,144 @@
+#include "partitura/Relatorio.h"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using TJson = nlohmann::ordered_json;
+
+double EmTresCasas(const TPartitura& p, std::int64_t t) { return std::round(p.EmSeminimas(t) * 1000.0) / 1000.0; }
+
+TJson SegmentoEmJson(const TPartitura& p, const TSegmento& s) {
+    TJson j;
+    j["inicio"] = EmTresCasas(p, s.Inicio);
+    j["fim"] = EmTresCasas(p, s.Fim);
+    j["compasso"] = s.Compasso;
+    j["parte"] = s.Parte >= 0 ? TJson(p.Partes[std::size_t(s.Parte)]) : TJson(nullptr);
+    j["notas"] = s.Notas;
+    j["classes"] = NotasDaMascara(s.Conjunto);
+    j["nome"] = s.Nome;
+    j["tipo"] = s.Tipo.empty() ? TJson(nullptr) : TJson(s.Tipo);
+    j["forma_prima"] = s.FormaPrima;
+    j["nomes_comuns"] = s.NomesComuns;
+    return j;
+}
+
+// A field as RFC 4180 wants it: quoted when it holds a comma, a quote or a
+// line break, the quotes inside doubled.
+std::string CampoCsv(const std::string& campo) {
+    if (campo.find_first_of(",\"\r\n") == std::string::npos) return campo;
+    std::string r = "\"";
+    for (const char c : campo) {
+        if (c == '"') r += '"';
+        r += c;
+    }
+    return r + "\"";
+}
+
+// Columns measured in characters, not bytes: names have accents.
+std::size_t Largura(std::string_view s) {
+    std::size_t n = 0;
+    for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+std::string AEsquerda(const std::string& s, std::size_t largura) {
+    return s + std::string(largura > Largura(s) ? largura - Largura(s) : 0, ' ');
+}
+std::string ADireita(const std::string& s, std::size_t largura) {
+    return std::string(largura > Largura(s) ? largura - Largura(s) : 0, ' ') + s;
+}
+
+}  // namespace
+
+std::string SeminimasEmTexto(const TPartitura& p, std::int64_t t) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.3f", p.EmSeminimas(t));
+    return texto;
+}
+
+std::string ListaEmTexto(const std::vector<int>& v) {
+    std::string r;
+    for (const int x : v) r += (r.empty() ? "" : " ") + std::to_string(x);
+    return r;
+}
+
+std::string NomesEmTexto(const std::vector<std::string>& nomes) {
+    std::string r;
+    for (const auto& n : nomes) r += (r.empty() ? "" : "; ") + n;
+    return r;
+}
+
+std::string AnaliseEmJson(const TPartitura& p, const TAnalise& a, std::string_view arquivo) {
+    std::string texto = "{\n";
+    texto += "  \"arquivo\": " + TJson(std::string(arquivo)).dump() + ",\n";
+    texto += "  \"formato\": " + TJson(std::string(NomeDoFormato(p.Formato))).dump() + ",\n";
+    texto += "  \"partes\": " + TJson(p.Partes).dump() + ",\n";
+    texto += "  \"segmentos\": [";
+    for (std::size_t i = 0; i < a.Segmentos.size(); ++i)
+        texto += (i ? ",\n    " : "\n    ") + SegmentoEmJson(p, a.Segmentos[i]).dump();
+    texto += a.Segmentos.empty() ? "],\n" : "\n  ],\n";
+    texto += "  \"resumo\": [";
+    for (std::size_t i = 0; i < a.Resumo.size(); ++i) {
+        TJson r;
+        r["nome"] = a.Resumo[i].Nome;
+        r["segmentos"] = a.Resumo[i].Segmentos;
+        r["duracao"] = EmTresCasas(p, a.Resumo[i].Duracao);
+        texto += (i ? ",\n    " : "\n    ") + r.dump();
+    }
+    texto += a.Resumo.empty() ? "]\n" : "\n  ]\n";
+    return texto + "}\n";
+}
+
+std::string AnaliseEmCsv(const TPartitura& p, const TAnalise& a) {
+    std::string texto = "inicio,fim,compasso,parte,notas,classes,nome,tipo,forma_prima,nomes_comuns\r\n";
+    for (const auto& s : a.Segmentos) {
+        const std::string campos[] = {
+            SeminimasEmTexto(p, s.Inicio), SeminimasEmTexto(p, s.Fim), std::to_string(s.Compasso),
+            s.Parte >= 0 ? p.Partes[std::size_t(s.Parte)] : "", ListaEmTexto(s.Notas),
+            ListaEmTexto(NotasDaMascara(s.Conjunto)), s.Nome, s.Tipo, ListaEmTexto(s.FormaPrima),
+            NomesEmTexto(s.NomesComuns)};
+        for (std::size_t i = 0; i < std::size(campos); ++i) texto += (i ? "," : "") + CampoCsv(campos[i]);
+        texto += "\r\n";
+    }
+    return texto;
+}
+
+std::string AnaliseEmTexto(const TPartitura& p, const TAnalise& a, std::string_view arquivo) {
+    std::string texto = "Partitura: " + std::string(arquivo) + " (" +
+                        (p.Formato == TFormatoDePartitura::Midi ? "MIDI" : "MusicXML") + ", " +
+                        std::to_string(p.Compassos.size()) + " compassos, " + std::to_string(p.Notas.size()) +
+                        " notas)\n";
+    texto += "Partes: " + NomesEmTexto(p.Partes) + "\n";
+    texto += "Segmentação: " + a.Segmentacao.Nome() + ", " + std::to_string(a.Segmentos.size()) + " segmentos\n\n";
+    const bool comParte = a.Segmentacao.Modo == TModoDeSegmentacao::Janela;
+    std::size_t larguraParte = 5, larguraNotas = 5;
+    for (const auto& s : a.Segmentos) {
+        if (comParte) larguraParte = std::max(larguraParte, Largura(p.Partes[std::size_t(s.Parte)]));
+        larguraNotas = std::max(larguraNotas, Largura(ListaEmTexto(s.Notas)));
+    }
+    auto linha = [&](const std::string& ini, const std::string& fim, const std::string& comp, const std::string& parte,
+                     const std::string& notas, const std::string& classes, const std::string& nome,
+                     const std::string& fp, const std::string& comuns) {
+        std::string l = ADireita(ini, 10) + ADireita(fim, 10) + ADireita(comp, 7) + "  ";
+        if (comParte) l += AEsquerda(parte, larguraParte) + "  ";
+        l += AEsquerda(notas, larguraNotas) + "  " + AEsquerda(classes, 24) + "  " + AEsquerda(nome, 7) + "  " +
+             AEsquerda(fp, 24) + "  " + comuns;
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        return l + "\n";
+    };
+    texto += linha("início", "fim", "comp.", "parte", "notas", "classes", "classe", "forma prima", "nomes comuns");
+    for (const auto& s : a.Segmentos)
+        texto += linha(SeminimasEmTexto(p, s.Inicio), SeminimasEmTexto(p, s.Fim), std::to_string(s.Compasso),
+                       s.Parte >= 0 ? p.Partes[std::size_t(s.Parte)] : "", ListaEmTexto(s.Notas),
+                       ListaEmTexto(NotasDaMascara(s.Conjunto)), s.Nome + s.Tipo, ListaEmTexto(s.FormaPrima),
+                       NomesEmTexto(s.NomesComuns));
+    texto += "\nResumo (" + std::to_string(a.Resumo.size()) + " classes)\n";
+    texto += AEsquerda("  classe", 10) + ADireita("segmentos", 11) + ADireita("duração", 12) + "\n";
+    for (const auto& r : a.Resumo)
+        texto += AEsquerda("  " + r.Nome, 10) + ADireita(std::to_string(r.Segmentos), 11) +
+                 ADireita(SeminimasEmTexto(p, r.Duracao), 12) + "\n";
+    return texto;
+}

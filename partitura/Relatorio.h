@@ -1,0 +1,23 @@
+#pragma once
+// An analysis as JSON, CSV and a text table: the same for quiral-cli and the
+// desktop's export.  Times in quarter notes with 3 decimals.
+#include <string>
+#include <string_view>
+
+#include "partitura/Analise.h"
+
+// {"arquivo", "formato", "partes", "segmentos": [{"inicio", "fim", "compasso",
+// "parte" (null outside windows), "notas", "classes", "nome", "tipo",
+// "forma_prima", "nomes_comuns"}], "resumo": [{"nome", "segmentos", "duracao"}]},
+// one segment per line.
+std::string AnaliseEmJson(const TPartitura& p, const TAnalise& a, std::string_view arquivo);
+// RFC 4180: a header line, then one line per segment, CR LF; lists of numbers
+// separated by blanks, common names by "; ".
+std::string AnaliseEmCsv(const TPartitura& p, const TAnalise& a);
+// A readable table of the segments, then the summary.
+std::string AnaliseEmTexto(const TPartitura& p, const TAnalise& a, std::string_view arquivo);
+
+// The pieces the windows show in their own table.
+std::string SeminimasEmTexto(const TPartitura& p, std::int64_t t);  // "12.333"
+std::string ListaEmTexto(const std::vector<int>& v);                  // "0 4 7"
+std::string NomesEmTexto(const std::vector<std::string>& nomes);      // "tríade maior; acorde"

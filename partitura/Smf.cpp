@@ -1,0 +1,226 @@
+// Standard MIDI Files, formats 0 and 1, read by hand: the format is small,
+// and the reader must keep the ticks exact (notes that start together stay
+// together), refuse what it cannot read with a reason, and walk any bytes
+// without reading past them.
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "partitura/Internos.h"
+
+namespace partitura_interno {
+
+namespace {
+
+// Units per tick: a time signature down to x/64 then ends its measures on
+// whole units.
+constexpr std::int64_t kUnidadesPorTick = 16;
+constexpr int kCanalDeBateria = 9;  // channel 10 as musicians count
+
+std::string Hex(unsigned v) {
+    static const char* const h = "0123456789ABCDEF";
+    return std::string("0x") + h[(v >> 4) & 15] + h[v & 15];
+}
+
+class TLeitor {
+public:
+    TLeitor(std::string_view b, std::size_t inicio, std::size_t fim, std::string onde)
+        : b_(b), pos_(inicio), fim_(fim), onde_(std::move(onde)) {}
+
+    bool Acabou() const { return pos_ >= fim_; }
+    unsigned Espiar() const {
+        Exigir(1);
+        return static_cast<unsigned char>(b_[pos_]);
+    }
+    unsigned Byte() {
+        const unsigned c = Espiar();
+        ++pos_;
+        return c;
+    }
+    // A variable-length quantity: at most four bytes of seven bits.
+    std::uint32_t Variavel() {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            const unsigned c = Byte();
+            v = (v << 7) | (c & 0x7F);
+            if (!(c & 0x80)) return v;
+        }
+        Falhar("um número de tamanho variável tem mais de 4 bytes na " + onde_);
+    }
+    void Pular(std::uint32_t n) {
+        Exigir(n);
+        pos_ += n;
+    }
+    std::string_view Bytes(std::uint32_t n) {
+        Exigir(n);
+        const auto s = b_.substr(pos_, n);
+        pos_ += n;
+        return s;
+    }
+    const std::string& Onde() const { return onde_; }
+
+private:
+    void Exigir(std::size_t n) const {
+        if (n > fim_ - pos_) Falhar("o arquivo MIDI está truncado: um evento passa do fim da " + onde_);
+    }
+    std::string_view b_;
+    std::size_t pos_, fim_;
+    std::string onde_;
+};
+
+std::uint32_t Numero(std::string_view b, std::size_t pos, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(b[pos + std::size_t(i)]);
+    return v;
+}
+
+struct TFormula {
+    std::int64_t Tick;
+    int Numerador, Expoente;  // nn / 2^dd
+};
+
+struct TNotaLida {
+    std::int64_t Inicio, Fim;
+    int Altura, Canal;
+};
+
+struct TTrilha {
+    std::string Nome;
+    std::vector<TNotaLida> Notas;
+    std::int64_t Fim = 0;
+};
+
+TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formulas) {
+    TTrilha trilha;
+    // Open notes per channel and key, earliest first.
+    std::map<int, std::deque<std::int64_t>> abertas;
+    std::int64_t t = 0;
+    unsigned status = 0;
+    while (!l.Acabou()) {
+        t += l.Variavel();
+        if (t > limite) Falhar("a partitura é longa demais (durações absurdas na " + l.Onde() + ")");
+        const unsigned c = l.Espiar();
+        if (c == 0xFF) {
+            l.Byte();
+            const unsigned tipo = l.Byte();
+            const std::string_view dados = l.Bytes(l.Variavel());
+            status = 0;  // meta events end running status
+            if (tipo == 0x03 && trilha.Nome.empty()) trilha.Nome = std::string(dados);
+            // Time signatures beyond x/64 or of no beats are skipped.
+            if (tipo == 0x58 && dados.size() >= 2 && dados[0] != 0 && static_cast<unsigned char>(dados[1]) <= 6)
+                formulas.push_back({t, static_cast<unsigned char>(dados[0]), static_cast<unsigned char>(dados[1])});
+            if (tipo == 0x2F) break;
+            continue;
+        }
+        if (c == 0xF0 || c == 0xF7) {
+            l.Byte();
+            l.Pular(l.Variavel());
+            status = 0;
+            continue;
+        }
+        if (c >= 0xF1) Falhar("evento desconhecido (" + Hex(c) + ") na " + l.Onde());
+        if (c & 0x80) status = l.Byte();
+        else if (status == 0) Falhar("um evento sem status (" + Hex(c) + ") na " + l.Onde());
+        const unsigned tipo = status >> 4;
+        const int canal = int(status & 15);
+        unsigned d[2] = {0, 0};
+        const int n = (tipo == 0xC || tipo == 0xD) ? 1 : 2;
+        for (int i = 0; i < n; ++i) {
+            d[i] = l.Byte();
+            if (d[i] & 0x80) Falhar("um byte de dados inválido (" + Hex(d[i]) + ") na " + l.Onde());
+        }
+        if (canal == kCanalDeBateria || (tipo != 8 && tipo != 9)) continue;
+        auto& fila = abertas[canal * 128 + int(d[0])];
+        if (tipo == 9 && d[1] > 0) {
+            fila.push_back(t);
+        } else if (!fila.empty()) {
+            if (t > fila.front()) trilha.Notas.push_back({fila.front(), t, int(d[0]), canal});
+            fila.pop_front();
+        }
+        if (trilha.Notas.size() > kMaximoDeNotas)
+            Falhar("a partitura tem notas demais (mais de " + std::to_string(kMaximoDeNotas) + ")");
+    }
+    trilha.Fim = t;
+    for (const auto& [chave, fila] : abertas)
+        for (const std::int64_t inicio : fila)
+            if (t > inicio) trilha.Notas.push_back({inicio, t, chave % 128, chave / 128});
+    return trilha;
+}
+
+}  // namespace
+
+TPartitura LerSmf(std::string_view b) {
+    if (b.size() < 14) Falhar("o arquivo MIDI está truncado (o cabeçalho está incompleto)");
+    const std::uint32_t tamanhoCabecalho = Numero(b, 4, 4);
+    if (tamanhoCabecalho < 6 || tamanhoCabecalho > b.size() - 8) Falhar("o cabeçalho MIDI (MThd) é inválido");
+    const std::uint32_t formato = Numero(b, 8, 2), trilhas = Numero(b, 10, 2), divisao = Numero(b, 12, 2);
+    if (formato == 2) Falhar("arquivos MIDI de formato 2 (sequências independentes) não são lidos; só os formatos 0 e 1");
+    if (formato > 2) Falhar("o formato MIDI " + std::to_string(formato) + " é desconhecido");
+    if (divisao & 0x8000)
+        Falhar("o arquivo MIDI conta o tempo em quadros SMPTE, não em semínimas; essa base de tempo não é lida");
+    if (divisao == 0) Falhar("o arquivo MIDI tem 0 tiques por semínima");
+    if (trilhas == 0) Falhar("o arquivo MIDI não tem trilhas");
+
+    const std::int64_t tpq = divisao;
+    const std::int64_t limite = kDuracaoMaximaEmSeminimas * tpq;
+    std::vector<TFormula> formulas;
+    std::vector<TTrilha> lidas;
+    std::size_t pos = 8 + tamanhoCabecalho;
+    while (lidas.size() < trilhas) {
+        const std::string qual = "trilha " + std::to_string(lidas.size() + 1);
+        if (b.size() - pos < 8)
+            Falhar("o arquivo MIDI está truncado: faltam trilhas (" + std::to_string(lidas.size()) + " de " +
+                   std::to_string(trilhas) + ")");
+        const std::uint32_t tamanho = Numero(b, pos + 4, 4);
+        if (tamanho > b.size() - pos - 8) Falhar("o arquivo MIDI está truncado: o bloco da " + qual + " passa do fim do arquivo");
+        if (b.substr(pos, 4) == "MTrk") {
+            TLeitor l(b, pos + 8, pos + 8 + tamanho, qual);
+            lidas.push_back(LerTrilha(l, limite, formulas));
+        }  // blocks of other kinds are skipped, as the format asks
+        pos += 8 + tamanho;
+    }
+
+    TPartitura p;
+    p.Formato = TFormatoDePartitura::Midi;
+    p.Resolucao = tpq * kUnidadesPorTick;
+    // A part per track and channel that has notes, named after the track.
+    std::int64_t fim = 0;
+    for (std::size_t it = 0; it < lidas.size(); ++it) {
+        const TTrilha& trilha = lidas[it];
+        fim = std::max(fim, trilha.Fim);
+        std::map<int, int> parteDoCanal;
+        for (const auto& n : trilha.Notas) parteDoCanal.emplace(n.Canal, 0);
+        const std::string nome = trilha.Nome.empty() ? "Trilha " + std::to_string(it + 1) : trilha.Nome;
+        for (auto& [canal, parte] : parteDoCanal) {
+            parte = int(p.Partes.size());
+            p.Partes.push_back(parteDoCanal.size() == 1 ? nome : nome + " (canal " + std::to_string(canal + 1) + ")");
+        }
+        for (const auto& n : trilha.Notas)
+            p.Notas.push_back({n.Inicio * kUnidadesPorTick, n.Fim * kUnidadesPorTick, n.Altura, parteDoCanal[n.Canal]});
+    }
+    fim *= kUnidadesPorTick;
+
+    // Measures: 4/4 until the first time signature; each signature starts a
+    // measure where it stands (the later one in the file when two meet).
+    std::stable_sort(formulas.begin(), formulas.end(),
+                     [](const TFormula& a, const TFormula& b) { return a.Tick < b.Tick; });
+    std::int64_t comprimento = 4 * p.Resolucao, inicio = 0;
+    std::size_t f = 0;
+    do {
+        while (f < formulas.size() && formulas[f].Tick * kUnidadesPorTick <= inicio) {
+            comprimento = formulas[f].Numerador * tpq * 64 >> formulas[f].Expoente;
+            ++f;
+        }
+        p.Compassos.push_back(inicio);
+        if (p.Compassos.size() > kMaximoDeCompassos)
+            Falhar("a partitura tem compassos demais (mais de " + std::to_string(kMaximoDeCompassos) + ")");
+        std::int64_t proximo = inicio + comprimento;
+        if (f < formulas.size()) proximo = std::min(proximo, formulas[f].Tick * kUnidadesPorTick);
+        inicio = proximo;
+    } while (inicio < fim);
+    p.Fim = std::max(fim, inicio);
+    Concluir(p);
+    return p;
+}
+
+}  // namespace partitura_interno

@@ -1,0 +1,358 @@
+// Scores: each reading rule on a small file written for it, the three
+// segmentations, the labels, the errors, and quiral-cli --analisar.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/Cli.h"
+#include "partitura/Analise.h"
+#include "partitura/ArquivoDePartitura.h"
+#include "partitura/Relatorio.h"
+
+namespace {
+
+const std::string Dados = QUIRAL_DADOS;
+
+std::string Bytes(const std::string& arquivo) {
+    std::ifstream f(Dados + "/" + arquivo, std::ios::binary);
+    EXPECT_TRUE(f) << arquivo;
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+TPartitura Ler(const std::string& arquivo) {
+    TLeituraDePartitura l = LerPartitura(Bytes(arquivo));
+    EXPECT_TRUE(l.Valida) << arquivo << ": " << l.Causa;
+    return l.Partitura;
+}
+
+std::string Seminimas(const TPartitura& p, std::int64_t t) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%g", p.EmSeminimas(t));
+    return s;
+}
+
+// "início-fim cN: notas", times in quarter notes; "[parte]" for windows.
+std::vector<std::string> Segmentos(const TPartitura& p, const std::string& modo) {
+    std::string erro;
+    const auto s = LerSegmentacao(modo, erro);
+    EXPECT_TRUE(s) << erro;
+    std::vector<std::string> r;
+    for (const auto& seg : AnalisarPartitura(p, *s).Segmentos) {
+        std::string l = Seminimas(p, seg.Inicio) + "-" + Seminimas(p, seg.Fim) + " c" + std::to_string(seg.Compasso);
+        if (seg.Parte >= 0) l += " [" + p.Partes[std::size_t(seg.Parte)] + "]";
+        l += ": " + ListaEmTexto(seg.Notas);
+        r.push_back(l);
+    }
+    return r;
+}
+
+std::vector<std::string> Compassos(const TPartitura& p) {
+    std::vector<std::string> r;
+    for (const auto c : p.Compassos) r.push_back(Seminimas(p, c));
+    r.push_back("fim " + Seminimas(p, p.Fim));
+    return r;
+}
+
+using TLista = std::vector<std::string>;
+
+struct TCaso {
+    const char* Arquivo;
+    const char* Modo;
+    TLista Esperado;
+};
+
+// Each row: a file that shows one rule, a segmentation, the segments.
+const TCaso Casos[] = {
+    // A tied note is two notes; the sonority over the tie is one segment.
+    {"ligaduras.musicxml", "acorde", {"0-2 c1: 64", "2-5 c1: 60", "5-8 c2: 62"}},
+    {"ligaduras.musicxml", "compasso", {"0-4 c1: 60 64", "4-8 c2: 60 62"}},
+    // <backup>, <forward>, chords in two voices on two staves; a measure as
+    // long as its <forward> reaches.
+    {"vozes.musicxml", "acorde", {"0-1 c1: 72 76", "1-2 c1: 48 55 72 76", "2-4 c1: 48 55 79", "6-7 c2: 62", "8-12 c3: 60"}},
+    {"vozes.musicxml", "janela:2", {"0-2 c1 [Piano]: 72 76", "0-4 c1 [Piano]: 48 76", "1-4 c1 [Piano]: 48 55",
+                                    "1-4 c1 [Piano]: 55 79", "2-7 c1 [Piano]: 62 79", "6-12 c2 [Piano]: 60 62"}},
+    // Sounding pitch: a major second down, an octave down.
+    {"transpositores.musicxml", "acorde", {"0-4 c1: 40 72"}},
+    // Grace notes are not counted; cue, unpitched and rest take their time.
+    {"ornamentos.musicxml", "acorde", {"0-1 c1: 74", "4-8 c2: 67"}},
+    // Measures counted in file order, whatever their number says; the
+    // divisions change in the second one.
+    {"anacruse.musicxml", "compasso", {"0-1 c1: 67", "1-4 c2: 72", "4-7 c3: 75"}},
+    {"anacruse.mxl", "acorde", {"0-1 c1: 67", "1-4 c2: 72", "4-7 c3: 75"}},
+    // Timewise, converted; a part missing from a measure.
+    {"temporal.musicxml", "acorde", {"0-4 c1: 60 64", "4-8 c2: 62"}},
+    {"temporal.musicxml", "janela:1", {"0-4 c1 [Soprano]: 64", "4-8 c2 [Soprano]: 62", "0-4 c1 [Contralto]: 60"}},
+    // MIDI time signatures 3/4, 2/4, 6/8: a held note in every measure it
+    // sounds in; the drum note of channel 10 is not there.
+    {"compassos.mid", "compasso", {"0-3 c1: 60", "3-6 c2: 60", "6-8 c3: 60 64", "8-11 c4: 60"}},
+    // Running status, a repeated key released earliest first, a note of no
+    // length dropped, a note never released lasting to the end of the track.
+    {"estado_corrente.mid", "janela:1", {"0-1 c1 [Piano (canal 1)]: 60", "0-1 c1 [Piano (canal 1)]: 64",
+                                         "1-1.5 c1 [Piano (canal 1)]: 67", "1.25-2 c1 [Piano (canal 1)]: 67",
+                                         "2-4 c1 [Piano (canal 2)]: 62"}},
+    {"estado_corrente.mid", "acorde", {"0-1 c1: 60 64", "1-2 c1: 67", "2-4 c1: 62"}},
+};
+
+TEST(Partitura, RegrasDeLeituraESegmentacao) {
+    for (const auto& c : Casos) {
+        SCOPED_TRACE(std::string(c.Arquivo) + " por " + c.Modo);
+        EXPECT_EQ(Segmentos(Ler(c.Arquivo), c.Modo), c.Esperado);
+    }
+}
+
+TEST(Partitura, CompassosEPartes) {
+    const TPartitura anacruse = Ler("anacruse.musicxml");
+    EXPECT_EQ(Compassos(anacruse), (TLista{"0", "1", "4", "fim 7"}));
+    const TPartitura vozes = Ler("vozes.musicxml");
+    EXPECT_EQ(Compassos(vozes), (TLista{"0", "4", "8", "fim 12"}));
+    const TPartitura midi = Ler("compassos.mid");
+    EXPECT_EQ(Compassos(midi), (TLista{"0", "3", "6", "8", "fim 11"}));
+    EXPECT_EQ(midi.Formato, TFormatoDePartitura::Midi);
+    EXPECT_EQ(midi.Partes, (TLista{"Cordas"}));
+    EXPECT_EQ(Ler("transpositores.musicxml").Partes, (TLista{"Clarinete em Si♭", "Contrabaixo"}));
+}
+
+// Files exported by a notation program, checked by hand on a few measures.
+TEST(Partitura, PartiturasReais) {
+    const TPartitura fuga = Ler("reais/fuga.mxl");
+    EXPECT_EQ(fuga.Partes, (TLista{"Violin I", "Violin II", "Viola", "Violoncello"}));
+    EXPECT_EQ(fuga.Compassos.size(), 29u);
+    // Measure 3: the second violin's F4 under the first's entry A4 G4 A4 B4,
+    // then E4 and D4 under C5 B4 C5 D5.
+    const TLista acordes = Segmentos(fuga, "acorde");
+    const TLista compasso3 = {"10-10.25 c3: 65 69", "10.25-10.5 c3: 65 67", "10.5-10.75 c3: 65 69",
+                              "10.75-11 c3: 65 71",  "11-11.25 c3: 64 72",   "11.25-11.5 c3: 64 71",
+                              "11.5-11.75 c3: 62 72", "11.75-12 c3: 62 74"};
+    const auto i = std::find(acordes.begin(), acordes.end(), compasso3[0]);
+    ASSERT_NE(i, acordes.end());
+    EXPECT_EQ(TLista(i, i + 8), compasso3);
+    // The subject alone in measure 1: D minor with its raised seventh.
+    const TAnalise porCompasso = AnalisarPartitura(fuga, {TModoDeSegmentacao::Compasso, 0});
+    EXPECT_EQ(porCompasso.Segmentos[0].Nome, "7-32");
+    EXPECT_EQ(porCompasso.Segmentos[0].NomesComuns, (TLista{"escala menor harmônica"}));
+
+    // The same fugue as MIDI: the exporter shortens the notes a little, but
+    // the measures and pitches are the score's.
+    const TPartitura midi = Ler("reais/fuga.mid");
+    EXPECT_EQ(midi.Compassos.size(), 29u);
+    EXPECT_EQ(Segmentos(midi, "compasso").front(), "0-4 c1: 61 62 64 65 67 69 70");
+
+    // A B-flat trumpet sounds a tone lower than written.
+    const TPartitura metais = Ler("reais/metais.mxl");
+    EXPECT_EQ(Segmentos(metais, "acorde").front(), "0-2.5 c1: 39 56 60 70");
+    const TPartitura cordas = Ler("reais/cordas.musicxml");
+    EXPECT_EQ(cordas.Partes.size(), 4u);
+    EXPECT_EQ(Segmentos(cordas, "acorde")[1], "4-8 c2: 47 66");
+}
+
+TEST(Partitura, Rotulos) {
+    TPartitura p;
+    p.Resolucao = 1;
+    p.Partes = {"P"};
+    p.Notas = {{0, 2, 60, 0}, {0, 2, 64, 0}, {0, 2, 67, 0}, {2, 3, 57, 0}, {2, 3, 60, 0}, {2, 3, 64, 0},
+               {3, 4, 62, 0}};
+    p.Compassos = {0};
+    p.Fim = 4;
+    const TAnalise a = AnalisarPartitura(p, {});
+    ASSERT_EQ(a.Segmentos.size(), 3u);
+    const TSegmento& maior = a.Segmentos[0];
+    EXPECT_EQ(maior.Nome, "3-11");
+    EXPECT_EQ(maior.Tipo, "B");
+    EXPECT_EQ(maior.FormaPrima, (std::vector<int>{0, 3, 7}));
+    EXPECT_EQ(maior.NomesComuns, (TLista{"tríade maior"}));
+    EXPECT_EQ(a.Segmentos[1].Tipo, "A");
+    EXPECT_EQ(a.Segmentos[2].Tipo, "");
+    // Most segments first, then the longest.
+    ASSERT_EQ(a.Resumo.size(), 2u);
+    EXPECT_EQ(a.Resumo[0].Nome, "3-11");
+    EXPECT_EQ(a.Resumo[0].Segmentos, 2);
+    EXPECT_EQ(a.Resumo[0].Duracao, 3);
+    EXPECT_EQ(a.Resumo[1].Nome, "1-1");
+}
+
+TEST(Partitura, Segmentacoes) {
+    const struct {
+        const char* Texto;
+        bool Valida;
+    } casos[] = {{"acorde", true},    {"compasso", true},  {"janela:1", true},  {"janela:64", true},
+                 {"janela:0", false}, {"janela:65", false}, {"janela:", false}, {"janela:3x", false},
+                 {"Acorde", false},   {"", false}};
+    for (const auto& c : casos) {
+        std::string erro;
+        const auto s = LerSegmentacao(c.Texto, erro);
+        EXPECT_EQ(bool(s), c.Valida) << c.Texto;
+        if (s) EXPECT_EQ(s->Nome(), c.Texto);
+        else EXPECT_FALSE(erro.empty()) << c.Texto;
+    }
+}
+
+std::string Smf(int formato, int divisao, const std::string& trilha) {
+    std::string b = "MThd";
+    b += std::string("\0\0\0\6", 4);
+    b += {char(0), char(formato), char(0), char(1), char(divisao >> 8), char(divisao & 255)};
+    const std::size_t n = trilha.size();
+    b += "MTrk";
+    b += {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
+    return b + trilha;
+}
+
+// Every broken file is refused with its cause; none crashes or hangs.
+TEST(Partitura, ArquivosRuins) {
+    const std::string xml = "<?xml version=\"1.0\"?>";
+    const std::string nota = "<note><pitch><step>C</step><octave>4</octave></pitch><duration>";
+    const std::string fimDoEvento = std::string("\0\xFF\x2F\0", 4);
+    const struct {
+        std::string Bytes;
+        const char* Causa;
+    } casos[] = {
+        {"", "o arquivo está vazio"},
+        {"Lorem ipsum", "o formato não é reconhecido"},
+        {"\x89PNG\r\n", "o formato não é reconhecido"},
+        {xml + "<html><body/></html>", "não é uma partitura MusicXML (o elemento principal é <html>)"},
+        {xml + "<score-partwise><part-list/></score-partwise>", "não tem nenhuma parte"},
+        {xml + "<score-partwise><part id=\"P1\"><measure>", "o XML está malformado"},
+        {xml + "<score-partwise><part id=\"P1\"><measure>" + nota + "1e15</duration></note></measure></part></score-partwise>",
+         "uma duração é inválida ou absurda"},
+        {xml + "<score-partwise><part id=\"P1\"><measure>" + nota + "-1</duration></note></measure></part></score-partwise>",
+         "uma duração é inválida ou absurda"},
+        {xml + "<score-partwise><part id=\"P1\"><measure><attributes><divisions>0</divisions></attributes></measure></part></score-partwise>",
+         "<divisions>"},
+        {xml + "<score-partwise><part id=\"P1\"><measure><note><pitch><step>H</step><octave>4</octave></pitch><duration>1</duration></note></measure></part></score-partwise>",
+         "<step> inválido no compasso 1 da parte “P1”"},
+        {xml + "<score-partwise><part id=\"P1\"><measure><note><pitch><step>B</step><octave>10</octave></pitch><duration>1</duration></note></measure></part></score-partwise>",
+         "fora da extensão MIDI"},
+        {"MThd", "o cabeçalho está incompleto"},
+        {Smf(2, 96, fimDoEvento), "formato 2"},
+        {Smf(1, 0xE728, fimDoEvento), "SMPTE"},
+        {Smf(1, 0, fimDoEvento), "0 tiques"},
+        {Smf(0, 96, std::string("\0\x90\x3C", 3)), "truncado: um evento passa do fim da trilha 1"},
+        {Smf(0, 96, std::string("\0\x3C\x40", 3) + fimDoEvento), "sem status"},
+        {Smf(0, 96, std::string("\xFF\xFF\xFF\xFF\x7F", 5)), "mais de 4 bytes"},
+        {Smf(0, 96, std::string("\x8F\xFF\xFF\x7F\x90\x3C\x40", 7) + std::string("\x8F\xFF\xFF\x7F\x80\x3C\x00", 7) +
+                        std::string("\x8F\xFF\xFF\x7F\x90\x3C\x40", 7)),
+         "durações absurdas"},
+        {Smf(1, 96, "").substr(0, 18) + std::string("\0\0\1\0", 4), "passa do fim do arquivo"},
+        {Bytes("sem_container.mxl"), "não tem META-INF/container.xml"},
+        {Bytes("anacruse.mxl").substr(0, 300), "o arquivo zip (.mxl) está danificado"},
+    };
+    for (const auto& c : casos) {
+        const TLeituraDePartitura l = LerPartitura(c.Bytes);
+        EXPECT_FALSE(l.Valida) << c.Causa;
+        EXPECT_NE(l.Causa.find(c.Causa), std::string::npos) << "esperado: " << c.Causa << "\nveio: " << l.Causa;
+    }
+    TLeituraDePartitura l;
+    l.Causa = "o arquivo está vazio";
+    EXPECT_EQ(l.Mensagem("“/tmp/x.mid”"), "Não foi possível ler a partitura “/tmp/x.mid”: o arquivo está vazio.");
+}
+
+TEST(Partitura, AbrirArquivo) {
+    EXPECT_TRUE(AbrirPartitura(Dados + "/ligaduras.musicxml").Valida);
+    const struct {
+        std::string Caminho;
+        std::string Mensagem;
+    } casos[] = {
+        {Dados + "/nao-existe.mid", "o arquivo não existe"},
+        {Dados, "“" + Dados + "”"},
+        {"/dev/zero", "não é um arquivo comum"},
+        {Dados + "/gerar.py", "Não foi possível ler a partitura “" + Dados + "/gerar.py”: o formato não é reconhecido"},
+    };
+    for (const auto& c : casos) {
+        const TPartituraAberta a = AbrirPartitura(c.Caminho);
+        EXPECT_FALSE(a.Valida);
+        EXPECT_NE(a.Mensagem.find(c.Mensagem), std::string::npos) << a.Mensagem;
+    }
+}
+
+struct TExecucao {
+    int Estado;
+    std::string Saida, Erro;
+};
+
+TExecucao Cli(const std::vector<std::string>& argumentos) {
+    std::istringstream entrada;
+    std::ostringstream saida, erro;
+    const int estado = ExecutarCli(argumentos, entrada, saida, erro, false);
+    return {estado, saida.str(), erro.str()};
+}
+
+TEST(PartituraCli, Json) {
+    const std::string arquivo = Dados + "/vozes.musicxml";
+    const TExecucao r = Cli({"--analisar", arquivo, "--json", "--por", "janela:3"});
+    ASSERT_EQ(r.Estado, 0) << r.Erro;
+    const auto j = nlohmann::ordered_json::parse(r.Saida);
+    std::vector<std::string> chaves;
+    for (const auto& [k, v] : j.items()) chaves.push_back(k);
+    EXPECT_EQ(chaves, (TLista{"arquivo", "formato", "partes", "segmentos", "resumo"}));
+    EXPECT_EQ(j["arquivo"], arquivo);
+    EXPECT_EQ(j["formato"], "musicxml");
+    EXPECT_EQ(j["partes"], nlohmann::json::array({"Piano"}));
+    ASSERT_EQ(j["segmentos"].size(), 5u);
+    const auto& s = j["segmentos"][1];
+    chaves.clear();
+    for (const auto& [k, v] : s.items()) chaves.push_back(k);
+    EXPECT_EQ(chaves, (TLista{"inicio", "fim", "compasso", "parte", "notas", "classes", "nome", "tipo", "forma_prima",
+                              "nomes_comuns"}));
+    EXPECT_EQ(s.dump(), R"({"inicio":0.0,"fim":4.0,"compasso":1,"parte":"Piano","notas":[48,55,76],)"
+                        R"("classes":[0,4,7],"nome":"3-11","tipo":"B","forma_prima":[0,3,7],"nomes_comuns":["tríade maior"]})");
+    EXPECT_EQ(j["resumo"][0].dump(), R"({"nome":"2-5","segmentos":2,"duracao":9.0})");
+
+    // Outside windows there is no part; times with three decimals.
+    const auto a = nlohmann::json::parse(Cli({"--analisar", Dados + "/estado_corrente.mid", "--json"}).Saida);
+    EXPECT_EQ(a["formato"], "midi");
+    EXPECT_TRUE(a["segmentos"][0]["parte"].is_null());
+    EXPECT_TRUE(a["segmentos"][2]["tipo"].is_null());
+}
+
+TEST(PartituraCli, CsvETexto) {
+    const TExecucao csv = Cli({"--analisar", Dados + "/transpositores.musicxml", "--csv", "--por", "janela:1"});
+    ASSERT_EQ(csv.Estado, 0) << csv.Erro;
+    EXPECT_EQ(csv.Saida,
+              "inicio,fim,compasso,parte,notas,classes,nome,tipo,forma_prima,nomes_comuns\r\n"
+              "0.000,4.000,1,Clarinete em Si♭,72,0,1-1,,0,\r\n"
+              "0.000,4.000,1,Contrabaixo,40,4,1-1,,0,\r\n");
+    // Fields with commas or quotes are quoted, the quotes doubled.
+    TPartitura p;
+    p.Partes = {"Voz \"alta\", solo"};
+    p.Notas = {{0, 1, 60, 0}, {0, 1, 64, 0}, {0, 1, 67, 0}, {0, 1, 70, 0}};
+    p.Compassos = {0};
+    p.Fim = 1;
+    const std::string linhas = AnaliseEmCsv(p, AnalisarPartitura(p, {TModoDeSegmentacao::Janela, 4}));
+    EXPECT_NE(linhas.find("\r\n0.000,1.000,1,\"Voz \"\"alta\"\", solo\",60 64 67 70,0 4 7 10,4-27,B,0 2 5 8,"),
+              std::string::npos)
+        << linhas;
+
+    const TExecucao texto = Cli({"--analisar", Dados + "/ligaduras.musicxml"});
+    ASSERT_EQ(texto.Estado, 0);
+    EXPECT_NE(texto.Saida.find("Segmentação: acorde, 3 segmentos"), std::string::npos) << texto.Saida;
+    EXPECT_NE(texto.Saida.find("     2.000     5.000      1  60     0"), std::string::npos) << texto.Saida;
+}
+
+TEST(PartituraCli, Erros) {
+    const struct {
+        std::vector<std::string> Argumentos;
+        const char* Erro;
+    } casos[] = {
+        {{"--analisar"}, "falta o ARQUIVO depois de --analisar"},
+        {{"--analisar", Dados + "/vozes.musicxml", "--por", "nota"}, "segmentação desconhecida \"nota\""},
+        {{"--analisar", Dados + "/vozes.musicxml", "--por"}, "falta a segmentação"},
+        {{"--analisar", Dados + "/vozes.musicxml", "--json", "--csv"}, "--json e --csv não podem ser usados juntos"},
+        {{"--analisar", Dados + "/vozes.musicxml", "-e", "0"}, "não se combina com"},
+        {{"--csv"}, "--csv só se usa com --analisar"},
+        {{"--analisar", Dados + "/sem_container.mxl"}, "sem_container.mxl”: o arquivo zip não tem META-INF/container.xml"},
+        {{"--analisar", Dados + "/nada.mid"}, "nada.mid”: o arquivo não existe"},
+    };
+    for (const auto& c : casos) {
+        const TExecucao r = Cli(c.Argumentos);
+        EXPECT_EQ(r.Estado, 2) << c.Erro;
+        EXPECT_EQ(r.Saida, "") << c.Erro;
+        EXPECT_NE(r.Erro.find(c.Erro), std::string::npos) << "esperado: " << c.Erro << "\nveio: " << r.Erro;
+    }
+}
+
+}  // namespace
