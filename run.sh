@@ -4,7 +4,8 @@
 #   ./run.sh --cli ...    the terminal program quiral-cli with these arguments
 #   ./run.sh --web [PORT] the web page, built and served on 127.0.0.1 (PORT, or a free one)
 #   ./run.sh --web-site   only builds the web page; the last line is the site's folder
-#   ./run.sh --deb        the Debian package; its path is the last line
+#   ./run.sh --deb        the Debian packages (dpkg-buildpackage); their paths
+#                         are the last lines, one per line
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -12,7 +13,6 @@ source scripts/web.sh
 
 if [ "${1:-}" = "--deb" ]; then
   quiral_install "${QUIRAL_PACKAGES[@]}" "${QUIRAL_PACKAGES_PACOTE[@]}"
-  quiral_build build >/dev/null
   quiral_pacote build
   exit 0
 fi

@@ -41,5 +41,7 @@ if [ "$dir" = build ]; then
 fi
 
 if [ -n "$pacote" ]; then
-  tests/pacote/verificar_pacote.sh "$(quiral_pacote "$dir")"
+  debs=$(quiral_pacote "$dir")
+  mapfile -t debs <<<"$debs"
+  tests/pacote/verificar_pacote.sh "${debs[@]}"
 fi

@@ -4,9 +4,11 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "gerado/Versao.h"
+#include "ui/Arranque.h"
 #include "ui/Icones.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/Traducao.h"
@@ -14,8 +16,8 @@
 
 namespace {
 
-// Also the source of the manual page quiral(1), which adds the files, the
-// environment and the examples.
+// The manual page quiral(1) (pacote/man/) says the same, in each language,
+// and more.
 const char* const Ajuda =
     "Uso: quiral [OPÇÃO]...\n"
     "\n"
@@ -29,6 +31,38 @@ const char* const Ajuda =
     "  -h, --help   mostra esta ajuda\n"
     "  --version    mostra a versão do programa\n"
     "Aceita também as opções comuns dos programas Qt, como -platform e -style.\n";
+
+// The options Qt takes for itself (QGuiApplication and QApplication; Qt
+// also accepts them with two dashes), those of the first list followed by a
+// value.  Known here so that a wrong option is refused before the window
+// system is touched: without a display Qt would abort before we could say
+// anything.
+constexpr std::string_view OpcoesDoQtComValor[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "style", "stylesheet", "session", "display", "geometry", "title", "name"};
+constexpr std::string_view OpcoesDoQtSemValor[] = {"reverse", "nograb", "dograb", "widgetcount", "sync",
+                                                   "testability"};
+
+// The first mistake in the options, worded for the user; empty if there is none.
+std::string ErroNasOpcoes(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        std::string_view nome = a;
+        if (nome.starts_with("--")) nome.remove_prefix(2);
+        else if (nome.starts_with("-")) nome.remove_prefix(1);
+        else return "argumento inesperado \"" + std::string(a) + "\"";
+        auto em = [nome](const auto& lista) {
+            for (std::string_view o : lista)
+                if (o == nome) return true;
+            return false;
+        };
+        if (em(OpcoesDoQtSemValor)) continue;
+        if (nome.starts_with("style=") || nome.starts_with("stylesheet=")) continue;
+        if (!em(OpcoesDoQtComValor)) return "opção desconhecida \"" + std::string(a) + "\"";
+        if (++i == argc) return "falta o valor da opção \"" + std::string(a) + "\"";
+    }
+    return {};
+}
 
 // A start-up message goes to standard error always, and to a dialog only where
 // someone can answer it: on the offscreen platform a modal box would wait
@@ -51,12 +85,17 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (a == "--version") {
-            std::puts("quiral (Quiral) " QUIRAL_VERSAO);
+            std::fputs(TextoDeVersao("quiral").c_str(), stdout);
             return 0;
         }
     }
+    if (const std::string erro = ErroNasOpcoes(argc, argv); !erro.empty()) {
+        std::fprintf(stderr, "quiral: %s\nUse 'quiral --help' para ver as opções.\n", erro.c_str());
+        return 2;
+    }
     QApplication app(argc, argv);
-    // Qt has taken out the options it knows; anything left is a mistake.
+    // Qt has taken out the options it knows; anything left is a mistake that
+    // the list above missed.
     if (argc > 1) {
         std::fprintf(stderr, "quiral: opção desconhecida \"%s\"\nUse 'quiral --help' para ver as opções.\n", argv[1]);
         return 2;
@@ -72,22 +111,32 @@ int main(int argc, char* argv[]) {
     // itself, disables the file commands and hides the number labels.
     TForm1 janela;
 
+    // A damaged settings file is the user's to mend; starting anyway would
+    // overwrite it with defaults.
     try {
-        janela.DefinirMidi(CriarServicoMidi(janela.Calculadora(), &janela));
+        VerificarConfiguracaoMidi();
     } catch (const TErroConfiguracao& e) {
-        // A damaged settings file is the user's to mend; starting anyway
-        // would overwrite it with defaults.
         Avisar(QMessageBox::Critical, QString::fromStdString(e.what()));
         return 1;
-    } catch (const std::exception& e) {
-        Avisar(QMessageBox::Warning,
-               QStringLiteral("O MIDI não pôde ser iniciado: %1\nA calculadora funciona sem MIDI.")
-                   .arg(QString::fromStdString(e.what())));
     }
     // The devices are opened only while the program is the active one.
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &janela, &TForm1::EstadoDaAplicacao);
 
     janela.show();
     janela.setFocus();
+    // MIDI once the window is on the screen: opening the sequencer's clients
+    // is no part of what the user waits for.
+    DepoisDoPrimeiroQuadro(janela, [&janela] {
+        try {
+            janela.DefinirMidi(CriarServicoMidi(janela.Calculadora(), &janela));
+        } catch (const TErroConfiguracao& e) {  // changed since it was checked
+            Avisar(QMessageBox::Critical, QString::fromStdString(e.what()));
+            QCoreApplication::exit(1);
+        } catch (const std::exception& e) {
+            Avisar(QMessageBox::Warning,
+                   QStringLiteral("O MIDI não pôde ser iniciado: %1\nA calculadora funciona sem MIDI.")
+                       .arg(QString::fromStdString(e.what())));
+        }
+    });
     return app.exec();
 }

@@ -37,6 +37,18 @@ std::string TextoParaArquivo(std::string_view textoDaJanela) {
     return t;
 }
 
+std::string TextoParaOLog(std::string_view escrito, bool noFimDeLinhaAberta) {
+    std::string t;
+    if (escrito.empty()) return t;
+    t.reserve(escrito.size() + 1);
+    if (noFimDeLinhaAberta) t += '\n';
+    for (std::size_t i = 0; i < escrito.size(); ++i) {
+        if (escrito[i] == '\r' && i + 1 < escrito.size() && escrito[i + 1] == '\n') continue;
+        t += escrito[i];
+    }
+    return t;
+}
+
 TCodificacaoCp1252 BytesDoLog(std::string_view arquivo, TCodificacaoDoLog codificacao) {
     if (codificacao == TCodificacaoDoLog::Windows1252) return Utf8ParaCp1252(arquivo);
     TCodificacaoCp1252 r;

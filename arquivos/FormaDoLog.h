@@ -16,6 +16,13 @@
 // every "\n" becomes CR LF and one more CR LF ends the file.
 std::string TextoParaArquivo(std::string_view textoDaJanela);
 
+// What the calculator writes (lines ended by CR LF) as it goes into the log
+// (lines ended by "\n").  A line written at the log's end after a last line
+// that has no line end (a file opened without one, text the user typed)
+// starts a line of its own: `noFimDeLinhaAberta` says the text goes at the
+// end of a log whose last line is open.  Nothing written inserts nothing.
+std::string TextoParaOLog(std::string_view escrito, bool noFimDeLinhaAberta);
+
 // The bytes a saved log holds, from its file form (TextoParaArquivo).  Logs
 // are Windows-1252, as the program's files have always been; a text the user
 // brought in that this code page cannot hold may be saved in UTF-8 instead,

@@ -87,7 +87,7 @@ constexpr std::array Tabela{
     Pa("dn", Car('L'), " d(", 'M', S::AbrirSaidaNumerosSeM, G::Listas, "bt_dn", Traduzivel("subconjuntos discretos de n notas")),
     // exchange, minus, completion
     Co("XY", Teclas::TrocarXY, S::Nada, G::Sinais, "bt_XY", "XY", Traduzivel("trocar dados de entrada")),
-    Co("-", Teclas::Menos, S::Nada, G::Sinais, "bt_negativo", "-", Traduzivel("intervalo descendente ou rotação negrativa")),
+    Co("-", Teclas::Menos, S::Nada, G::Sinais, "bt_negativo", "-", Traduzivel("intervalo descendente ou rotação negativa")),
     Co("=", Teclas::Completar, S::Nada, G::Sinais, "bt_Completa", "", Traduzivel("completar operação")),
     Co("", Teclas::Completar, S::AbrirSaida, G::Sinais, "bt_Saida", "", Traduzivel("completar operação, abrir saída")),
     // display controls

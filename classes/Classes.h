@@ -94,6 +94,32 @@ std::string TipoDe(TMascara m);
 // gives the calculator's prime form.
 TMascara MembroDaClasse(int indice, std::string_view tipo);
 
+// One row of the catalogue as every front end lists it.
+struct TLinhaDoCatalogo {
+    int Indice = 0;               // in Catalogo()
+    int Cardinalidade = 0;
+    std::string Nome;             // "4-Z15"
+    std::string FormaPrima;       // the calculator's, "0 1 4 6"
+    std::string Vetor;            // one character a count, as Vi writes it: "111111"
+    std::string ParceiroZ;        // "" when none
+    std::string Complemento;      // the complement's class
+    int Membros = 0;
+    std::vector<std::string> NomesComuns;  // of the whole class (NomesComunsDaClasse)
+};
+std::vector<TLinhaDoCatalogo> LinhasDoCatalogo();
+
+// The catalogue's search as the user types it: the indices in Catalogo() of
+// the classes of `cardinalidade` notes (every size when negative) that match
+// `busca`.  A class matches when its name begins with the text (the Z may be
+// left out: "4-15"; "6-z" finds only Z classes; an A/B at the end is
+// ignored), a common name of it holds the text (two letters at least; case,
+// accents and extra blanks ignored), its vector begins with the text (three
+// to six counts, brackets, blanks and commas ignored: "<1,1,1,1,1,1>"), or,
+// when the text is notes ("0 4 7", "7,4,0"), it is the class of those notes.
+// Six single counts with one repeated ("0 0 1 1 1 0") are a vector, not
+// notes.  An empty text matches every class.
+std::vector<int> ProcurarNoCatalogo(std::string_view busca, int cardinalidade = -1);
+
 // ---------------------------------------------------------------------------
 // Common names
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "classes/Internos.h"
+#include "classes/Normalizacao.h"
 
 namespace {
 
@@ -57,7 +58,12 @@ std::optional<TSerie> SerieDe(std::span<const int> notas) {
     return s;
 }
 
-TLeituraDeSerie LerSerie(std::string_view texto) {
+TLeituraDeSerie LerSerie(std::string_view dado) {
+    // Read as a set's notes are: a no-break space or full-width digits are
+    // the plain text they stand for.
+    const std::optional<std::string> normal = NormalizarTexto(dado);
+    if (!normal) return Erro("a série não é texto UTF-8 válido");
+    const std::string_view texto = *normal;
     if (texto.find_first_not_of(" \t\r\n,") == std::string_view::npos)
         return Erro("série vazia: dê as 12 notas de 0 a 11, cada uma uma vez, em ordem");
     const TLeituraDeConjunto lida = LerListaDeNotas(texto);

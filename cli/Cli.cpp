@@ -6,7 +6,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <iostream>
 
 #include "arquivos/GravacaoSegura.h"
@@ -263,11 +265,6 @@ private:
     bool CRPendente = false;
 };
 
-bool LimpaOLog(std::string_view nome) {
-    const auto c = ProcurarComando(nome);
-    return c && (*c == TComando::LimparSaida || *c == TComando::LimparTudo);
-}
-
 std::string SemCR(const std::string& texto) {
     std::string r;
     r.reserve(texto.size());
@@ -388,18 +385,30 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
         fontes.push_back(std::move(f));
     }
 
-    // Every name is checked before any key runs: an unknown one prints nothing.
+    // Every name is checked before any key runs: an unknown one prints
+    // nothing.  Each key is kept as its row in the key table, then the
+    // command table (two bytes, as many as the shortest key and its blank),
+    // so the names are looked up once.
+    const auto botoes = TabelaDeTeclas();
+    const auto comandos = TabelaDeComandos();
+    std::vector<std::uint16_t> linhas;
     std::size_t limpezas = 0;
     for (const auto& f : fontes) {
         const bool conhecidas = ParaCadaNome(f.Texto, [&](std::string_view nome, int linha, int palavra) {
-            if (!ProcurarTecla(nome) && !ProcurarComando(nome)) {
+            if (const TDefinicaoTecla* t = ProcurarTecla(nome)) {
+                linhas.push_back(static_cast<std::uint16_t>(t - botoes.data()));
+                return true;
+            }
+            const auto c = std::find_if(comandos.begin(), comandos.end(), [&](const auto& d) { return d.Nome == nome; });
+            if (c == comandos.end()) {
                 erro << "quiral-cli: "
                      << Formatar(Traduzir("tecla desconhecida {1} ({2}, linha {3}, palavra {4})"),
                                  {CitarValor(nome), f.Origem, std::to_string(linha), std::to_string(palavra)})
                      << '\n';
                 return false;
             }
-            limpezas += LimpaOLog(nome);
+            linhas.push_back(static_cast<std::uint16_t>(botoes.size() + static_cast<std::size_t>(c - comandos.begin())));
+            limpezas += c->Comando == TComando::LimparSaida || c->Comando == TComando::LimparTudo;
             return true;
         });
         if (!conhecidas) return 2;
@@ -409,12 +418,12 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
     TEcoMudo eco;
     TLogEmFluxo log(modo == TModo::Saida ? &saida : nullptr, limpezas);
     TCalculadora calc(visor, eco, log);
-    for (const auto& f : fontes) {
-        const bool escrita = ParaCadaNome(f.Texto, [&](std::string_view nome, int, int) {
-            calc.Pressionar(nome);
-            return !log.Falhou();  // a closed output: the rest would go nowhere
-        });
-        if (!escrita) break;
+    for (const std::uint16_t l : linhas) {
+        if (l < botoes.size())
+            calc.PressionarBotao(botoes[l]);
+        else
+            calc.Executar(comandos[l - botoes.size()].Comando);
+        if (log.Falhou()) break;  // a closed output: the rest would go nowhere
     }
     log.Terminar();
     MostrarFinal(modo, calc, nullptr, saida);
@@ -439,7 +448,7 @@ int Executar(const std::vector<std::string>& argumentos, std::istream& entrada, 
     if (lidos.Acao) {
         switch (*lidos.Acao) {
             case TOpcao::Ajuda: saida << TextoDaAjuda(); break;
-            case TOpcao::Versao: saida << "quiral-cli (Quiral) " QUIRAL_VERSAO "\n"; break;
+            case TOpcao::Versao: saida << TextoDeVersao("quiral-cli"); break;
             case TOpcao::ListaTeclas:
                 // Read by the shell completion, so it lists exactly what is accepted.
                 for (const auto& t : TabelaDeTeclas())

@@ -2,7 +2,33 @@
 #
 # The options come from `quiral-cli --help` and the key names from
 # `quiral-cli --teclas`, both asked of the program being completed, so this
-# file never needs to follow a new option or key.
+# file never needs to follow a new option or key.  The names a set may be
+# given by are written in below when the program is built, from the same
+# tables the program reads them with.
+
+_comp_quiral_cli_nomes_de_conjuntos=@QUIRAL_NOMES_DE_CONJUNTOS@
+
+# Offers the words of $2 (one per line) that begin the word being completed.
+# The word may have been opened with a quote ('tríade m): then the words go
+# in as they are, inside it; otherwise blanks in them are escaped, so that
+# "tríade maior" stays one argument.
+_comp_quiral_cli_oferecer()
+{
+    local palavra=$1 lista=$2 aspa="" IFS=$'\n'
+    if [[ $palavra == [\'\"]* ]]; then
+        aspa=${palavra:0:1}
+        palavra=${palavra:1}
+    else
+        palavra=${palavra//\\/}
+    fi
+    COMPREPLY=($(compgen -W "$lista" -- "$palavra"))
+    if [[ ! $aspa ]]; then
+        local i
+        for i in "${!COMPREPLY[@]}"; do
+            COMPREPLY[i]=${COMPREPLY[i]// /\\ }
+        done
+    fi
+}
 
 _comp_quiral_cli_teclas()
 {
@@ -18,17 +44,46 @@ _comp_quiral_cli_teclas()
     [[ $antes ]] && compopt -o nospace 2>/dev/null
 }
 
+# A SET is notes, a class name (3-11, 3-11B, 4-Z15) or a common name
+# (tríade maior): the names are offered, the notes are the user's to type.
+_comp_quiral_cli_conjuntos()
+{
+    _comp_quiral_cli_oferecer "$cur" "$_comp_quiral_cli_nomes_de_conjuntos"
+}
+
 _comp_quiral_cli()
 {
     local cur prev words cword
     _init_completion || return
+
+    # --comparar and --relacionar take two sets.
+    local antes_de_prev=""
+    ((cword > 1)) && antes_de_prev=${words[cword - 2]}
+    if [[ $antes_de_prev == --comparar || $antes_de_prev == --relacionar ]] && [[ $prev != -* ]]; then
+        _comp_quiral_cli_conjuntos
+        return
+    fi
 
     case $prev in
         -e)
             _comp_quiral_cli_teclas "$1"
             return
             ;;
-        -h | --help | --version | --teclas)
+        --classe | --comparar | --passos | --relacionar)
+            _comp_quiral_cli_conjuntos
+            return
+            ;;
+        --tamanho)
+            _comp_quiral_cli_oferecer "$cur" "$(seq 0 12)"
+            return
+            ;;
+        --por)
+            _comp_quiral_cli_oferecer "$cur" $'acorde\ncompasso\njanela:'
+            [[ $cur == j* ]] && compopt -o nospace 2>/dev/null
+            return
+            ;;
+        # A text of notes, a row, a loudness: nothing to offer.
+        --tocar | --serie | --volume | -h | --help | --version | --teclas)
             return
             ;;
     esac
@@ -43,6 +98,14 @@ _comp_quiral_cli()
         COMPREPLY=($(compgen -W '$(_parse_help "$1")' -- "$cur"))
         return
     fi
+    # Only the calculator's form reads a FILE of keys; the set-class and
+    # sound forms take no file after their options.
+    local w
+    for w in "${words[@]:1:cword-1}"; do
+        case $w in
+            --classe | --comparar | --catalogo | --passos | --tocar | --serie | --relacionar) return ;;
+        esac
+    done
     _filedir
 } &&
     complete -F _comp_quiral_cli quiral-cli

@@ -104,6 +104,9 @@ std::string TextoDoIni(const TConfiguracaoMidi& c) {
 }
 
 TConfiguracaoMidi LerTextoDoIni(std::string_view texto, const std::string& arquivo) {
+    // An empty file keeps no settings: the usual way to ask for that is a
+    // link to /dev/null.  Only a file with something in it can be damaged.
+    if (texto.empty()) return TConfiguracaoMidi{};
     std::vector<std::string_view> linhas;
     while (!texto.empty() && linhas.size() < 6) {
         const std::size_t fim = texto.find('\n');

@@ -59,8 +59,9 @@ std::filesystem::path CaminhoDoIni();  // PastaDeConfiguracao() / "qrl2k1.ini"
 std::string TextoDoIni(const TConfiguracaoMidi& c);
 
 // Reads the file's text by position.  Lines may end in CR LF or LF alone.
-// Throws TErroConfiguracao naming `arquivo` and the line when a line is
-// missing or a value is not a whole number.  Huge numbers are kept at
+// An empty text reads as the defaults (a file linked to /dev/null keeps no
+// settings).  Throws TErroConfiguracao naming `arquivo` and the line when a
+// line is missing or a value is not a whole number.  Huge numbers are kept at
 // +-999999999 (still out of every range the caller accepts).
 TConfiguracaoMidi LerTextoDoIni(std::string_view texto, const std::string& arquivo);
 

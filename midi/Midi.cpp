@@ -72,3 +72,11 @@ std::unique_ptr<TServicoMidi> CriarServicoMidi(TCalculadora& calc, QWidget* jane
     servico->ini_Ler();  // TErroConfiguracao goes to the caller
     return servico;
 }
+
+void VerificarConfiguracaoMidi() {
+    const std::filesystem::path arquivo = CaminhoDoIni();
+    std::error_code ec;
+    // A missing file is made later with the defaults; one that cannot even
+    // be looked at is reported by the reading.
+    if (std::filesystem::exists(arquivo, ec) || ec) LerIni(arquivo);
+}

@@ -26,6 +26,12 @@ class QWidget;
 // window's key handler before the focused control.
 std::unique_ptr<TServicoMidi> CriarServicoMidi(TCalculadora& calc, QWidget* janelaPrincipal);
 
+// Reads the settings file, when there is one, as CriarServicoMidi will, and
+// throws TErroConfiguracao as it would; no device is touched.  The program
+// asks this before its window shows, and makes the service (the ALSA
+// sequencer's clients, the device lists) once the window is on the screen.
+void VerificarConfiguracaoMidi();
+
 // TCalculadora takes its note echo when it is built, before the MIDI service
 // (which needs the calculator) exists.  This stand-in forwards to the service
 // once it is set, and is silent until then.

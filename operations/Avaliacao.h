@@ -6,11 +6,12 @@
 // forms first drop repetitions and sort, so a candidate's note order and
 // repeated notes never change them.  The large listings (every superset,
 // every member of every class) meet the same sets over and over, so both are
-// kept in one table for all 4096 sets, built once on first use by the core
-// itself (a collection filled straight from the mask) and only read after:
-// every calculator of the process shares it, from any thread.
+// kept in one constant table for all 4096 sets, written by the core itself
+// (operations/GerarAvaliacao.cpp, a collection filled straight from the
+// mask) and compiled in: nothing to build at start, nothing shared to guard.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/Mascara.h"
 
@@ -18,10 +19,10 @@ class TColecaoNumerica;
 
 // The compact normal form ("A014" for 10 0 1 4): CompactarTexto of the
 // normal form of the set.
-const std::string& FormaCompactaDe(TMascara mascara);
+std::string_view FormaCompactaDe(TMascara mascara);
 // The compact class key ("012(3-1)", "01"): CompactarTexto of the prime form
 // of the set with its name.
-const std::string& ChaveCompactaDe(TMascara mascara);
+std::string_view ChaveCompactaDe(TMascara mascara);
 
 // The note text of a mask, ascending: " 0 1 4".
 std::string TextoDaMascara(TMascara mascara);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ColecaoNotas.h"
@@ -94,7 +95,7 @@ std::string CompactarTexto(const std::string& texto);
 // order first found.  Keys are ordered byte by byte, as std::string compares
 // them.
 using TArvoreClasses = std::map<std::string, std::vector<std::string>>;
-void InserirForma(TArvoreClasses& arvore, const std::string& chave, const std::string& forma);
+void InserirForma(TArvoreClasses& arvore, std::string_view chave, std::string_view forma);
 // The lines of the tree as one block for cardinality k.
 void EscreverClasses(const TArvoreClasses& arvore, int k, TLinhasDeLog& linhas);
 

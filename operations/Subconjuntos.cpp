@@ -113,9 +113,9 @@ std::string CompactarTexto(const std::string& texto) {
     return compacto;
 }
 
-void InserirForma(TArvoreClasses& arvore, const std::string& chave, const std::string& forma) {
-    std::vector<std::string>& formas = arvore[chave.substr(0, kTamanhoDaChave)];
-    if (std::find(formas.begin(), formas.end(), forma) == formas.end()) formas.push_back(forma);
+void InserirForma(TArvoreClasses& arvore, std::string_view chave, std::string_view forma) {
+    std::vector<std::string>& formas = arvore[std::string(chave.substr(0, kTamanhoDaChave))];
+    if (std::find(formas.begin(), formas.end(), forma) == formas.end()) formas.emplace_back(forma);
 }
 
 void EscreverClasses(const TArvoreClasses& arvore, int k, TLinhasDeLog& linhas) {
@@ -189,7 +189,7 @@ TLinhasDeLog BComoSuperconjunto(const std::string& operando, const std::string& 
     const int m = static_cast<int>(notasA.size());
     TLinhasDeLog linhas;
     if (kb == 0 || m >= kb) return linhas;
-    const std::string& chaveB = ChaveCompactaDe(MascaraDe(notasB));
+    const std::string_view chaveB = ChaveCompactaDe(MascaraDe(notasB));
     const TMascara mascaraA = MascaraDe(notasA);
     ListarBloco(Combinar(Ausentes(mascaraA), kb - m, mascaraA),
                 [&](TMascara c) { return ChaveCompactaDe(c) == chaveB; }, kb, linhas);
@@ -203,7 +203,7 @@ TLinhasDeLog BComoSubconjunto(const std::string& operando, const std::string& b)
     const int m = static_cast<int>(notasA.size());
     TLinhasDeLog linhas;
     if (kb == 0 || kb >= m) return linhas;
-    const std::string& chaveB = ChaveCompactaDe(MascaraDe(notasB));
+    const std::string_view chaveB = ChaveCompactaDe(MascaraDe(notasB));
     ListarBloco(Combinar(notasA, kb), [&](TMascara c) { return ChaveCompactaDe(c) == chaveB; }, kb, linhas);
     return linhas;
 }
@@ -217,7 +217,7 @@ TLinhasDeLog BComoSubconjuntoDiscreto(const std::string& operando, const std::st
     const int m = static_cast<int>(notasA.size());
     TLinhasDeLog linhas;
     if (kb == 0 || m <= kb) return linhas;
-    const std::string& chaveB = ChaveCompactaDe(MascaraDe(notasB));
+    const std::string_view chaveB = ChaveCompactaDe(MascaraDe(notasB));
     ListarBloco(Segmentar(notasA, kb), [&](TMascara c) { return ChaveCompactaDe(c) == chaveB; }, kb, linhas);
     return linhas;
 }

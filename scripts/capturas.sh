@@ -57,7 +57,7 @@ import -window "$saida" "$tmp/saida.png"
 # Help (F1), looking up a topic.
 xdotool windowfocus --sync "$principal"
 xdotool key F1
-ajuda=$(janela 'Ajuda do Quiral \(QRL2001\)')
+ajuda=$(janela 'Ajuda do Quiral \(QRL\)')
 xdotool windowfocus --sync "$ajuda"
 sleep 0.3
 xdotool type --delay 60 'forma prima'

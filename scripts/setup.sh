@@ -10,15 +10,17 @@ QUIRAL_PACKAGES=(
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
   qt6-translations-l10n   # Qt's own dialogs and menus in Portuguese
   fonts-liberation xvfb xauth
+  libxcb1-dev             # the start-up benchmark watches the X server for the first window
   fonts-dejavu-core       # DejaVu Serif: button captions where I and l differ
   poppler-utils           # pdftotext: the print test reads the pages back
   emscripten node-acorn chromium
-  help2man locales librsvg2-bin
+  locales librsvg2-bin
   gettext                 # msgfmt: the message catalogues, checked and compiled at build time
+  man-db bash-completion  # the manual pages and the completion are tested
 )
-# What making and checking the Debian package needs besides the build.
+# What making and checking the Debian packages needs besides the build.
 QUIRAL_PACKAGES_PACOTE=(
-  dpkg-dev file lintian desktop-file-utils appstream man-db bash-completion
+  dpkg-dev debhelper fakeroot file lintian desktop-file-utils appstream
 )
 # Node and npm: a machine may already have them from another source than
 # Debian (whose npm then conflicts), so ask for Debian's only when the
@@ -63,16 +65,47 @@ quiral_build() {
   cmake --build "$dir" -j "$(nproc)"
 }
 
-# quiral_pacote DIR: makes the Debian package from the build in DIR and
-# prints its path.
+# quiral_pacote DIR: makes the Debian packages quiral and quiral-cli with
+# dpkg-buildpackage, from a copy of the source tree in DIR/deb/fonte (the
+# packages land next to the tree, and the work tree stays clean), and
+# prints the path of each .deb, one per line.  The version is the one the
+# build names itself after (cmake/Versao.cmake): a changelog entry for it is
+# added to the copy, so that the package and the programs agree.
 quiral_pacote() {
-  local dir=$1 deb
-  rm -f "$dir"/deb/quiral_*.deb
-  local relato
-  if ! relato=$(cd "$dir" && cpack -G DEB 2>&1); then
-    echo "$relato" >&2
+  local dir=$1 versao fonte relato
+  dir=$(realpath "$dir")
+  fonte=$dir/deb/fonte/quiral
+  versao=$(cmake -DFONTE="$PWD" -P cmake/Versao.cmake) || return 1
+  rm -rf "$dir/deb"
+  mkdir -p "$fonte"
+  # What git knows of (committed or not, but not ignored); all of it when
+  # this is no git checkout.
+  if git rev-parse --show-toplevel >/dev/null 2>&1 && [ "$(git rev-parse --show-toplevel)" = "$PWD" ]; then
+    git ls-files -z --cached --others --exclude-standard |
+      tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$fonte"
+  else
+    tar --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -xf - -C "$fonte"
+  fi
+  if [ "$versao" != "$(cd "$fonte" && dpkg-parsechangelog -S Version)" ]; then
+    local entrada
+    entrada="quiral ($versao) unstable; urgency=medium
+
+  * Build of commit $(git log -1 --format=%h).
+
+ -- $(cd "$fonte" && dpkg-parsechangelog -S Maintainer)  $(LC_ALL=C date -u -R -d "@$(git log -1 --format=%ct)")
+"
+    printf '%s\n' "$entrada" | cat - "$fonte/debian/changelog" >"$fonte/debian/changelog.novo"
+    mv "$fonte/debian/changelog.novo" "$fonte/debian/changelog"
+  fi
+  # debhelper gives the build a HOME of its own; the compiler cache stays
+  # the user's, so a second package build compiles little.
+  if ! relato=$(cd "$fonte" && CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir 2>/dev/null || echo "$HOME/.cache/ccache")} \
+                DEB_BUILD_OPTIONS="parallel=$(nproc) noddebs ${DEB_BUILD_OPTIONS:-}" \
+                dpkg-buildpackage -us -uc -b 2>&1); then
+    echo "$relato" | tail -n 40 >&2
+    echo "dpkg-buildpackage falhou em $fonte" >&2
     return 1
   fi
-  deb=$(ls "$dir"/deb/quiral_*.deb)
-  realpath "$deb"
+  mv "$dir"/deb/fonte/*.deb "$dir/deb/"
+  realpath "$dir"/deb/*.deb
 }

@@ -41,6 +41,7 @@ quiral_web_test() {
   if [ -f tests/web/pagina.test.mjs ] && command -v chromium >/dev/null && command -v npm >/dev/null; then
     quiral_web_npm
     node tests/web/pagina.test.mjs "$QUIRAL_WEB_BUILD/site" "$nativo"
+    node tests/web/acessibilidade.mjs "$QUIRAL_WEB_BUILD/site"
   else
     echo "Sem chromium/npm: os testes da página no navegador não foram executados." >&2
   fi

@@ -1,22 +1,32 @@
 #include "som/SaidaSintetizador.h"
 
 TSaidaSintetizador::TSaidaSintetizador(std::filesystem::path soundFont,
-                                       std::function<void(const std::string&)> aoAvisar, bool comAudio)
-    : FSoundFont(std::move(soundFont)), FAoAvisar(std::move(aoAvisar)), FComAudio(comAudio) {
+                                       std::function<void(const std::string&)> aoAvisar, bool comAudio,
+                                       std::chrono::milliseconds esperaMaxima, TCarregar carregar)
+    : C(std::make_shared<TComum>()), FEsperaMaxima(esperaMaxima) {
+    C->SoundFont = std::move(soundFont);
+    C->AoAvisar = std::move(aoAvisar);
+    C->ComAudio = comAudio;
+    C->Carregar = carregar ? std::move(carregar) : [](const std::filesystem::path& sf) {
+        return std::make_unique<TSintetizador>(sf);
+    };
     // A missing SoundFont is known at once (a stat, no loading), so the
     // dialog can list the device as unavailable before it is ever opened.
     std::error_code ec;
-    if (!std::filesystem::exists(FSoundFont, ec))
-        FErroSoundFont = "o arquivo SoundFont \"" + FSoundFont.string() + "\" não foi encontrado";
+    if (!std::filesystem::exists(C->SoundFont, ec))
+        C->ErroSoundFont = "o arquivo SoundFont \"" + C->SoundFont.string() + "\" não foi encontrado";
 }
 
 TSaidaSintetizador::~TSaidaSintetizador() {
-    {
-        std::lock_guard<std::mutex> g(FMutex);
-        FParar = true;
-    }
-    FMudou.notify_all();
-    if (FFio.joinable()) FFio.join();
+    std::unique_lock<std::mutex> g(C->Mutex);
+    C->Parar = true;
+    C->Mudou.notify_all();
+    if (!FFio.joinable()) return;
+    // The program must be able to end even while a driver hangs.
+    const bool terminou = C->Mudou.wait_for(g, FEsperaMaxima, [this] { return C->Terminou; });
+    g.unlock();
+    if (terminou) FFio.join();
+    else FFio.detach();
 }
 
 void TSaidaSintetizador::SelecionarNome(const std::string& nome) {
@@ -30,112 +40,123 @@ std::string TSaidaSintetizador::ProdutoNome() const {
     return FSelecionado ? NomeSintetizadorInterno : std::string();
 }
 
+void TSaidaSintetizador::Pedir(bool querAudio) {
+    {
+        std::lock_guard<std::mutex> g(C->Mutex);
+        if (C->Atendido == C->Pedido) C->PendenteDesde = std::chrono::steady_clock::now();
+        C->QuerAudio = querAudio;
+        ++C->Pedido;
+    }
+    C->Mudou.notify_all();
+}
+
 void TSaidaSintetizador::Abrir() {
     if (!FSelecionado) return;
     FAberto = true;
-    {
-        std::lock_guard<std::mutex> g(FMutex);
-        FQuerAudio = FComAudio;
-        ++FPedido;
-    }
-    if (!FFio.joinable()) FFio = std::thread([this] { Trabalhar(); });
-    FMudou.notify_all();
+    Pedir(C->ComAudio);
+    if (!FFio.joinable()) FFio = std::thread([c = C] { c->Trabalhar(); });
 }
 
 void TSaidaSintetizador::Fechar() {
     if (!FAberto) return;
     FAberto = false;
-    {
-        std::lock_guard<std::mutex> g(FMutex);
-        FQuerAudio = false;
-        ++FPedido;
-    }
-    FMudou.notify_all();
+    Pedir(false);
 }
 
 void TSaidaSintetizador::Aguardar() {
-    std::unique_lock<std::mutex> g(FMutex);
-    FMudou.wait(g, [this] { return FAtendido == FPedido; });
+    std::unique_lock<std::mutex> g(C->Mutex);
+    C->Mudou.wait(g, [this] { return C->Atendido == C->Pedido; });
 }
 
 bool TSaidaSintetizador::Soando() {
     Aguardar();
-    std::lock_guard<std::mutex> g(FMutex);
-    return FSoando;
+    std::lock_guard<std::mutex> g(C->Mutex);
+    return C->Soando;
 }
 
 std::string TSaidaSintetizador::Aviso() const {
-    std::lock_guard<std::mutex> g(FMutex);
-    const std::string& e = !FErroSoundFont.empty() ? FErroSoundFont : FErroAudio;
+    std::lock_guard<std::mutex> g(C->Mutex);
+    const std::string& e = !C->ErroSoundFont.empty() ? C->ErroSoundFont
+                         : !C->ErroAudio.empty()     ? C->ErroAudio
+                                                     : C->ErroEspera;
     if (e.empty()) return {};
     return std::string(NomeSintetizadorInterno) + " indisponível: " + e + ".";
 }
 
 void TSaidaSintetizador::EnviarCurta(std::uint8_t status, std::uint8_t dado1, std::uint8_t dado2) {
     if (!FAberto) throw TErroMidi("O sintetizador interno está fechado: a nota não pôde ser tocada.");
-    // The first note may come while the SoundFont is still loading.
-    Aguardar();
-    std::lock_guard<std::mutex> g(FMutex);
+    std::unique_lock<std::mutex> g(C->Mutex);
+    // The first note may come while the SoundFont is still loading; past the
+    // limit the thread is taken as stuck and the note goes nowhere.
+    if (!C->Mudou.wait_until(g, C->PendenteDesde + FEsperaMaxima, [this] { return C->Atendido == C->Pedido; })) {
+        const long long ms = FEsperaMaxima.count();
+        const std::string limite = ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+        C->Avisar(C->ErroEspera, "o dispositivo de áudio não ficou pronto em " + limite +
+                                     "; as notas ficam sem som até que fique");
+        return;
+    }
     // Without a SoundFont or an audio device the note goes nowhere; that
     // was told once already.
-    if (FSintetizador && (FSoando || !FComAudio)) FSintetizador->Enviar(status, dado1, dado2);
+    if (C->Sintetizador && (C->Soando || !C->ComAudio)) C->Sintetizador->Enviar(status, dado1, dado2);
 }
 
-void TSaidaSintetizador::Avisar(std::string& guardado, const std::string& texto) {
-    // Runs with the mutex held; each problem is told once, not at every
-    // activation of the program.
+void TSaidaSintetizador::TComum::Avisar(std::string& guardado, const std::string& texto) {
     if (guardado == texto) return;
     guardado = texto;
-    if (FAoAvisar && !texto.empty()) FAoAvisar(std::string(NomeSintetizadorInterno) + " indisponível: " + texto);
+    if (AoAvisar && !texto.empty()) AoAvisar(std::string(NomeSintetizadorInterno) + " indisponível: " + texto);
 }
 
-void TSaidaSintetizador::Trabalhar() {
-    std::unique_lock<std::mutex> g(FMutex);
+void TSaidaSintetizador::TComum::Trabalhar() {
+    std::unique_lock<std::mutex> g(Mutex);
     for (;;) {
-        FMudou.wait(g, [this] { return FParar || FAtendido != FPedido; });
-        if (FParar) break;
-        const unsigned pedido = FPedido;
-        const bool querAudio = FQuerAudio;
-        const bool carregar = !FCarregou;
-        FCarregou = true;
+        Mudou.wait(g, [this] { return Parar || Atendido != Pedido; });
+        if (Parar) break;
+        const unsigned pedido = Pedido;
+        const bool querAudio = QuerAudio;
+        const bool carregar = !Carregou;
+        Carregou = true;
         // The slow work runs unlocked, so that the dialog can ask for
         // Aviso() meanwhile; requests made meanwhile are done next round.
         g.unlock();
         std::string erroSoundFont, erroAudio;
         if (carregar) {
             try {
-                auto s = std::make_unique<TSintetizador>(FSoundFont);
-                std::lock_guard<std::mutex> l(FMutex);
-                FSintetizador = std::move(s);
+                auto s = Carregar(SoundFont);
+                std::lock_guard<std::mutex> l(Mutex);
+                Sintetizador = std::move(s);
             } catch (const std::exception& e) {
                 erroSoundFont = e.what();
             }
         }
-        // Only this thread sets FSintetizador, so it may read it unlocked.
-        bool soando = FSintetizador && FSintetizador->AudioAberto();
-        if (FSintetizador && querAudio && !soando) {
+        // Only this thread sets Sintetizador, so it may read it unlocked.
+        bool soando = Sintetizador && Sintetizador->AudioAberto();
+        if (Sintetizador && querAudio && !soando) {
             try {
-                FSintetizador->AbrirAudio();
+                Sintetizador->AbrirAudio();
                 soando = true;
             } catch (const std::exception& e) {
                 erroAudio = e.what();
             }
-        } else if (FSintetizador && !querAudio && soando) {
+        } else if (Sintetizador && !querAudio && soando) {
             // The last note stops with the device, as a port's would.
-            FSintetizador->SoltarTudo();
-            FSintetizador->FecharAudio();
+            Sintetizador->SoltarTudo();
+            Sintetizador->FecharAudio();
             soando = false;
         }
         g.lock();
-        FSoando = soando;
+        Soando = soando;
+        ErroEspera.clear();
         if (carregar) {
-            FErroSoundFont.clear();
-            Avisar(FErroSoundFont, erroSoundFont);
+            ErroSoundFont.clear();
+            Avisar(ErroSoundFont, erroSoundFont);
         }
-        if (querAudio && FSintetizador) Avisar(FErroAudio, erroAudio);
-        FAtendido = pedido;
-        FMudou.notify_all();
+        if (querAudio && Sintetizador) Avisar(ErroAudio, erroAudio);
+        Atendido = pedido;
+        Mudou.notify_all();
     }
     g.unlock();
-    if (FSintetizador) FSintetizador->FecharAudio();
+    if (Sintetizador) Sintetizador->FecharAudio();
+    g.lock();
+    Terminou = true;
+    Mudou.notify_all();
 }

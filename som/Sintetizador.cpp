@@ -293,10 +293,12 @@ void Poe32(std::string& s, std::uint32_t v) {
 
 }  // namespace
 
-std::string TextoWav(const TAmostras& amostras) {
-    const auto dados = static_cast<std::uint32_t>(amostras.size() * 2);
+std::string CabecalhoWav(std::size_t amostras) {
+    if (amostras > MaximoDeAmostrasWav)
+        throw TErroSom("o áudio passa de 4 GiB, o maior tamanho que um arquivo WAV comporta");
+    const auto dados = static_cast<std::uint32_t>(amostras * 2);
     std::string s;
-    s.reserve(44 + dados);
+    s.reserve(44);
     s += "RIFF";
     Poe32(s, 36 + dados);
     s += "WAVEfmt ";
@@ -309,15 +311,33 @@ std::string TextoWav(const TAmostras& amostras) {
     Poe16(s, 16);
     s += "data";
     Poe32(s, dados);
+    return s;
+}
+
+std::string TextoWav(const TAmostras& amostras) {
+    std::string s = CabecalhoWav(amostras.size());
+    s.reserve(s.size() + amostras.size() * 2);
     for (std::int16_t a : amostras) Poe16(s, static_cast<std::uint16_t>(a));
     return s;
 }
 
 void GravarWav(const fs::path& arquivo, const TAmostras& amostras) {
-    if (const TErroArquivo e = GravarComSeguranca(arquivo, TextoWav(amostras))) throw TErroSom(e.Mensagem());
+    std::string texto;
+    try {
+        texto = TextoWav(amostras);
+    } catch (const TErroSom& e) {
+        throw TErroSom("Não foi possível gravar o arquivo " + NomeParaMensagem(arquivo) + ": " + e.what() + ".");
+    }
+    if (const TErroArquivo e = GravarComSeguranca(arquivo, texto)) throw TErroSom(e.Mensagem());
 }
 
 void GravarMelodiaEmWav(const fs::path& arquivo, const std::vector<int>& notas, int volume, const fs::path& soundFont) {
+    // Refused before hours of sound are rendered only to be refused then:
+    // the notes, the last one held as long, and the release's most.
+    const double segundos = (static_cast<double>(notas.size()) + 1) * PausaEntreNotas / 1000.0 + 5.0;
+    if (segundos * TaxaDeAmostragem * CanaisDeAudio > static_cast<double>(MaximoDeAmostrasWav))
+        throw TErroSom("Não foi possível gravar o arquivo " + NomeParaMensagem(arquivo) +
+                       ": o áudio passaria de 4 GiB, o maior tamanho que um arquivo WAV comporta.");
     TSintetizador sintetizador(soundFont);
     GravarWav(arquivo, RenderizarMelodia(sintetizador, notas, volume));
 }

@@ -76,17 +76,28 @@ void TocarMelodia(TSintetizador& sintetizador, const std::vector<int>& notas, in
 // release has died away.  The volume is the velocity, kept within 0..127.
 TAmostras RenderizarMelodia(TSintetizador& sintetizador, const std::vector<int>& notas, int volume);
 
+// The most samples a WAV file holds: its RIFF size field (36 + the data's
+// bytes) has 32 bits, so a file stops short of 4 GiB (about 6 h 45 min).
+inline constexpr std::size_t MaximoDeAmostrasWav = (0xFFFFFFFFu - 36u) / 2;
+
+// The 44-byte header of a 16-bit PCM stereo WAV file at TaxaDeAmostragem
+// with that many samples.  Throws TErroSom beyond MaximoDeAmostrasWav,
+// where the size fields would wrap.
+std::string CabecalhoWav(std::size_t amostras);
+
 // A 16-bit PCM stereo WAV file at TaxaDeAmostragem: header and samples.
+// Throws TErroSom as CabecalhoWav does.
 std::string TextoWav(const TAmostras& amostras);
 
 // Writes the samples as a WAV file with the program's safe writer (an old
 // file stays whole until the new one is complete).  Throws TErroSom naming
-// the file and the reason.
+// the file and the reason (too long for a WAV file among them).
 void GravarWav(const std::filesystem::path& arquivo, const TAmostras& amostras);
 
 // The rendering of a line of notes into a WAV file, the same for quiral-cli
 // --wav and the desktop's "Salvar como áudio": a synthesizer of its own
 // (no audio device), the notes as a play button sends them, the release.
-// Throws TErroSom (no SoundFont, the file not written).
+// Throws TErroSom (no SoundFont, a line too long for a WAV file, the file
+// not written).
 void GravarMelodiaEmWav(const std::filesystem::path& arquivo, const std::vector<int>& notas, int volume,
                         const std::filesystem::path& soundFont = SoundFontPadrao());

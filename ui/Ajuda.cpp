@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -60,7 +61,7 @@ std::vector<int> ProcurarNaAjuda(const std::vector<TTopicoAjuda>& topicos, const
 
 TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("TJanelaAjuda"));
-    setWindowTitle(QStringLiteral("Ajuda do Quiral (QRL2001)"));
+    setWindowTitle(QStringLiteral("Ajuda do Quiral (QRL)"));
     QFile arquivo(QStringLiteral(":/quiral/ajuda.html"));
     QString html;
     if (arquivo.open(QIODevice::ReadOnly)) html = QString::fromUtf8(arquivo.readAll());
@@ -134,6 +135,14 @@ void TJanelaAjuda::Filtrar() {
 void TJanelaAjuda::MostrarTopico(int indice) {
     if (indice < 0 || indice >= static_cast<int>(Todos.size())) return;
     Pagina->setHtml(Todos[static_cast<std::size_t>(indice)].Html);
+}
+
+void TJanelaAjuda::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 void TJanelaAjuda::MostrarConteudo() {

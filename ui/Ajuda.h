@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
@@ -38,6 +39,10 @@ public:
     QListWidget* Lista;
     QTextBrowser* Pagina;
     const std::vector<TTopicoAjuda>& Topicos() const { return Todos; }
+
+protected:
+    // Esc closes the help, as it would a dialog.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void Filtrar();

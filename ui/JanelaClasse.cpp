@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "ui/Mostrador.h"
 #include "ui/TabelaCatalogo.h"
 #include "classes/Texto.h"
+#include "ui/TeclaPiano.h"
 
 // The six DFT magnitudes of X as bars, each scaled to the largest a set of
 // that size can have (its number of notes), so sets of any size compare.
@@ -114,6 +116,9 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     bt_Copiar = new QPushButton(QStringLiteral("Copiar cartão"), pnFace);
     bt_Copiar->setObjectName(QStringLiteral("bt_Copiar"));
     bt_Copiar->setToolTip(QStringLiteral("copiar todos os campos do cartão de X como texto"));
+    // Enter presses the button that has the focus, as Space does.
+    bt_Passos->setAutoDefault(true);
+    bt_Copiar->setAutoDefault(true);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(bt_Passos);
     botoes->addWidget(bt_Copiar);
@@ -203,6 +208,19 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
 
 TJanelaClasse::~TJanelaClasse() = default;
 
+void TJanelaClasse::keyPressEvent(QKeyEvent* evento) {
+    // The computer keyboard stays a one-octave piano while this window is
+    // the active one: what no field took (the catalogue's filter takes its
+    // letters) enters a note, as on the calculator.
+    if (!evento->isAutoRepeat() && evento->text().size() == 1 && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (const int n = NotaDoTeclado(evento->text().at(0)); n >= 0) {
+            emit NotaPedida(n);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(evento);
+}
+
 void TJanelaClasse::changeEvent(QEvent* evento) {
     // The legend's colours are the face's, which follow the palette.
     if (evento->type() == QEvent::PaletteChange) AtualizarLegenda();
@@ -216,6 +234,7 @@ QLabel* TJanelaClasse::NovoCampo(QFormLayout* leiaute, const char* nome, const Q
     // can be copied.  Long values wrap instead of being cut.
     campo->setTextFormat(Qt::PlainText);
     campo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    campo->setFocusPolicy(Qt::StrongFocus);  // a Tab stop, read by a screen reader as it is reached
     campo->setWordWrap(true);
     campo->setFrameShape(QFrame::StyledPanel);
     campo->setFrameShadow(QFrame::Sunken);
@@ -225,6 +244,8 @@ QLabel* TJanelaClasse::NovoCampo(QFormLayout* leiaute, const char* nome, const Q
     campo->setForegroundRole(QPalette::Text);
     campo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     campo->setToolTip(dica);
+    // A screen reader reads the field as its name and value ("Classe: 3-11B").
+    campo->setProperty("rotulo", rotulo);
     campo->setAccessibleName(rotulo);
     campo->setMinimumWidth(110);  // "transposicional" whole
     auto* r = new QLabel(rotulo + QLatin1Char(':'));
@@ -248,7 +269,11 @@ QString TJanelaClasse::Campo(const char* nome) const {
 }
 
 void TJanelaClasse::DefinirCampo(const char* nome, const QString& texto) {
-    if (QLabel* c = CampoChamado(nome)) c->setText(texto);
+    if (QLabel* c = CampoChamado(nome)) {
+        c->setText(texto);
+        const QString rotulo = c->property("rotulo").toString();
+        c->setAccessibleName(texto.isEmpty() ? rotulo : rotulo + QStringLiteral(": ") + texto);
+    }
 }
 
 void TJanelaClasse::Acompanhar(const std::string& entrada, const std::string& expressao, const std::string& resultado) {
@@ -290,10 +315,10 @@ void TJanelaClasse::MostrarCampos(const char* prefixo, const std::vector<TCampo>
         const std::string nome = NomeDoCampo(prefixo, c.Chave);
         QLabel* campo = CampoChamado(nome.c_str());
         if (!campo) continue;
-        campo->setText(comValores ? Texto(c.Valor) : QString());
         // Labels and hints too: they follow the language of the texts.
+        campo->setProperty("rotulo", Texto(c.Rotulo));
         campo->setToolTip(Texto(c.Dica));
-        campo->setAccessibleName(Texto(c.Rotulo));
+        DefinirCampo(nome.c_str(), comValores ? Texto(c.Valor) : QString());
         if (auto* r = findChild<QLabel*>(QLatin1String("rotulo_") + QString::fromStdString(nome))) {
             r->setText(Texto(c.Rotulo) + QLatin1Char(':'));
             r->setToolTip(Texto(c.Dica));

@@ -70,6 +70,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     QLabel* NovoCampo(QFormLayout* leiaute, const char* nome, const QString& rotulo, const QString& dica);

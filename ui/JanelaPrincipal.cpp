@@ -152,7 +152,8 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     // The keys nobody else takes come to the window (see keyPressEvent):
     // the controls pass on the letters, Enter, Backspace and Esc, so the
     // computer keyboard plays the piano whatever control has the focus.
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on a button leaves the focus where it was (see BotaoPlano).
+    setFocusPolicy(Qt::NoFocus);
     // A score dropped on the window is analysed.
     setAcceptDrops(true);
 
@@ -615,7 +616,7 @@ void TForm1::MontarTeclado(QWidget* centro) {
             const TDefinicaoTecla& tecla = *ProcurarBotao(nomes[n]);
             t->setToolTip(QString::fromUtf8(tecla.Dica));
             t->setAccessibleName(QString::fromUtf8(tecla.Dica) + QStringLiteral(" — ") + NomeDaNota(n));
-            t->setAccessibleDescription(QStringLiteral("tecla do piano; no teclado do computador, %1").arg(QChar(u"ZSXDCVGBHNJM"[n])));
+            t->setAccessibleDescription(QStringLiteral("tecla do piano; no teclado do computador, %1").arg(LetraDaNota(n)));
             t->setFocusPolicy(Qt::TabFocus);
             t->move(xs[static_cast<std::size_t>(n)], y0);
             connect(t, &TTeclaPiano::clicked, this, [this, &tecla] { Pressionar(tecla); });
@@ -670,14 +671,7 @@ void TForm1::Pressionar(const TDefinicaoTecla& tecla) {
 }
 
 void TForm1::FormKeyPress(QChar tecla) {
-    static constexpr char16_t letras[] = u"ZSXDCVGBHNJM";
-    const QChar maiuscula = tecla.toUpper();
-    for (int n = 0; n < 12; ++n) {
-        if (maiuscula == QChar(letras[n])) {
-            Teclar(Teclas::Nota(n));
-            return;
-        }
-    }
+    if (const int n = NotaDoTeclado(tecla); n >= 0) Teclar(Teclas::Nota(n));
 }
 
 bool TForm1::TeclaDeBotao(const QKeyEvent& evento) {
@@ -738,6 +732,7 @@ void TForm1::DefinirLinha(int linha, const std::string& texto) {
         if (linha == 3 && !t.trimmed().isEmpty()) {
             QAccessibleEvent alerta(l, QAccessible::Alert);
             QAccessible::updateAccessibility(&alerta);
+            if (Anuncio) Anuncio(l->accessibleName());
         }
     }
     if (Visor && novo) {
@@ -779,6 +774,9 @@ bool TForm1::MidiLigado() const { return ServicoMidi && ServicoMidi->MidiLigado(
 
 void TForm1::DefinirMidi(std::unique_ptr<TServicoMidi> midi) {
     ServicoMidi = std::move(midi);
+    // Made once the window was up: an activation that came first opens the
+    // devices now.
+    if (ServicoMidi && Ativa) Protegido("MIDI", [&] { ServicoMidi->Ativar(); });
     AtualizarMenuMidi();
 }
 
@@ -961,7 +959,9 @@ bool TForm1::SalvarAudio(int linha) {
             ~TCursor() { QGuiApplication::restoreOverrideCursor(); }
         } cursor;
         GravarMelodiaEmWav(nome->toStdString(), m.Notas, Volume());
-    } catch (const TErroSom& e) {
+    } catch (const std::exception& e) {
+        // The synthesizer's own errors and any other (memory, above all, for
+        // a long line): none may reach the event loop.
         Dialogos->Erro(this, QStringLiteral("Salvar como áudio"), QString::fromStdString(e.what()));
         return false;
     }
@@ -1095,6 +1095,12 @@ bool TForm1::PodeFechar() {
         case TResposta::Cancelar: break;
     }
     return false;
+}
+
+void TForm1::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    // The keys go to the display until the user moves on.
+    if (!focusWidget() || focusWidget() == this) Visor->setFocus();
 }
 
 void TForm1::closeEvent(QCloseEvent* evento) {

@@ -59,6 +59,10 @@ public:
     // Every key code the window hands to the calculator passes here first
     // (tests listen; the program does not).
     std::function<void(CodigoTecla)> Escuta;
+    // Each new result Y as it is announced to screen readers (an Alert event
+    // on the result line); tests listen, as QAccessible's own events only
+    // flow while a screen reader is attached.
+    std::function<void(const QString&)> Anuncio;
 
     // TVisor
     void DefinirLinha(int linha, const std::string& texto) override;
@@ -137,6 +141,7 @@ protected:
     // The arrows within a group of buttons.
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     void dragEnterEvent(QDragEnterEvent* evento) override;
     void dropEvent(QDropEvent* evento) override;
 

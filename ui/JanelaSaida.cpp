@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arquivos/FormaDoLog.h"
+
 TJSaida::TJSaida(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("TJSaida"));
     setWindowTitle(QStringLiteral("Saída"));
@@ -134,10 +136,7 @@ bool TJSaida::TerminaSemFimDeLinha() const {
 }
 
 void TJSaida::Inserir(const std::string& texto) {
-    QString t = QString::fromStdString(texto);
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (t.isEmpty()) return;
-
+    if (texto.empty()) return;
     QTextCursor visivel = Memo1->textCursor();
     const bool selecao = visivel.hasSelection();
     int ponto = visivel.position();
@@ -145,9 +144,9 @@ void TJSaida::Inserir(const std::string& texto) {
     if (selecao && !PontoSeguinte.isNull() && visivel.anchor() == AncoraGuardada && visivel.position() == PosicaoGuardada)
         ponto = PontoSeguinte.position();
 
-    // A line written after a last line that has no line end (a file opened
-    // without one, or text the user typed) starts a line of its own.
-    if (ponto == Memo1->document()->characterCount() - 1 && TerminaSemFimDeLinha()) t.prepend(QLatin1Char('\n'));
+    const bool noFim = ponto == Memo1->document()->characterCount() - 1;
+    const QString t = QString::fromStdString(TextoParaOLog(texto, noFim && TerminaSemFimDeLinha()));
+    if (t.isEmpty()) return;
 
     // A result that follows its own "Original:" header, written on an
     // earlier key (a listing completed later), is shown together with it.

@@ -2,6 +2,8 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -34,6 +36,7 @@ TMostrador::TMostrador(QWidget* pai) : QWidget(pai) {
     politica.setHeightForWidth(false);
     setSizePolicy(politica);
     setAccessibleName(QStringLiteral("mostrador das classes de alturas"));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QSize TMostrador::sizeHint() const { return {340, 340}; }
@@ -199,6 +202,57 @@ void TMostrador::Desenhar(QPainter& p, const QRectF& area) const {
 void TMostrador::paintEvent(QPaintEvent*) {
     QPainter p(this);
     Desenhar(p, QRectF(rect()));
+    if (hasFocus()) {
+        const TGeometria g = Geometria();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(g.Ponto(Escolhido), g.RaioDoPonto + 5, g.RaioDoPonto + 5);
+    }
+}
+
+void TMostrador::keyPressEvent(QKeyEvent* evento) {
+    const bool sem = !(evento->modifiers() & ~Qt::KeypadModifier);
+    switch (sem ? evento->key() : 0) {
+        case Qt::Key_Right:
+        case Qt::Key_Down: Escolhido = (Escolhido + 1) % 12; break;
+        case Qt::Key_Left:
+        case Qt::Key_Up: Escolhido = (Escolhido + 11) % 12; break;
+        case Qt::Key_Home: Escolhido = 0; break;
+        case Qt::Key_End: Escolhido = 11; break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!evento->isAutoRepeat()) emit NotaClicada(Escolhido);
+            return;
+        default:
+            // The note letters and the rest go on to the window.
+            QWidget::keyPressEvent(evento);
+            return;
+    }
+    DescreverPonto();
+    update();
+}
+
+void TMostrador::focusInEvent(QFocusEvent* evento) {
+    DescreverPonto();
+    update();
+    QWidget::focusInEvent(evento);
+}
+
+void TMostrador::focusOutEvent(QFocusEvent* evento) {
+    update();
+    QWidget::focusOutEvent(evento);
+}
+
+void TMostrador::DescreverPonto() {
+    // What a screen reader says of the point the keyboard stands on.
+    QString t = QStringLiteral("%1 – %2").arg(Escolhido).arg(NomeDaNota(Escolhido));
+    t += Contem(FiguraAtual.X, Escolhido) ? QStringLiteral(", em X") : QStringLiteral(", fora de X");
+    if (Contem(FiguraAtual.Y, Escolhido)) t += QStringLiteral(", em Y");
+    setAccessibleDescription(t);
+    QAccessibleEvent mudou(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&mudou);
 }
 
 bool TMostrador::event(QEvent* evento) {

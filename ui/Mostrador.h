@@ -55,6 +55,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The point the keyboard stands on: the arrows go round the face, Space
+    // or Enter enters its note as a click does.
+    int PontoEscolhido() const { return Escolhido; }
+
 signals:
     // A point was clicked: the window enters that note into the calculator.
     void NotaClicada(int nota);
@@ -66,10 +70,15 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void leaveEvent(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 
 private:
     bool Escuro() const;
     TFiguraMostrador FiguraAtual;
     int Sob = -1;       // the point under the mouse
     int Apertada = -1;  // the point pressed, clicked when released over it
+    int Escolhido = 0;  // the keyboard's point
+    void DescreverPonto();
 };

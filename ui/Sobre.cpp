@@ -28,7 +28,7 @@ QString TCred::LinhaDeVersao() {
     const QString sistema = QSysInfo::kernelType();
 #endif
     return QStringLiteral("Versão %1 - %2 %3, Qt %4")
-        .arg(QStringLiteral(QUIRAL_VERSAO), sistema, QSysInfo::buildCpuArchitecture(), QStringLiteral(QT_VERSION_STR));
+        .arg(QString::fromUtf8(QuiralVersao), sistema, QSysInfo::buildCpuArchitecture(), QStringLiteral(QT_VERSION_STR));
 }
 
 TCred::TCred(QWidget* pai) : QDialog(pai) {
@@ -52,17 +52,19 @@ TCred::TCred(QWidget* pai) : QDialog(pai) {
     grande.setPixelSize(22);
     grande.setBold(true);
     NomeCompleto->setFont(grande);
-    Produto = new QLabel(QStringLiteral("QRL2001"), painel);
+    Produto = new QLabel(QStringLiteral("QRL"), painel);
     Versao = new QLabel(LinhaDeVersao(), painel);
     grade->addWidget(NomeCompleto, 0, 1);
     grade->addWidget(Produto, 1, 1);
     grade->addWidget(Versao, 2, 1);
     grade->setRowMinimumHeight(3, 16);
 
+    // The README is installed beside the help (QUIRAL_PASTA_DOC, from the
+    // install prefix), so the path shown is one the user can open.
     const QStringList autoria = {
-        QStringLiteral("Calculadora de conjuntos de classes de alturas"),
-        QStringLiteral("Programa e ajuda: a equipe do Quiral"),
-        QStringLiteral("Código-fonte e contato: veja o arquivo README que acompanha o programa"),
+        QStringLiteral("Calculadora de conjuntos de classes de alturas, da equipe do Quiral"),
+        QString::fromUtf8(QuiralLicenca),
+        QStringLiteral("Leia-me: %1/README.md").arg(QStringLiteral(QUIRAL_PASTA_DOC)),
     };
     for (int i = 0; i < autoria.size(); ++i) {
         auto* l = new QLabel(autoria[i], painel);

@@ -1,5 +1,5 @@
 #pragma once
-// The About box: name, product code, version and authorship.  Created once at
+// The About box: name, short name, version, licence and where to read more.  Created once at
 // start-up, shown and hidden afterwards, never modal.
 #include <QDialog>
 

@@ -5,14 +5,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QSet>
-#include <algorithm>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "ui/Ajuda.h"
 #include "classes/Classes.h"
 #include "core/ColecaoNotas.h"  // DigitoDeContagem
 
@@ -20,8 +16,6 @@ namespace {
 
 enum TColuna { ColNome, ColForma, ColVetor, ColParceiro, ColComplemento, ColMembros, ColNomes, NColunas };
 constexpr int PapelOrdem = Qt::UserRole + 1;  // what a column sorts by
-
-QString SemZ(QString nome) { return nome.toLower().remove(QLatin1Char('z')); }
 
 }  // namespace
 
@@ -37,55 +31,17 @@ QString TextoDoVetor(const std::array<int, 6>& vetor) {
     return t;
 }
 
-TBuscaCatalogo::TBuscaCatalogo(const QString& bruto) {
-    const QString texto = bruto.trimmed();
-    if (texto.isEmpty()) return;
-    // Notes: two or more pitch classes separated by blanks or commas.
-    static const QRegularExpression notas(QStringLiteral("^[0-9abAB]+([\\s,]+[0-9abAB]+)+$"));
-    // Six counts with a repeated one are a vector written with blanks ("0 0 1 1 1 0"), not notes.
-    const QStringList partes = texto.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
-    const bool vetorComBrancos = partes.size() == 6 && std::all_of(partes.begin(), partes.end(), [](const QString& p) { return p.size() == 1; }) &&
-                                 QSet<QString>(partes.begin(), partes.end()).size() < 6;
-    if (!vetorComBrancos && notas.match(texto).hasMatch()) {
-        const TLeituraDeConjunto l = LerConjuntoDeClasse(texto.toStdString());
-        if (l.Valida) {
-            ClasseDasNotas = IndiceDaClasse(l.Conjunto);
-            return;
-        }
-    }
-    Nome = texto.toLower();
-    static const QRegularExpression membro(QStringLiteral("^(\\d+-z?\\d+)[ab]$"));
-    if (const auto m = membro.match(Nome); m.hasMatch()) Nome = m.captured(1);
-    // A vector: three to six counts, perhaps in brackets or with separators.
-    QString digitos = texto.toUpper();
-    digitos.remove(QRegularExpression(QStringLiteral("[<>\\[\\]()\\s,]")));
-    static const QRegularExpression vetor(QStringLiteral("^[0-9ABC]{3,6}$"));
-    if (vetor.match(digitos).hasMatch()) Vetor = digitos;
-    Texto = SemAcentos(texto);
-}
-
-bool LinhaCombina(const TLinhaCatalogo& linha, const TBuscaCatalogo& busca) {
-    if (busca.ClasseDasNotas >= 0) return linha.Indice == busca.ClasseDasNotas;
-    if (busca.Nome.isEmpty()) return true;
-    // "4-15" finds 4-Z15; "6-z" finds only the Z classes.
-    const QString nome = linha.Nome.toLower();
-    if (nome.startsWith(busca.Nome)) return true;
-    if (!busca.Nome.contains(QLatin1Char('z')) && SemZ(nome).startsWith(busca.Nome)) return true;
-    if (!busca.Vetor.isEmpty() && linha.Vetor.startsWith(busca.Vetor)) return true;
-    return busca.Texto.size() >= 2 && linha.NomesComuns.contains(busca.Texto);
-}
-
 void TFiltroCatalogo::Filtrar(int cardinalidade, const QString& texto) {
-    Cardinalidade = cardinalidade;
-    Busca = TBuscaCatalogo(texto);
+    // The search is the engine's, shared with the web page's catalogue.
+    Aceitas.fill(false);
+    for (int i : ProcurarNoCatalogo(texto.toStdString(), cardinalidade)) Aceitas[static_cast<std::size_t>(i)] = true;
     invalidateFilter();
 }
 
 bool TFiltroCatalogo::filterAcceptsRow(int linha, const QModelIndex&) const {
     if (linha < 0 || linha >= static_cast<int>(Linhas.size())) return false;
-    const TLinhaCatalogo& l = Linhas[static_cast<std::size_t>(linha)];
-    if (Cardinalidade >= 0 && l.Cardinalidade != Cardinalidade) return false;
-    return LinhaCombina(l, Busca);
+    const int indice = Linhas[static_cast<std::size_t>(linha)].Indice;
+    return indice >= 0 && indice < static_cast<int>(Aceitas.size()) && Aceitas[static_cast<std::size_t>(indice)];
 }
 
 TTabelaCatalogo::TTabelaCatalogo(QWidget* pai) : QWidget(pai) {
@@ -109,18 +65,11 @@ TTabelaCatalogo::TTabelaCatalogo(QWidget* pai) : QWidget(pai) {
                                        QStringLiteral("Parceiro Z"), QStringLiteral("Complemento"),
                                        QStringLiteral("Membros"), QStringLiteral("Nomes comuns")});
     Filtro = new TFiltroCatalogo(this);
-    const std::vector<TCartaoDeClasse> cartoes = CartoesDoCatalogo();
-    for (const TCartaoDeClasse& c : cartoes) {
+    for (const TLinhaDoCatalogo& c : LinhasDoCatalogo()) {
         TLinhaCatalogo linha;
-        linha.Indice = c.Classe;
-        linha.Cardinalidade = static_cast<int>(c.Notas.size());
-        linha.Nome = QString::fromStdString(c.Nome);
-        linha.Vetor = TextoDoVetor(c.VetorIntervalar);
-        // Every common name of the class, of both its A and B forms, as the
-        // engine's catalogue gives them.
+        linha.Indice = c.Indice;
         QStringList nomes;
         for (const std::string& n : c.NomesComuns) nomes << QString::fromStdString(n);
-        linha.NomesComuns = SemAcentos(nomes.join(QStringLiteral(" | ")));
 
         auto item = [](const QString& texto, const QVariant& ordem) {
             auto* i = new QStandardItem(texto);
@@ -129,17 +78,18 @@ TTabelaCatalogo::TTabelaCatalogo(QWidget* pai) : QWidget(pai) {
             return i;
         };
         const int complemento = ProcurarClasse(c.Complemento);
+        const QString nome = QString::fromStdString(c.Nome), forma = QString::fromStdString(c.FormaPrima),
+                      vetor = QString::fromStdString(c.Vetor);
         QList<QStandardItem*> itens = {
-            item(linha.Nome, c.Classe),
-            item(TextoDasNotas(c.FormaPrima), TextoDasNotas(c.FormaPrima)),
-            item(linha.Vetor, linha.Vetor),
-            item(c.ParceiroZ ? QString::fromStdString(*c.ParceiroZ) : QString(),
-                 c.ParceiroZ ? ProcurarClasse(*c.ParceiroZ) : 1000),
+            item(nome, c.Indice),
+            item(forma, forma),
+            item(vetor, vetor),
+            item(QString::fromStdString(c.ParceiroZ), c.ParceiroZ.empty() ? 1000 : ProcurarClasse(c.ParceiroZ)),
             item(QString::fromStdString(c.Complemento), complemento),
             item(QString::number(c.Membros), c.Membros),
             item(nomes.join(QStringLiteral("; ")), nomes.join(QStringLiteral("; "))),
         };
-        itens[ColNome]->setData(QVariant::fromValue(QString::fromStdString(c.Nome)), Qt::ToolTipRole);
+        itens[ColNome]->setData(QVariant::fromValue(nome), Qt::ToolTipRole);
         itens[ColNomes]->setToolTip(nomes.join(QLatin1Char('\n')));
         itens[ColMembros]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Modelo->appendRow(itens);

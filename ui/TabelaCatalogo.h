@@ -20,30 +20,13 @@ class QTableView;
 QString TextoDasNotas(const std::vector<int>& notas);
 QString TextoDoVetor(const std::array<int, 6>& vetor);
 
-// What the user typed in the search field, read once.  A row matches when its
-// name begins with the text (the Z may be left out, an A/B at the end is
-// ignored), a common name holds it (accents and case ignored), its vector
-// begins with it (three digits or more), or, when the text is notes, the row
-// is the class of those notes.
-struct TBuscaCatalogo {
-    explicit TBuscaCatalogo(const QString& texto = {});
-    bool Vazia() const { return Nome.isEmpty() && ClasseDasNotas < 0; }
-    QString Nome;            // lower case: "4-z15", "4-15"
-    QString Vetor;           // digits, 3..6 of them; empty when the text is not a vector
-    QString Texto;           // lower case without accents, for the common names
-    int ClasseDasNotas = -1; // catalogue index of the class of the notes typed
-};
-
 // One row of the table, as the filter reads it.
 struct TLinhaCatalogo {
-    int Indice = 0;       // in the engine's catalogue
-    int Cardinalidade = 0;
-    QString Nome;         // "4-Z15"
-    QString Vetor;        // "111111"
-    QString NomesComuns;  // lower case without accents, joined
+    int Indice = 0;  // in the engine's catalogue
 };
-bool LinhaCombina(const TLinhaCatalogo& linha, const TBuscaCatalogo& busca);
 
+// Rows of the size chosen that match the text typed, by the engine's search
+// (ProcurarNoCatalogo).
 class TFiltroCatalogo : public QSortFilterProxyModel {
     Q_OBJECT
 public:
@@ -55,8 +38,7 @@ protected:
     bool filterAcceptsRow(int linha, const QModelIndex& pai) const override;
 
 private:
-    int Cardinalidade = -1;
-    TBuscaCatalogo Busca;
+    std::array<bool, 224> Aceitas{};  // by catalogue index
 };
 
 class TTabelaCatalogo : public QWidget {

@@ -2,6 +2,19 @@
 
 #include <QPainter>
 
+namespace {
+constexpr char16_t LetrasDoTeclado[] = u"ZSXDCVGBHNJM";
+}
+
+int NotaDoTeclado(QChar letra) {
+    const QChar maiuscula = letra.toUpper();
+    for (int n = 0; n < 12; ++n)
+        if (maiuscula == QChar(LetrasDoTeclado[n])) return n;
+    return -1;
+}
+
+QChar LetraDaNota(int nota) { return nota >= 0 && nota < 12 ? QChar(LetrasDoTeclado[nota]) : QChar(); }
+
 TTeclaPiano::TTeclaPiano(bool preta, QWidget* pai) : QAbstractButton(pai), EPreta(preta) {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(sizeHint());

@@ -3,6 +3,12 @@
 #include <QAbstractButton>
 #include <QColor>
 
+// The computer keyboard as a one-octave piano: the bottom row of letters,
+// Z for 0 up to M for 11, either case.  -1 for any other character.
+int NotaDoTeclado(QChar letra);
+// The letter of each note, for the hints.
+QChar LetraDaNota(int nota);
+
 class TTeclaPiano : public QAbstractButton {
     Q_OBJECT
 public:

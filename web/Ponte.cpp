@@ -14,6 +14,7 @@
 #include "classes/ConjuntosDoVisor.h"
 #include "classes/Serie.h"
 #include "classes/Texto.h"
+#include "gerado/Versao.h"
 #include "som/Melodia.h"
 #include "idiomas/Idiomas.h"
 #include "web/Sessao.h"
@@ -61,26 +62,22 @@ val TabelaDeTeclasJs() {
 
 std::string EstadoDe(const TSessao& s) { return s.Calculadora().Estado; }
 
-// The card of the set-class engine for a set text (" 0 4 7"), as the
-// engine's own label/value fields ({campos}); null when the text holds no set.
-val CartaoDe(const std::string& texto) {
-    const TLeituraDeConjunto lido = LerConjuntoDeClasse(texto);
-    if (!lido.Valida || lido.Conjunto == 0) return val::null();
-    const TCartaoDeClasse cartao = MontarCartao(lido.Conjunto);
-    val campos = val::array();
-    for (const TCampo& c : CamposDoCartao(cartao)) {
-        val campo = val::object();
-        campo.set("chave", c.Chave);
-        campo.set("rotulo", c.Rotulo);
-        campo.set("valor", c.Valor);
-        campo.set("dica", c.Dica);
-        campos.call<void>("push", campo);
-    }
+val NotasOuNulo(const std::optional<TMascara>& m) { return m ? ArrayJs(NotasDaMascara(*m)) : val::null(); }
+
+// X and Y of the calculator's own lines: {dadas, x, y, mascaraX, mascaraY}
+// (x and y ascending, null when there is none; a mask of 0 for none).
+val ConjuntosDe(const TSessao& s) {
+    const TSessao::TConjuntos c = s.Conjuntos();
     val r = val::object();
-    r.set("campos", campos);
+    r.set("dadas", ArrayJs(c.DadasX));
+    r.set("x", NotasOuNulo(c.X));
+    r.set("y", NotasOuNulo(c.Y));
+    r.set("mascaraX", static_cast<int>(c.X.value_or(0)));
+    r.set("mascaraY", static_cast<int>(c.Y.value_or(0)));
     return r;
 }
 
+// Each field with its key and its hint, as the window shows them.
 val CamposJs(const std::vector<TCampo>& campos) {
     val r = val::array();
     for (const TCampo& c : campos) {
@@ -91,6 +88,72 @@ val CamposJs(const std::vector<TCampo>& campos) {
         campo.set("dica", c.Dica);
         r.call<void>("push", campo);
     }
+    return r;
+}
+
+std::string Linhas(const std::vector<std::string>& linhas) {
+    std::string t;
+    for (const std::string& l : linhas) t += l + '\n';
+    return t;
+}
+
+// The card of a set given as a mask: its fields ({campos}) and the whole
+// card as text ({texto}, the terminal's form, for "Copiar cartão").
+val CartaoDaMascara(int mascara) {
+    if (mascara <= 0 || mascara > static_cast<int>(kMascaraCheia)) return val::null();
+    const TCartaoDeClasse cartao = MontarCartao(static_cast<TMascara>(mascara));
+    val r = val::object();
+    r.set("campos", CamposJs(CamposDoCartao(cartao)));
+    r.set("texto", Linhas(TextoDoCartao(cartao)));
+    return r;
+}
+
+// The comparison of two sets given as masks, field by field; null when
+// either is empty.
+val ComparacaoDe(int x, int y) {
+    const int cheia = static_cast<int>(kMascaraCheia);
+    if (x <= 0 || y <= 0 || x > cheia || y > cheia) return val::null();
+    return CamposJs(CamposDaComparacao(CompararConjuntos(static_cast<TMascara>(x), static_cast<TMascara>(y))));
+}
+
+// The catalogue's rows, in catalogue order: {indice, cardinalidade, nome,
+// formaPrima, notas, vetor, parceiroZ, complemento, membros, nomesComuns}.
+val LinhasDoCatalogoJs() {
+    val r = val::array();
+    for (const TLinhaDoCatalogo& l : LinhasDoCatalogo()) {
+        val linha = val::object();
+        linha.set("indice", l.Indice);
+        linha.set("cardinalidade", l.Cardinalidade);
+        linha.set("nome", l.Nome);
+        linha.set("formaPrima", l.FormaPrima);
+        linha.set("notas", ArrayJs(NotasDaMascara(Catalogo()[static_cast<std::size_t>(l.Indice)].FormaPrima)));
+        linha.set("vetor", l.Vetor);
+        linha.set("parceiroZ", l.ParceiroZ);
+        linha.set("complemento", l.Complemento);
+        linha.set("membros", l.Membros);
+        val nomes = val::array();
+        for (const std::string& n : l.NomesComuns) nomes.call<void>("push", n);
+        linha.set("nomesComuns", nomes);
+        r.call<void>("push", linha);
+    }
+    return r;
+}
+
+val ProcurarNoCatalogoJs(const std::string& busca, int cardinalidade) {
+    return ArrayJs(ProcurarNoCatalogo(busca, cardinalidade));
+}
+
+std::string TextoParaOLogJs(const std::string& escrito, bool noFimDeLinhaAberta) {
+    return TextoParaOLog(escrito, noFimDeLinhaAberta);
+}
+
+// The card of the set-class engine for a set text (" 0 4 7"), as the
+// engine's own label/value fields ({campos}); null when the text holds no set.
+val CartaoDe(const std::string& texto) {
+    const TLeituraDeConjunto lido = LerConjuntoDeClasse(texto);
+    if (!lido.Valida || lido.Conjunto == 0) return val::null();
+    val r = val::object();
+    r.set("campos", CamposJs(CamposDoCartao(MontarCartao(lido.Conjunto))));
     return r;
 }
 
@@ -198,6 +261,9 @@ val PaginasDeImpressaoJs(const std::string& texto, int largura) {
     return paginas;
 }
 
+std::string VersaoJs() { return QuiralVersao; }
+std::string LicencaJs() { return QuiralLicenca; }
+
 std::string TextoParaArquivoJs(const std::string& texto) { return TextoParaArquivo(texto); }
 std::string NomeComExtensaoJs(const std::string& nome) { return NomeComExtensao(nome); }
 
@@ -251,17 +317,28 @@ EMSCRIPTEN_BINDINGS(quiral) {
         .function("definirSom", &TSessao::DefinirSom)
         .function("tomarNotas", &NotasTomadas)
         .function("linha", &TSessao::Linha)
+        .function("linhaInteira", &TSessao::LinhaInteira)
         .function("tocavel", &TSessao::Tocavel)
         .function("numeros", &TSessao::Numeros)
         .function("notasDaLinha", &NotasDaLinha)
         .function("estado", &EstadoDe)
+        .function("conjuntos", &ConjuntosDe)
+        .function("escreverPassos", &TSessao::EscreverPassos)
         .function("retrato", &TSessao::Retrato);
     emscripten::function("tabelaDeTeclas", &TabelaDeTeclasJs);
     emscripten::function("idiomas", &IdiomasJs);
     emscripten::function("idiomaPreferido", &IdiomaPreferido);
     emscripten::function("definirIdioma", &DefinirIdiomaJs);
     emscripten::function("traduzir", &TraduzirJs);
+    emscripten::function("versao", &VersaoJs);
+    emscripten::function("licenca", &LicencaJs);
     emscripten::function("cartaoDe", &CartaoDe);
+    emscripten::function("cartao", &CartaoDaMascara);
+    emscripten::function("comparacao", &ComparacaoDe);
+    emscripten::function("textoParaOLog", &TextoParaOLogJs);
+    emscripten::function("linhasDoCatalogo", &LinhasDoCatalogoJs);
+    emscripten::function("procurarNoCatalogo", &ProcurarNoCatalogoJs);
+
     emscripten::function("serieDe", &SerieDoVisor);
     emscripten::function("comparacaoDoVisor", &ComparacaoDoVisor);
     emscripten::function("codificarCp1252", &CodificarCp1252);

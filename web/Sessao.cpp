@@ -1,6 +1,7 @@
 #include "web/Sessao.h"
 
 #include "calculator/Teclas.h"
+#include "classes/ConjuntosDoVisor.h"
 #include "operations/Operacoes.h"
 #include "som/Melodia.h"
 
@@ -45,6 +46,11 @@ std::vector<int> TSessao::TomarNotas() {
     return n;
 }
 
+const std::string& TSessao::Linha(int linha) const {
+    static const std::string nenhuma;
+    return linha >= 1 && linha <= 3 ? Linhas[static_cast<std::size_t>(linha - 1)] : nenhuma;
+}
+
 void TSessao::DefinirLinha(int linha, const std::string& texto) {
     if (linha >= 1 && linha <= 3) Linhas[static_cast<std::size_t>(linha - 1)] = texto;
 }
@@ -83,6 +89,32 @@ void TSessao::Limpar() {
 std::vector<int> TSessao::NotasDaLinha(int linha) const {
     if (linha < 1 || linha > 3) return {};
     return LerMelodia(TextoParaTocar(linha, Calc->Linhas[static_cast<std::size_t>(linha)])).Notas;
+}
+
+const std::string& TSessao::LinhaInteira(int linha) const {
+    static const std::string nenhuma;
+    constexpr int Indices[] = {Entrada, Expressao, Resultado};
+    return linha >= 1 && linha <= 3 ? Calc->Linhas[static_cast<std::size_t>(Indices[linha - 1])] : nenhuma;
+}
+
+TSessao::TConjuntos TSessao::Conjuntos() const {
+    TConjuntos c;
+    if (const auto x = LerConjuntoDoVisor(Calc->Linhas[Entrada])) {
+        c.DadasX = *x;
+        c.X = MascaraDe(*x);
+    }
+    if (const auto y = LerResultadoDoVisor(Calc->Linhas[Expressao], Calc->Linhas[Resultado])) c.Y = MascaraDe(*y);
+    return c;
+}
+
+bool TSessao::EscreverPassos() {
+    const TConjuntos c = Conjuntos();
+    if (c.DadasX.empty()) return false;
+    // One block at the insertion point, as the desktop's class window writes it.
+    std::string bloco;
+    for (const std::string& l : PassosDaFormaPrima(c.DadasX)) bloco += l + "\r\n";
+    Inserir(bloco);
+    return true;
 }
 
 std::string TSessao::Retrato(const std::string& log) const {

@@ -10,11 +10,13 @@
 // empty (DefinirLogVazio), which decides the "Original: " header.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calculator/Interfaces.h"
 #include "calculator/Processador.h"
+#include "classes/Classes.h"
 #include "operations/Saida.h"
 
 class TSessao : private TVisor, private TEcoNotas, private TSaida {
@@ -46,14 +48,29 @@ public:
     std::vector<int> TomarNotas();     // note, velocity, note, velocity, ...
 
     // The view.
-    const std::string& Linha(int linha) const { return Linhas[static_cast<std::size_t>(linha - 1)]; }  // 1..3
-    bool Tocavel(int linha) const { return Tocaveis[static_cast<std::size_t>(linha - 1)]; }             // 1..3
+    // Lines 1..3; any other number (the page's script passes what it likes)
+    // reads as an empty line that cannot be played.
+    const std::string& Linha(int linha) const;
+    bool Tocavel(int linha) const { return linha >= 1 && linha <= 3 && Tocaveis[static_cast<std::size_t>(linha - 1)]; }
     bool Numeros() const { return NumerosMostrados; }
     // The MIDI notes a play button sounds for display line 1..3, by the
     // desktop's own rule (som/Melodia.h): they stop at the first token that
     // is not a whole number.
     std::vector<int> NotasDaLinha(int linha) const;
     const TCalculadora& Calculadora() const { return *Calc; }
+    // A display line 1..3 whole, as the calculator holds it: the display
+    // shows only its last 58 characters (Linha).  Empty for any other number.
+    const std::string& LinhaInteira(int linha) const;
+    // X and Y as the desktop's class window follows them: from the
+    // calculator's whole lines, not from the display's 58-character window.
+    struct TConjuntos {
+        std::vector<int> DadasX;  // X as entered
+        std::optional<TMascara> X, Y;
+    };
+    TConjuntos Conjuntos() const;
+    // "Passo a passo": the prime form of X worked step by step, written to
+    // the log as one block (TomarSaida hands it over).  False without an X.
+    bool EscreverPassos();
 
     // Everything a run leaves, as text: the state and display blocks in
     // quiral-cli's --state and --display forms, then the log as written

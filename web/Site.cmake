@@ -1,13 +1,30 @@
 # The static site: index.html, one .js (the calculator's glue and the page's
-# script), one .wasm, the style sheet, the icon and the help, in site/.
+# scripts), one .wasm, the style sheet, the icons, the help, the web app
+# manifest and the service worker, in site/.
 set(QUIRAL_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Folder of the built web site")
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(QUIRAL_RSVG rsvg-convert REQUIRED)
 
-set(pagina_js ${CMAKE_CURRENT_SOURCE_DIR}/pagina/pagina.js)
+# The page's scripts, each a part of the page, appended in this order after
+# the module's factory as one script.
+set(scripts_da_pagina
+  ${CMAKE_CURRENT_SOURCE_DIR}/pagina/pagina.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/pagina/armazem.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/pagina/classe.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/pagina/instalar.js)
+set(pagina_js ${CMAKE_CURRENT_BINARY_DIR}/pagina-completa.js)
+add_custom_command(OUTPUT ${pagina_js}
+  COMMAND ${CMAKE_COMMAND} -E cat ${scripts_da_pagina} > ${pagina_js}
+  DEPENDS ${scripts_da_pagina}
+  VERBATIM)
+add_custom_target(quiral_pagina_js DEPENDS ${pagina_js})
+
 add_executable(quiral_web Ponte.cpp)
+add_dependencies(quiral_web quiral_pagina_js)
 set_target_properties(quiral_web PROPERTIES OUTPUT_NAME quiral SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${QUIRAL_SITE_DIR}
                       LINK_DEPENDS ${pagina_js})
-target_link_libraries(quiral_web PRIVATE quiral_sessao)
+target_link_libraries(quiral_web PRIVATE quiral_sessao quiral_versao)
 # One module for the page and for the tests under Node; no file system, no
 # exceptions, the page script appended after the module's factory.
 target_link_options(quiral_web PRIVATE
@@ -22,12 +39,39 @@ target_link_options(quiral_web PRIVATE
 set(arquivos_do_site
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/index.html
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/quiral.css
+  ${CMAKE_CURRENT_SOURCE_DIR}/pagina/quiral.webmanifest
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/serie.js
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/idioma.js
-  ${PROJECT_SOURCE_DIR}/app/quiral.svg
-  ${PROJECT_SOURCE_DIR}/ui/resources/ajuda.html)
+  ${PROJECT_SOURCE_DIR}/app/quiral.svg)
+# The help is the desktop's, with the parts that differ on the page.
+set(ajuda ${QUIRAL_SITE_DIR}/ajuda.html)
+add_custom_command(OUTPUT ${ajuda}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRAL_SITE_DIR}
+  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/ui/resources/gerar_ajuda.py --web
+          ${PROJECT_SOURCE_DIR}/ui/resources/ajuda.html ${ajuda}
+  DEPENDS ${PROJECT_SOURCE_DIR}/ui/resources/ajuda.html ${PROJECT_SOURCE_DIR}/ui/resources/gerar_ajuda.py
+  VERBATIM)
+# The icons an installed page needs, drawn from the program's own.
+set(icones)
+foreach(lado 192 512)
+  set(png ${QUIRAL_SITE_DIR}/quiral-${lado}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRAL_SITE_DIR}
+    COMMAND ${QUIRAL_RSVG} -w ${lado} -h ${lado} -o ${png} ${PROJECT_SOURCE_DIR}/app/quiral.svg
+    DEPENDS ${PROJECT_SOURCE_DIR}/app/quiral.svg
+    VERBATIM)
+  list(APPEND icones ${png})
+endforeach()
+
+# What the service worker caches: what the page needs to work (the large
+# icons only serve an installation, which fetches them itself).
+set(nomes_em_cache index.html quiral.css quiral.webmanifest quiral.svg quiral.js serie.js idioma.js quiral.wasm ajuda.html)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRAL_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${arquivos_do_site} ${QUIRAL_SITE_DIR}
-  DEPENDS quiral_web ${arquivos_do_site}
-  COMMENT "Site in ${QUIRAL_SITE_DIR}")
+  COMMAND ${CMAKE_COMMAND} -DSITE=${QUIRAL_SITE_DIR} -DMODELO=${CMAKE_CURRENT_SOURCE_DIR}/pagina/sw.js.in
+          "-DARQUIVOS=${nomes_em_cache}" -P ${CMAKE_CURRENT_SOURCE_DIR}/GerarServico.cmake
+  DEPENDS quiral_web ${arquivos_do_site} ${ajuda} ${icones} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/sw.js.in
+          ${CMAKE_CURRENT_SOURCE_DIR}/GerarServico.cmake
+  COMMENT "Site in ${QUIRAL_SITE_DIR}"
+  VERBATIM)

@@ -13,6 +13,7 @@
 
 #include "arquivos/Cp1252.h"
 #include "arquivos/GravacaoSegura.h"
+#include "tests/UsuarioComum.h"
 
 namespace fs = std::filesystem;
 
@@ -33,8 +34,6 @@ std::vector<std::string> Conteudo(const fs::path& pasta) {
     std::sort(nomes.begin(), nomes.end());
     return nomes;
 }
-
-bool SouRoot() { return ::geteuid() == 0; }
 
 class Gravacao : public ::testing::Test {
 protected:
@@ -179,7 +178,7 @@ TEST_F(Gravacao, FalhasDizemOPassoEOArquivo) {
 }
 
 TEST_F(Gravacao, ArquivoSomenteLeituraFicaComoEstava) {
-    if (SouRoot()) GTEST_SKIP() << "root writes read-only files";
+    if (RodadoComoUsuarioComum()) return;
     const fs::path p = Pasta / "qrl2k1.ini";
     Escrever(p, "velho");
     fs::permissions(p, fs::perms::owner_read);
@@ -191,7 +190,7 @@ TEST_F(Gravacao, ArquivoSomenteLeituraFicaComoEstava) {
 }
 
 TEST_F(Gravacao, PastaSomenteLeituraComArquivoGravavelEscreveNoLugar) {
-    if (SouRoot()) GTEST_SKIP() << "root writes into read-only folders";
+    if (RodadoComoUsuarioComum()) return;
     const fs::path p = Pasta / "log.txt";
     Escrever(p, "um texto mais longo que o novo");
     fs::permissions(Pasta, fs::perms::owner_read | fs::perms::owner_exec);

@@ -45,6 +45,24 @@ TEST(FormaDoLog, TextoDaJanelaNoArquivo) {
     for (const auto& [janela, arquivo] : casos) EXPECT_EQ(TextoParaArquivo(janela), arquivo) << janela;
 }
 
+// A result written after a file that ends without an empty line (the last
+// line of "minhas notas\r\n" is open once the file is in the log) starts a
+// line of its own; anywhere else it goes in as written.
+TEST(FormaDoLog, TextoEscritoNoLog) {
+    const struct {
+        const char* escrito;
+        bool noFimDeLinhaAberta;
+        const char* noLog;
+    } casos[] = {
+        {"Original:  0 4 7\r\n", true, "\nOriginal:  0 4 7\n"},
+        {"Original:  0 4 7\r\n", false, "Original:  0 4 7\n"},
+        {"  T(5):  5 9 0\r\n  R:  0 9 5\r\n", false, "  T(5):  5 9 0\n  R:  0 9 5\n"},
+        {"a\rb\r\n", false, "a\rb\n"},  // a lone CR is the writer's, kept
+        {"", true, ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(TextoParaOLog(c.escrito, c.noFimDeLinhaAberta), c.noLog) << c.escrito;
+}
+
 // A log is Windows-1252; UTF-8 only when asked, and then every character,
 // readable again as the UTF-8 it is.
 TEST(FormaDoLog, BytesDoArquivoEmWindows1252OuUtf8) {

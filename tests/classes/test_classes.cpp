@@ -683,3 +683,51 @@ TEST(ModeloDoCartao, UmaGrafiaPorFato) {
     EXPECT_EQ(valor(iguais, "inclusao_abstrata"), "X e Y são da mesma classe");
     EXPECT_EQ(valor(CamposDaComparacao(CompararConjuntos(0, 0)), "angulo"), "indefinido (vetor intervalar nulo)");
 }
+
+// ---------------------------------------------------------------------------
+// The catalogue's search, shared by the desktop's table and the web page.
+
+TEST(ProcurarNoCatalogo, NamesCommonNamesVectorsAndNotes) {
+    auto nomes = [](const char* busca, int tamanho = -1) {
+        std::string r;
+        for (int i : ProcurarNoCatalogo(busca, tamanho)) r += (r.empty() ? "" : " ") + Catalogo()[static_cast<std::size_t>(i)].Nome;
+        return r;
+    };
+    const struct {
+        const char* busca;
+        int tamanho;
+        const char* classes;
+    } casos[] = {
+        {"4-15", -1, "4-Z15"},
+        {"4-z15", -1, "4-Z15"},
+        {"3-11B", -1, "3-11"},
+        {"tríade maior", -1, "3-11"},
+        {"  TRIADE   aumentada ", -1, "3-12"},
+        {"0 4 7", -1, "3-11"},
+        {"7,4,0", -1, "3-11"},
+        {"0 1 4 6", -1, "4-Z15"},
+        {"001110", -1, "3-11"},
+        {"0 0 1 1 1 0", -1, "3-11"},  // a vector with blanks, not notes
+        {"<1,1,1,1,1,1>", -1, "4-Z15 4-Z29"},
+        {"xyzzy", -1, ""},
+        {"", 0, "0-1"},
+        {"", 11, "11-1"},
+        {"escala", 7, "7-32 7-34 7-35"},
+        {"0 4 7", 4, ""},  // size and text both hold
+    };
+    for (const auto& c : casos) EXPECT_EQ(nomes(c.busca, c.tamanho), c.classes) << c.busca << " / " << c.tamanho;
+    EXPECT_EQ(ProcurarNoCatalogo("").size(), 224u);
+    EXPECT_EQ(ProcurarNoCatalogo("", 6).size(), 50u);
+    EXPECT_EQ(ProcurarNoCatalogo("6-z", 6).size(), 30u) << "the Z hexachords";
+}
+
+TEST(ProcurarNoCatalogo, RowsListBothMembersCommonNames) {
+    const std::vector<TLinhaDoCatalogo> linhas = LinhasDoCatalogo();
+    ASSERT_EQ(linhas.size(), 224u);
+    const TLinhaDoCatalogo& triade = linhas[static_cast<std::size_t>(ProcurarClasse("3-11"))];
+    EXPECT_EQ(triade.FormaPrima, "0 3 7");
+    EXPECT_EQ(triade.Vetor, "001110");
+    EXPECT_NE(std::find(triade.NomesComuns.begin(), triade.NomesComuns.end(), "tríade maior (B)"), triade.NomesComuns.end());
+    EXPECT_EQ(linhas.back().Vetor, "CCCCC6");
+    EXPECT_EQ(linhas[static_cast<std::size_t>(ProcurarClasse("4-Z15"))].ParceiroZ, "4-Z29");
+}

@@ -256,6 +256,8 @@ TEST(Serie, ReadingAndItsErrors) {
         {"5 4 0 9 7 2 8 1 3 6 A B", nullptr},
         {"5,4,0,9,7,2,8,1,3,6,10,11", nullptr},
         {" 0 1 2 3 4 5 6 7 8 9 a b ", nullptr},
+        {"5\u00a04 0 9 7 2 8 1 3 6 A B", nullptr},  // a no-break space, as a set reads it
+        {"5 4 0 9 7 2 8 1 3 6 A \xff", "UTF-8"},
         {"5 4 0 9 7 2 8 1 3 6 A", "11 notas"},
         {"5 4 0 9 7 2 8 1 3 6 A B 0", "13 notas"},
         {"5 4 0 9 7 2 8 1 3 6 A 5", "nota repetida na série: 5 (posições 1 e 12)"},

@@ -184,7 +184,9 @@ TEST(Cli, Ajuda) {
 TEST(Cli, Versao) {
     const Execucao r = Rodar({"--version"});
     EXPECT_EQ(r.estado, 0);
-    EXPECT_EQ(r.saida, "quiral-cli (Quiral) " QUIRAL_VERSAO "\n");
+    EXPECT_EQ(r.saida, std::string("quiral-cli (Quiral) ") + QuiralVersao + "\n" + QuiralDireitos + "\n" + QuiralLicenca +
+                           "\n" + QuiralGarantia + "\n");
+    EXPECT_NE(r.saida.find("GPL"), std::string::npos);
 }
 
 // The shell completion offers what --teclas lists: each name must be a key

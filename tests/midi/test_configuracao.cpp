@@ -9,6 +9,7 @@
 
 #include "tests/midi/Apoio.h"
 #include "midi/Configuracao.h"
+#include "tests/UsuarioComum.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,7 @@ TEST(Ini, LeituraPorPosicao) {
     const auto Antigo = std::nullopt;  // a file without the sixth line
     const Caso casos[] = {
         {Padrao, {false, 0, 0, 64, ""}},
+        {"", {false, 0, 0, 64, ""}},  // an empty file keeps no settings: the defaults
         {Ini("state=on", "1", "2", "100"), {true, 1, 2, 100, Antigo}},
         {Ini("state=online", "0", "0", "64"), {true, 0, 0, 64, Antigo}},
         {Ini("state= on", "0", "0", "64"), {false, 0, 0, 64, Antigo}},
@@ -95,7 +97,7 @@ TEST(Ini, ArquivoDanificadoERecusadoComALinha) {
         std::string linha;
     };
     const Caso casos[] = {
-        {"", "falta a linha 1"},
+        {"\r\n", "falta a linha 2"},
         {"[midi]\r\nstate=on\r\nentrada=0\r\n", "falta a linha 4"},
         {"[midi]\r\nstate=on\r\nentrada=0\r\nsaida=0\r\n", "falta a linha 5"},
         {Ini("state=on", "x", "0", "64"), "linha 3"},
@@ -118,6 +120,21 @@ TEST(Ini, ArquivoDanificadoERecusadoComALinha) {
             EXPECT_NE(m.find("Apague"), std::string::npos) << m;
         }
     }
+}
+
+// A settings file linked to /dev/null (no settings kept): the start reads
+// the defaults, and what "On" writes goes where the link points, which stays.
+TEST(Ini, LinkParaDevNullIniciaComOsPadroes) {
+    TBancada b;
+    fs::create_symlink("/dev/null", b.Arquivo);
+    ASSERT_NO_THROW(b.IniciarEAtivar());
+    EXPECT_FALSE(b.Midi->MidiLigado());
+    EXPECT_EQ(b.Midi->Volume(), 64);
+    b.Midi->Ligar();
+    EXPECT_TRUE(b.Midi->MidiLigado());
+    EXPECT_TRUE(b.Mensagens.empty());
+    EXPECT_EQ(fs::read_symlink(b.Arquivo), "/dev/null");
+    EXPECT_EQ(ConteudoDaPasta(b.Arquivo.parent_path()), std::vector<std::string>{"qrl2k1.ini"});
 }
 
 TEST(Ini, ArquivoDanificadoParaOInicioEFicaIntacto) {
@@ -302,7 +319,7 @@ TEST(Ini, FalhaDeGravacaoEAvisadaENaoParaOInicio) {
 }
 
 TEST(Ini, ArquivoSomenteLeituraNaoESubstituido) {
-    if (geteuid() == 0) GTEST_SKIP() << "como root as permissões não valem";
+    if (RodadoComoUsuarioComum()) return;
     TBancada b;
     b.IniciarEAtivar();
     ::chmod(b.Arquivo.c_str(), 0444);
@@ -314,7 +331,7 @@ TEST(Ini, ArquivoSomenteLeituraNaoESubstituido) {
 }
 
 TEST(Ini, ArquivoIlegivelNaoESubstituidoPelosPadroes) {
-    if (geteuid() == 0) GTEST_SKIP() << "como root as permissões não valem";
+    if (RodadoComoUsuarioComum()) return;
     TBancada b;
     const std::string meu = Ini("state=on", "1", "1", "90");
     GravarArquivo(b.Arquivo, meu);

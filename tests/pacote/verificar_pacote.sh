@@ -1,52 +1,94 @@
 #!/usr/bin/env bash
-# Checks a built Debian package of Quiral as a user's machine would meet it:
-# its files, lintian, the desktop and AppStream validators, and the programs,
-# manual pages and shell completion run from the package unpacked into a
-# throwaway folder.
-#   tests/pacote/verificar_pacote.sh build/deb/quiral_1.0_amd64.deb
+# Checks the built Debian packages of Quiral as a user's machine would meet
+# them: their fields and files, lintian, the desktop and AppStream
+# validators, and the programs, manual pages and shell completion run from
+# the packages unpacked into a throwaway folder.
+#   tests/pacote/verificar_pacote.sh build/deb/quiral_*.deb build/deb/quiral-cli_*.deb
 set -uo pipefail
-deb=$(realpath "$1")
+aqui=$(dirname "$(realpath "$0")")
 falhas=0
 falha() { echo "FALHOU: $*" >&2; falhas=$((falhas + 1)); }
 ok() { echo "ok: $*"; }
 
+declare -A deb
+for arquivo in "$@"; do deb[$(dpkg-deb -f "$arquivo" Package)]=$(realpath "$arquivo"); done
+for pacote in quiral quiral-cli; do
+  [ -n "${deb[$pacote]:-}" ] || { echo "FALHOU: falta o pacote $pacote" >&2; exit 1; }
+done
+versao=$(dpkg-deb -f "${deb[quiral]}" Version)
+[ "$(dpkg-deb -f "${deb[quiral-cli]}" Version)" = "$versao" ] || falha "os dois pacotes têm versões diferentes"
+
 raiz=$(mktemp -d)
 trap 'rm -rf "$raiz"' EXIT
-versao=$(dpkg-deb -f "$deb" Version)
+
+# -- Fields ------------------------------------------------------------------
+campo() { dpkg-deb -f "${deb[$1]}" "$2"; }
+# quiral-cli must not pull in Qt, nor the graphics stack under it.
+if grep -qiE 'qt|libgl|libx11|libxcb|mesa' <<<"$(campo quiral-cli Depends)"; then
+  falha "quiral-cli depende de Qt ou gráficos: $(campo quiral-cli Depends)"
+fi
+grep -q 'libqt6widgets6' <<<"$(campo quiral Depends)" || falha "quiral não depende de libqt6widgets6 (dpkg-shlibdeps?)"
+grep -q 'qt6-qpa-plugins' <<<"$(campo quiral Depends)" || falha "quiral não depende de qt6-qpa-plugins"
+! grep -q 'quiral-cli' <<<"$(campo quiral Depends)" || falha "quiral depende de quiral-cli, que não usa"
+for pacote in quiral quiral-cli; do
+  recomenda=$(campo $pacote Recommends)
+  for r in 'libfluidsynth3' 'timgm6mb-soundfont | sf2-soundfont-gm'; do
+    grep -qF "$r" <<<"$recomenda" || falha "$pacote não recomenda $r"
+  done
+  # What is only recommended must not be required.
+  ! grep -qE 'fluidsynth|soundfont' <<<"$(campo $pacote Depends)" || falha "$pacote exige o que só recomenda"
+  ar t "${deb[$pacote]}" | grep -qx 'data.tar.xz' || falha "$pacote não está comprimido com xz"
+done
+grep -qF 'qt6-translations-l10n' <<<"$(campo quiral Recommends)" || falha "quiral não recomenda qt6-translations-l10n"
+ok "campos: quiral-cli $(campo quiral-cli Depends); quiral recomenda $(campo quiral Recommends)"
 
 # -- Contents ----------------------------------------------------------------
-conteudo=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
-esperados=(
-  /usr/bin/quiral /usr/bin/quiral-cli
-  /usr/share/applications/quiral.desktop
-  /usr/share/icons/hicolor/scalable/apps/quiral.svg
-  /usr/share/metainfo/io.github.quiral.Quiral.metainfo.xml
-  /usr/share/quiral/capturas/calculadora.png /usr/share/quiral/capturas/ajuda.png
-  /usr/share/quiral/capturas/classe.png
-  /usr/share/man/man1/quiral.1.gz /usr/share/man/man1/quiral-cli.1.gz
-  /usr/share/bash-completion/completions/quiral-cli
-  /usr/share/doc/quiral/copyright /usr/share/doc/quiral/changelog.gz
-  /usr/share/doc/quiral/ajuda.html /usr/share/doc-base/quiral
+declare -A esperados=(
+  [quiral-cli]="/usr/bin/quiral-cli /usr/share/bash-completion/completions/quiral-cli
+    /usr/share/man/man1/quiral-cli.1.gz /usr/share/man/pt_BR/man1/quiral-cli.1.gz
+    /usr/share/man/es/man1/quiral-cli.1.gz
+    /usr/share/doc/quiral-cli/copyright /usr/share/doc/quiral-cli/changelog.gz
+    /usr/share/doc/quiral-cli/README.md"
+  [quiral]="/usr/bin/quiral /usr/share/applications/quiral.desktop
+    /usr/share/icons/hicolor/scalable/apps/quiral.svg
+    /usr/share/metainfo/io.github.quiral.Quiral.metainfo.xml
+    /usr/share/quiral/capturas/calculadora.png /usr/share/quiral/capturas/ajuda.png
+    /usr/share/quiral/capturas/classe.png
+    /usr/share/man/man1/quiral.1.gz /usr/share/man/pt_BR/man1/quiral.1.gz /usr/share/man/es/man1/quiral.1.gz
+    /usr/share/doc/quiral/copyright /usr/share/doc/quiral/changelog.gz
+    /usr/share/doc/quiral/README.md /usr/share/doc/quiral/ajuda.html /usr/share/doc-base/quiral.quiral
+    $(for lado in 16 22 24 32 48 64 128 256; do echo "/usr/share/icons/hicolor/${lado}x${lado}/apps/quiral.png"; done)"
 )
-for lado in 16 22 24 32 48 64 128 256; do esperados+=("/usr/share/icons/hicolor/${lado}x${lado}/apps/quiral.png"); done
-for f in "${esperados[@]}"; do
-  grep -qxF "$f" <<<"$conteudo" || falha "o pacote não tem $f"
+for pacote in quiral quiral-cli; do
+  conteudo=$(dpkg-deb --contents "${deb[$pacote]}" | awk '{print $6}' | sed 's|^\./|/|')
+  for f in ${esperados[$pacote]}; do
+    grep -qxF "$f" <<<"$conteudo" || falha "o pacote $pacote não tem $f"
+  done
+  # Nothing outside /usr, and nothing left over from the build tree.
+  fora=$(grep -v -e '^/usr/' -e '^/$' <<<"$conteudo")
+  [ -z "$fora" ] || falha "$pacote: arquivos fora de /usr: $fora"
+  dpkg-deb -x "${deb[$pacote]}" "$raiz"
 done
-# Nothing outside /usr, and nothing left over from the build tree.
-fora=$(grep -v -e '^/usr/' -e '^/$' <<<"$conteudo")
-[ -z "$fora" ] || falha "arquivos fora de /usr: $fora"
-ok "conteúdo (${#esperados[@]} arquivos esperados)"
+# Each program in one package only.
+dpkg-deb --contents "${deb[quiral]}" | grep -q 'quiral-cli' && falha "o pacote quiral traz arquivos de quiral-cli"
+ok "conteúdo"
 
 # -- lintian -------------------------------------------------------------------
-# Errors fail; warnings and notes are shown for the reader.
-relatorio=$(lintian --fail-on error "$deb" 2>&1)
+# Errors and warnings fail; notes are shown for the reader.
+relatorio=$(lintian --fail-on error,warning "${deb[@]}" 2>&1)
 estado=$?
-[ -n "$relatorio" ] && echo "$relatorio" | grep -v 'root privileges' | sed 's/^/  lintian: /'
-[ $estado -eq 0 ] && ok "lintian sem erros" || falha "lintian encontrou erros"
+[ -n "$relatorio" ] && echo "$relatorio" | sed 's/^/  lintian: /'
+[ $estado -eq 0 ] && ok "lintian sem erros nem avisos" || falha "lintian encontrou erros ou avisos"
 
 # -- Unpacked into a throwaway root --------------------------------------------
-dpkg-deb -x "$deb" "$raiz"
 usr=$raiz/usr
+# The licence, machine-readable.
+for pacote in quiral quiral-cli; do
+  copyright=$usr/share/doc/$pacote/copyright
+  head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    falha "$pacote: o copyright não é DEP-5"
+  grep -q '^License: GPL-3+$' "$copyright" || falha "$pacote: o copyright não dá a GPL-3+"
+done
 
 if desktop-file-validate "$usr/share/applications/quiral.desktop"; then ok "desktop-file-validate"
 else falha "desktop-file-validate"; fi
@@ -54,7 +96,11 @@ else falha "desktop-file-validate"; fi
 meta=$usr/share/metainfo/io.github.quiral.Quiral.metainfo.xml
 if appstreamcli validate --no-net "$meta"; then ok "appstreamcli validate"
 else falha "appstreamcli validate"; fi
-grep -q "<release version=\"$versao\"" "$meta" || falha "a versão do AppStream não é a do pacote ($versao)"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$meta" || falha "o AppStream não dá a licença"
+# The release it names is the one this build counts from.
+lancamento=$(grep -o '<release version="[^"]*"' "$meta" | cut -d'"' -f2)
+[[ $versao == "$lancamento" || $versao == "$lancamento"+* ]] ||
+  falha "a versão do AppStream ($lancamento) não é a base da do pacote ($versao)"
 # The screenshots it names are published copies of the ones in the package.
 capturas=$(grep -o '<image[^>]*>[^<]*' "$meta" | sed 's|.*/||')
 [ -n "$capturas" ] || falha "o AppStream não mostra capturas de tela"
@@ -62,59 +108,24 @@ for captura in $capturas; do
   [ -f "$usr/share/quiral/capturas/$captura" ] || falha "a captura $captura não está no pacote"
 done
 
-v=$("$usr/bin/quiral-cli" --version)
-[ "$v" = "quiral-cli (Quiral) $versao" ] && ok "quiral-cli --version: $v" || falha "quiral-cli --version deu \"$v\""
-# The desktop program answers without any display.
-v=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/quiral" --version)
-[ "$v" = "quiral (Quiral) $versao" ] && ok "quiral --version: $v" || falha "quiral --version deu \"$v\""
+# Both programs name the package's version and the licence, without a display.
+for programa in quiral-cli quiral; do
+  v=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$programa" --version)
+  [ "$(head -n1 <<<"$v")" = "$programa (Quiral) $versao" ] && ok "$programa --version: $(head -n1 <<<"$v")" ||
+    falha "$programa --version deu \"$v\""
+  grep -q 'GPLv3+' <<<"$v" || falha "$programa --version não dá a licença"
+done
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/quiral" --nao-existe 2>/dev/null
+[ $? -eq 2 ] && ok "quiral --nao-existe sem tela: estado 2" || falha "quiral --nao-existe sem tela não deu estado 2"
 conta=$("$usr/bin/quiral-cli" -e '0 4 7 Ti 5 R =')
 [ "$conta" = $'Original:  0 4 7\n  T(5) R:  0 9 5' ] && ok "quiral-cli calcula" || falha "quiral-cli -e '0 4 7 Ti 5 R =' deu \"$conta\""
 
-# -- Manual pages ----------------------------------------------------------------
-declare -A textos   # each page as a reader sees it, rendered once
-for pagina in quiral quiral-cli; do
-  arquivo=$usr/share/man/man1/$pagina.1.gz
-  avisos=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$arquivo" 2>&1 >/dev/null)
-  [ -z "$avisos" ] || falha "man -l $pagina: $avisos"
-  texto=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$arquivo" 2>/dev/null | col -b)
-  for secao in NOME SINOPSE DESCRIÇÃO OPÇÕES 'ESTADO DE SAÍDA' ARQUIVOS EXEMPLOS 'VEJA TAMBÉM'; do
-    grep -q "^$secao\$" <<<"$texto" || falha "$pagina(1) sem a seção $secao"
-  done
-  grep -q -- '--version' <<<"$texto" || falha "$pagina(1) não fala de --version"
-  textos[$pagina]=$texto
-done
-for palavra in AMBIENTE QUIRAL_CONFIG_DIR XDG_CONFIG_HOME qrl2k1.ini; do
-  grep -q "$palavra" <<<"${textos[quiral]}" || falha "quiral(1) não fala de $palavra"
-done
-for tecla in $("$usr/bin/quiral-cli" --teclas); do
-  grep -qF -- "$tecla" <<<"${textos[quiral-cli]}" || falha "quiral-cli(1) não lista a tecla $tecla"
-done
-ok "páginas de manual"
-
-# -- Bash completion, against the unpacked quiral-cli ----------------------------
-completar() {  # completar WORD... -> completions of the last word, one per line
-  PATH=$usr/bin:$PATH bash --norc --noprofile -c '
-    source /usr/share/bash-completion/bash_completion
-    source "$1/share/bash-completion/completions/quiral-cli"
-    shift
-    COMP_WORDS=("$@")
-    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-    COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
-    _comp_quiral_cli quiral-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}"
-    printf "%s\n" "${COMPREPLY[@]}"' _ "$usr" "$@"
-}
-linha() { "$@" | sort | paste -sd'|'; }
-r=$(linha completar quiral-cli -e T); [ "$r" = "Ti|Tn" ] || falha "completar -e T: $r"
-r=$(linha completar quiral-cli -e CLRA); [ "$r" = "CLRALL" ] || falha "completar -e CLRA: $r"
-r=$(linha completar quiral-cli -e "'0 4 F"); [ "$r" = "0 4 FN|0 4 FP" ] || falha "completar dentro das aspas: $r"
-r=$(linha completar quiral-cli --st); [ "$r" = "--state" ] || falha "completar --st: $r"
-# Not through a pipe: grep -q would leave at the match, and the completion
-# list's next line, written into the closed pipe, would fail the line under pipefail.
-grep -qx -- '--teclas' <<<"$(completar quiral-cli --)" || falha "completar -- não oferece --teclas"
-[ $falhas -eq 0 ] && ok "completar no bash"
+# The manual pages and the completion, as installed.
+"$aqui/paginas_de_manual.sh" "$usr/share/man" "$usr/bin/quiral-cli" "$usr/bin/quiral" || falha "páginas de manual"
+"$aqui/completar.sh" "$usr/share/bash-completion/completions/quiral-cli" "$usr/bin/quiral-cli" || falha "completar no bash"
 
 if [ $falhas -ne 0 ]; then
-  echo "$falhas verificações do pacote falharam" >&2
+  echo "$falhas verificações dos pacotes falharam" >&2
   exit 1
 fi
-echo "pacote $(basename "$deb") verificado"
+echo "pacotes verificados: $(for p in quiral quiral-cli; do basename "${deb[$p]}"; done | paste -sd' ')"

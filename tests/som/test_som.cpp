@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -133,6 +135,43 @@ TEST(Wav, TocarUmAcordeDeDoMaiorDaAsTresNotasNaOrdemEDepoisSilencio) {
     // The file ends in silence, a few seconds at most after the last note.
     EXPECT_LT(w.Quadros, 3 * QuadrosPorNota + 5u * TaxaDeAmostragem);
     for (std::size_t i = w.Quadros - TaxaDeAmostragem / 20; i < w.Quadros; ++i) ASSERT_EQ(w.Mono[i], 0) << i;
+}
+
+// The header's size fields are 32 bits: the largest WAV fills them to the
+// last byte, and one sample more is refused instead of wrapping to a small
+// file that lies about its length.
+TEST(Wav, TamanhoAlemDoQueOCabecalhoGuardaERecusado) {
+    auto Le32 = [](const std::string& c, std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(c[i]) | static_cast<unsigned char>(c[i + 1]) << 8 |
+                                          static_cast<unsigned char>(c[i + 2]) << 16 |
+                                          static_cast<std::uint32_t>(static_cast<unsigned char>(c[i + 3])) << 24);
+    };
+    const std::string maior = CabecalhoWav(MaximoDeAmostrasWav);
+    ASSERT_EQ(maior.size(), 44u);
+    EXPECT_EQ(Le32(maior, 4), 0xFFFFFFFFu - 1);  // RIFF: 36 + the data, an even count
+    EXPECT_EQ(Le32(maior, 40), MaximoDeAmostrasWav * 2);
+    EXPECT_EQ(CabecalhoWav(4).substr(0, 44), TextoWav(TAmostras(4)).substr(0, 44));
+    for (std::size_t n : {MaximoDeAmostrasWav + 1, std::size_t{0x80000000}, std::size_t{0x100000000}}) {
+        SCOPED_TRACE(n);
+        try {
+            CabecalhoWav(n);
+            ADD_FAILURE() << "aceito";
+        } catch (const TErroSom& e) {
+            EXPECT_NE(std::string(e.what()).find("4 GiB"), std::string::npos) << e.what();
+        }
+    }
+    // A line that long is refused before it is rendered, naming the file.
+    TPasta pasta;
+    const fs::path arquivo = pasta.Caminho / "longa.wav";
+    const std::vector<int> notas(60000, 0);  // 8 h 20 min
+    try {
+        GravarMelodiaEmWav(arquivo, notas, 64);
+        ADD_FAILURE() << "aceito";
+    } catch (const TErroSom& e) {
+        EXPECT_NE(std::string(e.what()).find(arquivo.string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("4 GiB"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(arquivo));
 }
 
 TEST(Wav, AMesmaLinhaDaSempreOMesmoArquivo) {
@@ -335,6 +374,77 @@ TEST(SemAudio, ODispositivoAbreAvisaUmaVezENaoTrava) {
     s.Abrir();
     s.Aguardar();
     EXPECT_EQ(avisos.size(), 1u);
+}
+
+// A synthesizer whose making hangs, as a stalled audio driver does, until
+// Soltar: the device must neither freeze the caller nor keep the program
+// from ending.
+struct TCarregamentoTravado {
+    std::shared_ptr<std::promise<void>> Solto = std::make_shared<std::promise<void>>();
+    std::shared_ptr<std::promise<void>> Terminou = std::make_shared<std::promise<void>>();
+    TSaidaSintetizador::TCarregar Carregar() const {
+        return [solto = Solto->get_future().share()](const fs::path&) -> std::unique_ptr<TSintetizador> {
+            solto.wait();
+            throw TErroSom("carregamento de teste");
+        };
+    }
+    // Told from the device's thread once the hang is over.
+    std::function<void(const std::string&)> Avisos(std::shared_ptr<std::vector<std::string>> avisos) const {
+        return [avisos, terminou = Terminou](const std::string& a) {
+            avisos->push_back(a);
+            if (a.find("carregamento de teste") != std::string::npos) terminou->set_value();
+        };
+    }
+    void Soltar() {
+        Solto->set_value();
+        Terminou->get_future().wait();
+    }
+};
+
+constexpr auto Limite = std::chrono::milliseconds(100);
+// A file that is there: the hanging maker given never reads it.
+const fs::path QualquerArquivo = "/dev/null";
+
+TEST(Dispositivo, APrimeiraNotaNaoEsperaMaisQueOLimite) {
+    TCarregamentoTravado travado;
+    auto avisos = std::make_shared<std::vector<std::string>>();
+    TSaidaSintetizador s(QualquerArquivo, travado.Avisos(avisos), false, Limite, travado.Carregar());
+    s.SelecionarIndice(0);
+    s.Abrir();
+    // Run aside, so that a wait without end fails the test instead of hanging it.
+    auto nota = std::async(std::launch::async, [&] { s.EnviarCurta(0x90, 60, 64); });
+    const bool voltou = nota.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    EXPECT_TRUE(voltou) << "a nota esperou o sintetizador sem limite";
+    if (!voltou) {
+        travado.Soltar();
+        return;
+    }
+    ASSERT_EQ(avisos->size(), 1u);
+    EXPECT_NE((*avisos)[0].find("não ficou pronto em 100 ms"), std::string::npos) << (*avisos)[0];
+    EXPECT_NE(s.Aviso().find("não ficou pronto"), std::string::npos) << s.Aviso();
+    // The limit counts from the opening: later notes do not wait again.
+    const auto antes = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) s.EnviarCurta(0x90, 60, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, Limite);
+    EXPECT_EQ(avisos->size(), 1u);  // told once
+    travado.Soltar();
+    s.Aguardar();
+    EXPECT_NE(s.Aviso().find("carregamento de teste"), std::string::npos) << s.Aviso();
+}
+
+TEST(Dispositivo, ODestrutorNaoEsperaUmDriverTravado) {
+    TCarregamentoTravado travado;
+    auto avisos = std::make_shared<std::vector<std::string>>();
+    auto s = std::make_unique<TSaidaSintetizador>(QualquerArquivo, travado.Avisos(avisos), false, Limite,
+                                                  travado.Carregar());
+    s->SelecionarIndice(0);
+    s->Abrir();
+    auto fim = std::async(std::launch::async, [&] { s.reset(); });
+    const bool voltou = fim.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    EXPECT_TRUE(voltou) << "o destrutor esperou o sintetizador sem limite";
+    // The thread left behind ends on its own once the driver lets it go.
+    travado.Soltar();
+    fim.wait();
 }
 
 TEST(Dispositivo, SoConheceOProprioNome) {

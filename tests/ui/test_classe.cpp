@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -443,6 +444,39 @@ TEST_F(ClasseTest, F3AndTheMenuReachTheWindowFromEveryWindow) {
     EXPECT_FALSE(bt->toolTip().isEmpty());
 }
 
+// With the keyboard alone: the note letters enter notes while the class
+// window is active; the face's twelve points are reached by the arrows and
+// entered by Space or Enter; the tabs and buttons are Tab stops.
+TEST_F(ClasseTest, KeyboardReachesTheFaceAndPlaysNotes) {
+    Janela->bt_ClasseClick();
+    TJanelaClasse* c = Janela->Classe;
+    c->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+    c->Mostrador->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(c->Mostrador, "zc");  // 0 4, typed in the class window
+    EXPECT_EQ(Janela->Calculadora().Linhas[Entrada], " 0 4");
+    for (int i = 0; i < 7; ++i) QTest::keyClick(c->Mostrador, Qt::Key_Right);
+    EXPECT_EQ(c->Mostrador->PontoEscolhido(), 7);
+    QTest::keyClick(c->Mostrador, Qt::Key_Space);
+    EXPECT_EQ(Janela->Calculadora().Linhas[Entrada], " 0 4 7");
+    QTest::keyClick(c->Mostrador, Qt::Key_Left);
+    QTest::keyClick(c->Mostrador, Qt::Key_Return);
+    EXPECT_EQ(Janela->Calculadora().Linhas[Entrada], " 0 4 7 6");
+    EXPECT_NE(c->Mostrador->accessibleDescription().indexOf(QStringLiteral("Fá")), -1) << Str(c->Mostrador->accessibleDescription());
+    // Tab from the face reaches the buttons and the card's fields.
+    QStringList vistos;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        vistos << QApplication::focusWidget()->objectName();
+    }
+    for (const char* n : {"bt_Passos", "bt_Copiar", "txt_nome", "txt_vetor_intervalar"}) EXPECT_TRUE(vistos.contains(QString::fromLatin1(n))) << n;
+    // Enter presses the focused button.
+    c->bt_Copiar->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(c->bt_Copiar, Qt::Key_Return);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Conjunto: ")));
+}
+
 TEST_F(ClasseTest, TheRowTabShowsTheMatrixPlaysAFormAndEntersIt) {
     TJanelaClasse* c = Abrir();
     TAbaSerie* aba = c->Serie;
@@ -496,7 +530,19 @@ TEST_F(ClasseTest, TheRowTabShowsTheMatrixPlaysAFormAndEntersIt) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, a desktop screen rather than the platform's 800 by 600: the
+    // windows fit themselves to the screen, and the sizes here are a desktop's.
+    QTemporaryDir tela;
+    const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    if (plataforma.isEmpty() || plataforma == "offscreen") {
+        const QString arquivo = tela.filePath(QStringLiteral("tela.json"));
+        QFile f(arquivo);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1600, "height": 1000,
+                                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(arquivo));
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <QTreeView>
 #include <filesystem>
 #include <deque>
+#include <iostream>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -126,7 +128,11 @@ public:
     bool Ligado = false;
     std::vector<std::string> Chamadas;
     void Tocar(int n, int v) override { Chamadas.push_back("Tocar " + std::to_string(n) + " " + std::to_string(v)); }
-    int Volume() const override { return 64; }
+    bool FalharVolume = false;
+    int Volume() const override {
+        if (FalharVolume) throw std::runtime_error("volume ilegível");
+        return 64;
+    }
     bool MidiLigado() const override { return Ligado; }
     void Ligar() override { Ligado = true; Chamadas.push_back("Ligar"); }
     void Desligar() override { Ligado = false; Chamadas.push_back("Desligar"); }
@@ -882,7 +888,7 @@ TEST_F(JanelaTest, MenusHoldEveryItemInOrder) {
         return Str(r.join(QLatin1Char('|')));
     };
     // Each with its underlined letter (Alt+A opens "Arquivo"; then A, "Abrir").
-    EXPECT_EQ(itens("Arquivo1"), "&Abrir|&Salvar|Salvar &como ...|-|Salvar linha como á&udio (WAV)|-|&Imprimir|-|&Fim");
+    EXPECT_EQ(itens("Arquivo1"), "&Abrir|&Salvar|Salvar &como ...|-|Salvar linha como á&udio (WAV)|-|Analisar &partitura ...|-|&Imprimir|-|&Fim");
     EXPECT_EQ(itens("Limpar1"), "&Visor|&Saida|&Tudo");
     EXPECT_EQ(itens("Midi1"), "O&n|O&ff|-|&Configuração");
     EXPECT_EQ(itens("Ajuda1"), "&Conteúdo|-|C&réditos");
@@ -973,10 +979,13 @@ TEST_F(JanelaTest, AboutBoxIsOneWindowShownAndHidden) {
     EXPECT_FALSE(Janela->Cred->isModal());
     EXPECT_EQ(Str(Janela->Cred->windowTitle()), "Quiral");
     EXPECT_EQ(Str(Janela->Cred->NomeCompleto->text()), "Quiral");
-    EXPECT_EQ(Str(Janela->Cred->Produto->text()), "QRL2001");
+    EXPECT_EQ(Str(Janela->Cred->Produto->text()), "QRL");
 #ifdef Q_OS_LINUX
-    EXPECT_TRUE(Janela->Cred->Versao->text().startsWith(QStringLiteral("Versão " QUIRAL_VERSAO " - Linux")));
+    EXPECT_TRUE(Janela->Cred->Versao->text().startsWith(QStringLiteral("Versão %1 - Linux").arg(QuiralVersao)));
 #endif
+    // The licence, and the README where the package installs it.
+    EXPECT_EQ(Janela->Cred->findChild<QLabel*>(QStringLiteral("Autoria2"))->text(), QString::fromUtf8(QuiralLicenca));
+    EXPECT_TRUE(Janela->Cred->findChild<QLabel*>(QStringLiteral("Autoria3"))->text().endsWith(QStringLiteral("/doc/quiral/README.md")));
     QTest::mouseClick(Janela->Cred->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
     EXPECT_FALSE(Janela->Cred->isVisible());
 }
@@ -1109,6 +1118,18 @@ TEST_F(JanelaTest, MidiMenuPlayButtonsAndActivationReachTheService) {
     EXPECT_TRUE(Janela->On1->isChecked());
 }
 
+// The program makes its MIDI service once the window is on the screen, and
+// the application may have become active before that: the devices open then.
+TEST_F(JanelaTest, MidiDefinidoDepoisDaAtivacaoAtivaOsDispositivos) {
+    Janela->EstadoDaAplicacao(Qt::ApplicationActive);
+    auto midi = std::make_unique<TMidiFalso>();
+    TMidiFalso* m = midi.get();
+    Janela->DefinirMidi(std::move(midi));
+    EXPECT_EQ(m->Chamadas, std::vector<std::string>{"Ativar"});
+    Janela->EstadoDaAplicacao(Qt::ApplicationInactive);
+    EXPECT_EQ(m->Chamadas, (std::vector<std::string>{"Ativar", "Desativar"}));
+}
+
 // ---------------------------------------------------------------------------
 // "Salvar como áudio (WAV) ..." on a play button: the line as it plays.
 
@@ -1157,6 +1178,23 @@ TEST_F(JanelaTest, PlayLineThatCannotBeSavedAsWavIsReportedLikeTheLog) {
     Dialogos.SalvarWav.push_back(std::nullopt);  // cancelled
     EXPECT_FALSE(Janela->SalvarAudio(1));
     EXPECT_EQ(Dialogos.Erros.size(), 2u);
+}
+
+// Whatever fails while the WAV is made is shown, not only the synthesizer's
+// own errors: nothing escapes into the event loop.
+TEST_F(JanelaTest, PlayLineSavedAsWavShowsAnyErrorAndThrowsNothing) {
+    auto midi = std::make_unique<TMidiFalso>();
+    TMidiFalso* m = midi.get();
+    Janela->DefinirMidi(std::move(midi));
+    Pressionar("0 4");
+    m->FalharVolume = true;
+    Dialogos.SalvarWav.push_back(Caminho("linha.wav"));
+    bool salvo = true;
+    EXPECT_NO_THROW(salvo = Janela->SalvarAudio(1));
+    EXPECT_FALSE(salvo);
+    ASSERT_EQ(Dialogos.Erros.size(), 1u);
+    EXPECT_EQ(Str(Dialogos.Erros[0]), "volume ilegível");
+    EXPECT_FALSE(QFile::exists(Caminho("linha.wav")));
 }
 
 // The real MIDI layer plugged in as the program does it: on a machine with or
@@ -1723,6 +1761,169 @@ TEST_F(JanelaTest, FileDialogsSpeakPortuguese) {
         const QString titulo = modelo->headerData(coluna, Qt::Horizontal).toString();
         EXPECT_GE(cabecalho->sectionSize(coluna), cabecalho->fontMetrics().horizontalAdvance(titulo)) << Str(titulo);
     }
+}
+
+// ---------------------------------------------------------------------------
+// The keyboard alone, and screen readers.
+
+// The controls Tab visits from the display, in order, once each, until it
+// comes back round.
+std::vector<QWidget*> CadeiaDoTab(QWidget* janela) {
+    std::vector<QWidget*> vistos;
+    QWidget* inicio = QApplication::focusWidget();
+    if (!inicio) return vistos;
+    vistos.push_back(inicio);
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* agora = QApplication::focusWidget();
+        if (!agora || agora == inicio || agora->window() != janela) break;
+        vistos.push_back(agora);
+    }
+    return vistos;
+}
+
+TEST_F(JanelaTest, TabReachesEveryControlInASensibleOrder) {
+    // Nearly everything enabled: MIDI on, the output window in use (the
+    // expression line has no notes to play).
+    auto midi = std::make_unique<TMidiFalso>();
+    midi->Ligado = true;
+    Janela->DefinirMidi(std::move(midi));
+    Janela->show();
+    Janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela.get()));
+    Pressionar("0 4 7 Ti 5 =");
+    Janela->MostrarSaida();
+    Janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela.get()));
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Bevel1")) << "the display has the focus first";
+
+    const std::vector<QWidget*> cadeia = CadeiaDoTab(Janela.get());
+    QStringList nomes;
+    for (QWidget* w : cadeia) nomes << w->objectName();
+    std::cout << "controls reached by Tab: " << cadeia.size() << "\n";
+    // Every button of the window, the display and the piano once each.
+    int botoes = 0;
+    for (QAbstractButton* b : Janela->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(Janela.get()) || !b->isEnabled()) continue;  // a disabled one is no Tab stop
+        ++botoes;
+        EXPECT_TRUE(nomes.contains(b->objectName())) << Str(b->objectName());
+    }
+    EXPECT_EQ(static_cast<int>(cadeia.size()), botoes + 1) << Str(nomes.join(QLatin1Char(' ')));
+    // Display, its buttons, piano, transformations, analyses, subsets, completion, toolbar.
+    const char* ordem[] = {"Bevel1", "t_Visor1", "bt_Retrocesso", "tbt_Do", "tbt_Si", "bt_ER", "bt_Ti",
+                           "bt_Vi1", "bt_XS", "bt_Sb1", "bt_dn", "bt_XY", "bt_Completa", "bt_Abrir", "bt_Ajuda"};
+    qsizetype antes = -1;
+    for (const char* n : ordem) {
+        const qsizetype i = nomes.indexOf(QString::fromLatin1(n));
+        EXPECT_GT(i, antes) << n;
+        antes = i;
+    }
+}
+
+// On a focused control the keys of the calculator still work: letters play
+// notes, Enter completes, Backspace and Esc act; Space presses the control;
+// the arrows move within its group, and on the display they move its lines.
+TEST_F(JanelaTest, KeysOnAFocusedControl) {
+    Janela->show();
+    Janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela.get()));
+    auto foco = [] { return QApplication::focusWidget(); };
+    auto nome = [&] { return foco() ? Str(foco()->objectName()) : std::string("(none)"); };
+
+    Botao(QStringLiteral("bt_Ti"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(foco(), "zcb");  // 0 4 7
+    EXPECT_EQ(Str(Visor(1)), " 0 4 7");
+    QTest::keyClick(foco(), Qt::Key_Space);  // Ti
+    QTest::keyClick(foco(), 'v');            // 5
+    QTest::keyClick(foco(), Qt::Key_Return);
+    EXPECT_EQ(Str(Log()), "Original:  0 4 7\n  T(5):  5 9 0\n") << "Enter completes, whatever has the focus";
+    EXPECT_EQ(nome(), "bt_Ti");
+
+    struct Passo {
+        const char* De;
+        Qt::Key Tecla;
+        const char* Para;
+    };
+    const Passo passos[] = {
+        {"bt_Vi1", Qt::Key_Right, "bt_VI2"}, {"bt_Vi1", Qt::Key_Down, "bt_MD"},   {"bt_Vi1", Qt::Key_Left, "bt_Vi1"},
+        {"bt_MD", Qt::Key_Up, "bt_Vi1"},     {"bt_ER", Qt::Key_Down, "bt_M5"},    {"bt_Ti", Qt::Key_Down, "bt_Ti"},
+        {"tbt_Do", Qt::Key_Right, "tbt_Dos"}, {"tbt_Dos", Qt::Key_Right, "tbt_Re"}, {"tbt_Si", Qt::Key_Right, "tbt_Si"},
+        {"bt_XY", Qt::Key_Down, "bt_Saida"}, {"bt_Abrir", Qt::Key_Right, "bt_LimparVisor"},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(std::string(p.De) + " " + QKeySequence(p.Tecla).toString().toStdString());
+        Janela->findChild<QWidget*>(QString::fromLatin1(p.De))->setFocus(Qt::TabFocusReason);
+        Codigos.clear();
+        QTest::keyClick(foco(), p.Tecla);
+        EXPECT_EQ(nome(), p.Para);
+        EXPECT_TRUE(Codigos.empty()) << "an arrow on a button is no key of the calculator";
+    }
+    // Space on a piano key enters its note.
+    Janela->bt_LimparTudoClick();
+    Botao(QStringLiteral("tbt_Mi"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(foco(), Qt::Key_Space);
+    EXPECT_EQ(Str(Visor(1)), " 4");
+    // On the display the arrows move its lines.
+    Janela->bt_LimparTudoClick();
+    for (int i = 0; i < 3; ++i) Pressionar("0 1 2 3 4 5 6 7 8 9 10 11");
+    const QString tudo = QString::fromStdString(Janela->Calculadora().Linhas[Entrada]);
+    Janela->findChild<QWidget*>(QStringLiteral("Bevel1"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(foco(), Qt::Key_Right);
+    EXPECT_EQ(Visor(1), tudo.left(75).right(58));
+    // Esc clears the display from any control.
+    Botao(QStringLiteral("bt_FP"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(foco(), Qt::Key_Escape);
+    EXPECT_TRUE(Visor(1).isEmpty());
+    // The focus is seen: a ring stands around the focused control.
+    QCoreApplication::processEvents();
+    QWidget* anel = Janela->findChild<QWidget*>(QStringLiteral("IndicadorDeFoco"));
+    ASSERT_NE(anel, nullptr);
+    EXPECT_TRUE(anel->isVisible());
+    EXPECT_TRUE(anel->geometry().contains(QRect(Botao(QStringLiteral("bt_FP"))->mapTo(anel->parentWidget(), QPoint(0, 0)),
+                                                 Botao(QStringLiteral("bt_FP"))->size())));
+}
+
+// F10 and Alt with the underlined letter open the menus; Esc closes the help.
+TEST_F(JanelaTest, MenusAndHelpFromTheKeyboard) {
+    Janela->show();
+    Janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(Janela->menuBar()->activeAction(), Janela->menuBar()->actions().constFirst());
+    QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : Janela->menuBar(), Qt::Key_Escape);
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+
+    Clicar(QStringLiteral("bt_Ajuda"));
+    ASSERT_TRUE(Janela->Ajuda->isVisible());
+    QTest::keyClick(Janela->Ajuda->Busca, Qt::Key_Escape);
+    EXPECT_FALSE(Janela->Ajuda->isVisible());
+}
+
+// What a screen reader gets: each button's caption and hint, the display's
+// lines, and an event when a new result comes.
+TEST_F(JanelaTest, ScreenReadersGetNamesLinesAndNewResults) {
+    Janela->show();
+    QStringList anuncios;
+    Janela->Anuncio = [&](const QString& t) { anuncios << t; };
+
+    auto nome = [](QObject* o) { return Str(QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name)); };
+    auto descricao = [](QObject* o) { return Str(QAccessible::queryAccessibleInterface(o)->text(QAccessible::Description)); };
+    EXPECT_EQ(nome(Botao(QStringLiteral("bt_FP"))), "FP — forma prima");
+    EXPECT_FALSE(descricao(Botao(QStringLiteral("bt_FP"))).empty());
+    EXPECT_EQ(nome(Botao(QStringLiteral("tbt_Do"))), "0 — Dó");
+    EXPECT_NE(descricao(Botao(QStringLiteral("tbt_Do"))).find('Z'), std::string::npos);
+    EXPECT_EQ(nome(Botao(QStringLiteral("bt_Salvar"))), "salvar arquivo");
+
+    Pressionar("0 4 7 FP");
+    QLabel* y = Janela->findChild<QLabel*>(QStringLiteral("VisorInferior"));
+    EXPECT_EQ(nome(Janela->findChild<QLabel*>(QStringLiteral("VisorSuperior"))), "X: 0 4 7");
+    EXPECT_EQ(nome(y), "Y: 0 3 7 (3-11)");
+    EXPECT_NE(descricao(Janela->findChild<QWidget*>(QStringLiteral("Bevel1"))).find("Y: 0 3 7"), std::string::npos);
+    EXPECT_EQ(Str(anuncios.join(QLatin1Char('|'))), "Y: 0 3 7 (3-11)") << "the new result is announced, once";
+
+    // The class window's card: each field as its name and value.
+    Janela->bt_ClasseClick();
+    EXPECT_EQ(nome(Janela->Classe->findChild<QLabel*>(QStringLiteral("txt_nome"))), "Classe: 3-11");
 }
 
 }  // namespace

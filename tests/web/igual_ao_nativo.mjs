@@ -142,6 +142,14 @@ if (!wasm.equals(saidaNativa)) {
 }
 fs.rmSync(temporaria, { recursive: true, force: true });
 
+// --- the build the credits name: the native program's version and licence --
+{
+  const [linha, , licenca] = execFileSync(cli, ['--version'], { encoding: 'utf8' }).split('\n');
+  const esperado = linha.replace(/^quiral-cli \(Quiral\) /, '');
+  if (quiral.versao() !== esperado) diferente('versão', 'créditos', esperado, quiral.versao());
+  if (quiral.licenca() !== licenca) diferente('licença', 'créditos', licenca, quiral.licenca());
+}
+
 console.log(`${roteiros.size} roteiros de teclas e ${arquivos.length} sequências gravadas: ` +
   (falhas === 0 ? 'o WebAssembly deu exatamente o mesmo que o nativo' : `${falhas} diferenças`));
 process.exit(falhas === 0 ? 0 : 1);

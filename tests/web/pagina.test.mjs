@@ -30,18 +30,25 @@ function caso(nome, corpo) {
 }
 
 // A fresh page (fresh storage) at the given width; console errors collected.
-async function abrir({ largura = 1280, altura = 900, contexto = null } = {}) {
-  const ctx = contexto || (await navegador.newContext({ viewport: { width: largura, height: altura }, acceptDownloads: true }));
+async function abrir({ largura = 1280, altura = 900, contexto = null, escuro = false, antes = null, pronta = true, opcoes = {} } = {}) {
+  const ctx = contexto || (await navegador.newContext({
+    viewport: { width: largura, height: altura }, acceptDownloads: true, colorScheme: escuro ? 'dark' : 'light', ...opcoes,
+  }));
   const pagina = await ctx.newPage();
   const erros = [];
   pagina.on('console', (m) => {
     if (m.type() === 'error') erros.push(m.text());
   });
   pagina.on('pageerror', (e) => erros.push(e.message));
+  if (antes) await antes(pagina);
   await pagina.goto(endereco);
-  await pagina.waitForSelector('html[data-pronto]');
+  if (pronta) await pagina.waitForSelector('html[data-pronto]');
   return { ctx, pagina, erros };
 }
+const recarregar = async (pagina) => {
+  await pagina.reload();
+  await pagina.waitForSelector('html[data-pronto]');
+};
 
 const linha = (pagina, i) => pagina.$eval(['#VisorSuperior', '#VisorMeio', '#VisorInferior'][i - 1], (e) => e.value);
 const log = (pagina) => pagina.$eval('#Memo1', (e) => e.value);
@@ -117,20 +124,21 @@ caso('botões reais com nome acessível; tudo alcançável pelo teclado', async 
   assert.equal(tabela.length, 35, "10 transformações, 12 análises, 6 listas, 4 sinais, 3 do visor");
   for (const t of tabela) {
     const b = await pagina.$eval('#' + t.controle, (e) => ({ nome: e.getAttribute('aria-label'), texto: e.textContent.trim() }));
-    assert.equal(b.nome, t.dica, t.controle);
-    if (t.rotulo) assert.equal(b.texto, t.rotulo, t.controle);
+    // The accessible name contains the caption seen, then the hint.
+    assert.equal(b.nome, b.texto ? `${t.rotulo} — ${t.dica}` : t.dica, t.controle);
+    if (b.texto) assert.equal(b.texto, t.rotulo, t.controle);
   }
-  assert.equal(await pagina.getAttribute('#bt_Ti', 'aria-label'), 'transposição ao intervalo i');
+  assert.equal(await pagina.getAttribute('#bt_Ti', 'aria-label'), 'Ti — transposição ao intervalo i');
   const semNome = await pagina.$$eval('button', (bs) =>
     bs.filter((b) => !b.closest('[hidden]') && !b.closest('dialog') && !(b.getAttribute('aria-label') || b.textContent.trim())).map((b) => b.id || b.outerHTML));
   assert.deepEqual(semNome, []);
-  // Tab reaches the Ti button, Enter presses it.
+  // Tab reaches the Ti button, Space presses it.
   await pagina.keyboard.type('zcb');
   await pagina.focus('#bt_Ix');
   await pagina.keyboard.press('Tab');
   assert.equal(await pagina.evaluate(() => document.activeElement.id), 'bt_Tn');
   await pagina.keyboard.press('Tab');
-  await pagina.keyboard.press('Enter');
+  await pagina.keyboard.press(' ');
   assert.equal(await linha(pagina, 2), ' T(');
   assert.deepEqual(erros, []);
   await ctx.close();
@@ -348,6 +356,282 @@ caso('largura de telefone: nada sai da tela', async () => {
   assert.ok(visor.larga <= visor.caixa, `a linha tem ${visor.larga} px numa caixa de ${visor.caixa} px`);
   assert.deepEqual(erros, []);
   await ctx.close();
+});
+
+caso('Enter completa a operação, qualquer que seja o botão com o foco', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  for (const n of [0, 4, 7]) await tecla(pagina, n);
+  await pagina.click('#bt_Ti');
+  await tecla(pagina, 5);
+  // The piano key just clicked has the focus: Enter is "=", not that key again.
+  assert.match(await pagina.evaluate(() => document.activeElement.id), /^tbt_/);
+  await pagina.keyboard.press('Enter');
+  assert.equal(await log(pagina), cli ? nativoLog('0 4 7 Ti 5 =') : 'Original:  0 4 7\n  T(5):  5 9 0\n');
+  assert.equal(await linha(pagina, 1), ' 0 4 7');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('o relógio e o cartão vêm do conjunto da calculadora, não da janela do visor', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.evaluate(() => document.activeElement.blur());
+  // 10 and 11, twenty times: the line is longer than the display's 58
+  // characters, whose left edge cuts a "10" to "0".
+  for (let k = 0; k < 20; k++) await pagina.keyboard.type('jm');
+  assert.ok((await linha(pagina, 1)).length === 58);
+  const notas = await pagina.$$eval('#relogio .nota-texto', (ts) => ts.map((t) => t.textContent));
+  assert.deepEqual(notas, ['10', '11']);
+  const ficha = await pagina.textContent('#ficha');
+  assert.match(ficha, /Classe2-1/);
+  assert.match(ficha, /Conjunto10 11/);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('duas abas: cada uma guarda a sua saída; uma aba nova começa com uma cópia', async () => {
+  const { ctx, pagina: a, erros } = await abrir();
+  const calcular = async (p, letras) => {
+    await p.evaluate(() => document.activeElement.blur());
+    await p.keyboard.type(letras);
+    await p.click('#bt_FP');
+    await p.click('#bt_Saida');
+  };
+  await calcular(a, 'zcb');
+  const logA = await log(a);
+  const { pagina: b } = await abrir({ contexto: ctx });
+  await b.click('#bt_LimparTudo');
+  await calcular(b, 'zsx');
+  const logB = await log(b);
+  assert.notEqual(logA, logB);
+  await recarregar(a);
+  assert.equal(await log(a), logA, 'a aba A mostra a sua própria saída');
+  await recarregar(b);
+  assert.equal(await log(b), logB);
+  // A third tab starts from the log written last, then keeps its own.
+  await calcular(a, 'xvn');
+  const logA2 = await log(a);
+  const { pagina: c } = await abrir({ contexto: ctx });
+  assert.equal(await log(c), logA2);
+  await calcular(c, 'zg');
+  await recarregar(a);
+  assert.equal(await log(a), logA2);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('uma saída grande demais para o navegador: aviso na hora, nada velho sob o nome novo', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zcb');
+  await pagina.click('#bt_Saida');
+  const grande = path.join(temporaria, 'grande.txt');
+  // 6 MB in long lines (a textarea of a hundred thousand lines takes the
+  // browser seconds to lay out at each change, which is not what is tested).
+  fs.writeFileSync(grande, ('uma linha longa de um arquivo grande '.repeat(50) + '\r\n').repeat(3200));
+  await pagina.setInputFiles('#arquivo', grande);
+  await pagina.waitForFunction(() => document.getElementById('Memo1').value.length > 5000000);
+  assert.equal(await pagina.isVisible('#aviso'), true, 'o aviso aparece na hora');
+  assert.match(await pagina.textContent('#aviso-texto'), /não guardou a saída/);
+  const tamanho = (await log(pagina)).length;
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zc');
+  await pagina.click('#bt_FP');
+  await pagina.click('#bt_Saida');
+  assert.ok((await log(pagina)).length > tamanho, 'a saída continua na página e recebe o resultado');
+  await recarregar(pagina);
+  const depois = await log(pagina);
+  const titulo = await pagina.textContent('#saida-titulo');
+  assert.ok(!(depois !== '' && titulo.includes('grande.txt') && depois.length < tamanho),
+    `uma saída velha sob o nome do arquivo grande: ${titulo}, ${depois.length} caracteres`);
+  assert.equal(depois, '');
+  assert.match(await pagina.textContent('#aviso-texto'), /grande demais/);
+  assert.deepEqual(erros.filter((e) => !/quota/i.test(e)), []);
+  await ctx.close();
+});
+
+caso('um arquivo que termina sem linha vazia: o resultado seguinte começa numa linha nova', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  const notas = path.join(temporaria, 'notas-abertas.txt');
+  fs.writeFileSync(notas, 'minhas notas\r\n');
+  await pagina.setInputFiles('#arquivo', notas);
+  await pagina.waitForFunction(() => document.getElementById('Memo1').value === 'minhas notas');
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zcb');
+  await pagina.click('#bt_Ti');
+  await tecla(pagina, 5);
+  await pagina.click('#bt_Saida');
+  const linhas = (await log(pagina)).split('\n');
+  assert.equal(linhas[0], 'minhas notas');
+  assert.match(linhas[1], /^(Original:  0 4 7|  T\(5\):  5 9 0)$/);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('sem JavaScript, sem WebAssembly ou sem quiral.wasm: a página diz o que falta', async () => {
+  const semWasm = await abrir({ pronta: false, antes: (p) => p.route('**/quiral.wasm', (r) => r.fulfill({ status: 404, body: '' })) });
+  await semWasm.pagina.waitForSelector('html[data-falhou]', { timeout: 10000 });
+  assert.match(await semWasm.pagina.textContent('#carregando'), /quiral\.wasm/);
+  await semWasm.ctx.close();
+  const semWebAssembly = await abrir({ pronta: false, antes: (p) => p.addInitScript(() => delete globalThis.WebAssembly) });
+  await semWebAssembly.pagina.waitForSelector('html[data-falhou]', { timeout: 10000 });
+  assert.match(await semWebAssembly.pagina.textContent('#carregando'), /não executa WebAssembly/);
+  await semWebAssembly.ctx.close();
+  const semJs = await abrir({ pronta: false, opcoes: { javaScriptEnabled: false } });
+  assert.equal(await semJs.pagina.isVisible('#carregando'), false);
+  assert.match(await semJs.pagina.evaluate(() => document.body.innerText), /A calculadora precisa de JavaScript/);
+  await semJs.ctx.close();
+});
+
+caso('configuração MIDI: a causa verdadeira quando não há acesso', async () => {
+  const casosMidi = [
+    [() => { navigator.requestMIDIAccess = () => Promise.reject(new DOMException('Permission denied', 'NotAllowedError')); }, /recusado/],
+    [() => { navigator.requestMIDIAccess = () => Promise.reject(new DOMException('Platform dependent initialization failed.', 'NotSupportedError')); }, /NotSupportedError: Platform dependent initialization failed/],
+    [() => { delete Navigator.prototype.requestMIDIAccess; }, /não dá acesso/],
+  ];
+  for (const [preparar, esperado] of casosMidi) {
+    const { ctx, pagina } = await abrir({ antes: (p) => p.addInitScript(preparar) });
+    await pagina.click('.menu-botao >> text=Midi');
+    await pagina.click('[data-acao="configurar"]');
+    await pagina.waitForSelector('#dlgConfig[open]');
+    assert.match(await pagina.textContent('#cfgMidiNota'), esperado);
+    await ctx.close();
+  }
+});
+
+caso('a ajuda descreve a página, não o programa de mesa', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.click('#bt_Ajuda');
+  await pagina.waitForSelector('#ajuda-lista button');
+  for (const busca of ['F3', 'Ctrl+Z', 'Ctrl+Q', 'qrl2k1']) {
+    await pagina.fill('#ajuda-busca', busca);
+    assert.equal(await pagina.$$eval('#ajuda-lista button', (bs) => bs.length), 0, busca);
+  }
+  await pagina.fill('#ajuda-busca', 'Web MIDI permissão');
+  assert.deepEqual(await pagina.$$eval('#ajuda-lista button', (bs) => bs.map((b) => b.textContent)), ['MIDI']);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('a saída não quebra linhas: uma tabela larga rola para os lados num telefone', async () => {
+  const { ctx, pagina, erros } = await abrir({ largura: 360, altura: 740 });
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zcb');
+  await pagina.click('#bt_CC');
+  const memo = await pagina.$eval('#Memo1', (m) => ({ larga: m.scrollWidth, caixa: m.clientWidth, quebra: getComputedStyle(m).whiteSpace }));
+  assert.equal(memo.quebra, 'pre');
+  assert.ok(memo.larga > memo.caixa, `a tabela cabe em ${memo.caixa} px? ${memo.larga}`);
+  assert.ok(await pagina.evaluate(() => document.documentElement.scrollWidth) <= 360, 'só a saída rola, não a página');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('dica do sinal de menos e volume até 127', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  assert.match(await pagina.getAttribute('#bt_negativo', 'title'), /rotação negativa/);
+  assert.equal(await pagina.$eval('#cfgVolume', (v) => { v.value = '127'; return v.value; }), '127');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('passo a passo, copiar cartão e comparação de X e Y, pela ponte', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.evaluate(() => {
+    window.copiado = null;
+    navigator.clipboard.writeText = async (t) => { window.copiado = t; };
+  });
+  assert.equal(await pagina.isDisabled('#bt_Passos'), true, 'sem X, nada a calcular');
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('ncs');  // 9 4 1, as written
+  await pagina.click('#bt_Passos');
+  assert.equal(await pagina.isVisible('#JSaida'), true);
+  const passos = cli ? execFileSync(cli, ['--passos', '9 4 1'], { encoding: 'utf8' }) : null;
+  const escrito = await log(pagina);
+  assert.match(escrito, /^Forma prima de 9 4 1, passo a passo\n/);
+  if (passos) assert.equal(escrito, passos);
+  await pagina.click('#bt_Copiar');
+  await pagina.waitForFunction(() => window.copiado !== null);
+  const cartao = await pagina.evaluate(() => window.copiado);
+  if (cli) assert.equal(cartao, execFileSync(cli, ['--classe', '1 4 9'], { encoding: 'utf8' }));
+  assert.match(cartao, /Classe: +3-11\n/);
+  // Y from a transformation: the comparison appears.
+  assert.equal(await pagina.isHidden('#comparacao'), true);
+  await pagina.click('#bt_Ti');
+  await tecla(pagina, 5);
+  await pagina.click('#bt_R');
+  assert.equal(await pagina.isVisible('#comparacao'), true);
+  assert.match(await pagina.textContent('#comparacao'), /sim/);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('catálogo: 224 classes, procurar pela regra do programa, carregar uma classe', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.click('#bt_Catalogo');
+  await pagina.waitForSelector('#dlgCatalogo[open]');
+  const visiveis = () => pagina.$$eval('#cat-linhas tr:not([hidden]) th', (ts) => ts.map((t) => t.textContent));
+  assert.equal((await visiveis()).length, 224);
+  for (const [busca, esperado] of [['tríade maior', ['3-11']], ['4-15', ['4-Z15']], ['<1,1,1,1,1,1>', ['4-Z15', '4-Z29']], ['0 4 7', ['3-11']]]) {
+    await pagina.fill('#cat-busca', busca);
+    assert.deepEqual(await visiveis(), esperado, busca);
+  }
+  assert.equal(await pagina.textContent('#cat-contagem'), '1 classe');
+  await pagina.fill('#cat-busca', '');
+  await pagina.selectOption('#cat-tamanho', '6');
+  assert.equal((await visiveis()).length, 50);
+  await pagina.selectOption('#cat-tamanho', '-1');
+  await pagina.fill('#cat-busca', 'escala octatônica');
+  await pagina.click('#cat-linhas tr:not([hidden]) th button');
+  assert.equal(await pagina.isHidden('#dlgCatalogo'), true);
+  assert.equal(await linha(pagina, 1), ' 0 1 3 4 6 7 9 10');
+  assert.match(await pagina.textContent('#ficha'), /Classe8-28/);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('instalável e sem rede depois da primeira visita; uma versão nova troca o cache inteiro', async () => {
+  // A copy of the site, so that the test can make a new version of it.
+  const copia = path.join(temporaria, 'site');
+  fs.cpSync(site, copia, { recursive: true });
+  const servidorDaCopia = await servir(copia, 0);
+  const endereco2 = `http://127.0.0.1:${servidorDaCopia.address().port}/`;
+  const ctx = await navegador.newContext();
+  const pagina = await ctx.newPage();
+  const erros = [];
+  pagina.on('pageerror', (e) => erros.push(e.message));
+  const pronta = () => pagina.waitForSelector('html[data-pronto]');
+  await pagina.goto(endereco2);
+  await pronta();
+  const manifesto = await pagina.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+  assert.equal(manifesto.display, 'standalone');
+  assert.ok(manifesto.icons.some((i) => i.sizes === '512x512'), 'um ícone de 512 px');
+  await pagina.evaluate(() => navigator.serviceWorker.ready);
+  const versao = await pagina.evaluate(() => caches.keys());
+  assert.equal(versao.length, 1);
+
+  await ctx.setOffline(true);
+  await pagina.reload();
+  await pronta();
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zcb');
+  assert.equal(await linha(pagina, 1), ' 0 4 7', 'a calculadora funciona sem rede');
+  await pagina.click('#bt_Ajuda');
+  await pagina.waitForSelector('#ajuda-lista button');
+  assert.ok((await pagina.$$('#ajuda-lista button')).length > 5, 'a ajuda também');
+  await ctx.setOffline(false);
+
+  // A new version: a file changes and the worker names a new digest.
+  fs.appendFileSync(path.join(copia, 'quiral.css'), '\n/* versão nova */\n');
+  const sw = path.join(copia, 'sw.js');
+  fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/quiral-[0-9a-f]+/, 'quiral-0123456789abcdef'));
+  await pagina.reload();
+  await pronta();
+  await pagina.waitForFunction(async () => (await caches.keys()).join() === 'quiral-0123456789abcdef', null, { timeout: 20000 });
+  await pagina.reload();
+  await pronta();
+  assert.match(await pagina.evaluate(async () => (await fetch('quiral.css')).text()), /versão nova/);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+  servidorDaCopia.close();
 });
 
 for (const { nome, corpo } of casos) {

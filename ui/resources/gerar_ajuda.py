@@ -5,6 +5,13 @@ are the calculator's own answers.  Run it again whenever the calculator
 changes or the template is edited (the window tests fail until then):
 
     ui/resources/gerar_ajuda.py build/cli/quiral-cli
+
+The web page's build derives its own help from ajuda.html:
+
+    ui/resources/gerar_ajuda.py --web ajuda.html site/ajuda.html
+
+drops what only the desktop has (between <!--mesa--> and <!--/mesa-->),
+opens what only the page has (<!--web ...-->) and drops the other comments.
 """
 import html
 import pathlib
@@ -12,6 +19,19 @@ import re
 import shlex
 import subprocess
 import sys
+
+
+
+def ajuda_da_pagina(texto):
+    texto = re.sub(r"<!--mesa-->.*?<!--/mesa-->", "", texto, flags=re.S)
+    texto = re.sub(r"<!--web (.*?)-->", lambda m: m.group(1), texto, flags=re.S)
+    return re.sub(r"<!--.*?-->\n?", "", texto, flags=re.S)
+
+
+if len(sys.argv) == 4 and sys.argv[1] == "--web":
+    pagina = ajuda_da_pagina(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8"))
+    pathlib.Path(sys.argv[3]).write_text(pagina, encoding="utf-8")
+    sys.exit(0)
 
 aqui = pathlib.Path(__file__).resolve().parent
 cli = sys.argv[1] if len(sys.argv) > 1 else str(aqui.parents[1] / "build" / "cli" / "quiral-cli")

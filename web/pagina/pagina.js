@@ -4,7 +4,20 @@
 // Under Node (the comparison tests) there is no page to start.
 if (typeof document !== 'undefined') {
   const inicio = performance.now();
-  const comecar = () =>
+  // A page that cannot start says what is missing instead of "Carregando"
+  // forever over dead buttons.
+  const falhar = (motivo) => {
+    const aviso = document.getElementById('carregando');
+    aviso.textContent = `A calculadora não pôde ser carregada: ${motivo}`;
+    aviso.classList.add('erro');
+    aviso.setAttribute('role', 'alert');
+    document.documentElement.dataset.falhou = '1';
+  };
+  const comecar = () => {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+      falhar('este navegador não executa WebAssembly (ou o executa desligado). Use um navegador atual com WebAssembly ligado.');
+      return;
+    }
     CriarQuiral().then((quiral) => {
       // Marks for the start-up figures: module ready, page ready.
       performance.mark('quiral:modulo');
@@ -12,14 +25,18 @@ if (typeof document !== 'undefined') {
       performance.mark('quiral:pronto');
       window.quiral = { modulo: quiral, pagina, prontoEm: performance.now() - inicio };
       document.documentElement.dataset.pronto = '1';
+      registrarServico();
+    }, (e) => {
+      falhar(`o arquivo quiral.wasm não veio do servidor ou não pôde ser compilado (${(e && e.message) || e}). Recarregue a página.`);
     });
+  };
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', comecar);
   else comecar();
 }
 
 // ---------------------------------------------------------------------------
-// Storage between visits: the settings and the log.
-var ChavesGuardadas = { config: 'quiral.config', saida: 'quiral.saida', aberta: 'quiral.saidaAberta', nome: 'quiral.nomeArquivo' };
+// Storage between visits: the settings (the log is each tab's, armazem.js).
+var ChavesGuardadas = { config: 'quiral.config' };
 
 function lerGuardado(chave, padrao) {
   try {
@@ -169,11 +186,16 @@ class TPagina {
     this.Sessao = new quiral.Sessao();
     this.Som = new TSom();
     this.Config = Object.assign({ ligado: true, volume: 64, entrada: '', saida: '' }, lerGuardado(ChavesGuardadas.config, {}));
-    this.NomeArquivo = lerGuardado(ChavesGuardadas.nome, '');
+    this.Armazem = new TArmazem();
+    const guardado = this.Armazem.registro();
+    this.NomeArquivo = guardado.nome;
     this.Tocando = false;
     // The language first (idioma.js): the key table's hints and every card are worded in it.
     this.Idioma = typeof TIdiomaDaPagina === 'function' ? new TIdiomaDaPagina(quiral) : null;
     this.Tabela = quiral.tabelaDeTeclas();
+    // The credits name the build the module was compiled from.
+    document.getElementById('cred-versao').textContent = 'Versão ' + quiral.versao() + ' - navegador (WebAssembly)';
+    document.getElementById('cred-licenca').textContent = quiral.licenca();
     // The piano's rows of the table, by pitch class 0..11: each key's control
     // name and the code its note enters.
     this.TeclasDoPiano = this.Tabela.filter((t) => t.controle.startsWith('tbt_'));
@@ -191,13 +213,19 @@ class TPagina {
     this.montarMenus();
     this.montarSaida();
     this.montarDialogos();
+    this.Classe = new TPainelClasse(this);
     this.ligarTeclado();
     this.aplicarConfig();
-    this.definirNome(this.NomeArquivo);
+    this.mostrarNome();
 
-    this.Memo.value = lerGuardado(ChavesGuardadas.saida, '');
-    if (lerGuardado(ChavesGuardadas.aberta, false)) this.mostrarSaida();
+    this.Memo.value = guardado.texto === null ? '' : guardado.texto;
+    if (guardado.aberta) this.mostrarSaida();
     else this.fecharSaida();
+    if (guardado.texto === null) {
+      this.definirNome('');
+      this.avisar('A saída desta aba era grande demais para o armazenamento do navegador e não foi guardada; ' +
+        'o que estava nela só existe no arquivo em que foi salva.', false);
+    }
     this.atualizar();
     document.getElementById('carregando').hidden = true;
     this.aquecer();
@@ -214,7 +242,7 @@ class TPagina {
       s.pressionar('0');
       s.linha(1);
       s.delete();
-      this.Q.cartaoDe(' 0');
+      this.Q.cartao(1);
     });
   }
 
@@ -251,7 +279,7 @@ class TPagina {
 
   depoisDaTecla() {
     const limpo = this.Sessao.tomarLimpeza();
-    const novo = this.Sessao.tomarSaida().replace(/\r\n/g, '\n');
+    const novo = this.Sessao.tomarSaida();
     if (limpo) this.Memo.value = '';
     if (novo) this.inserirNaSaida(novo);
     if (limpo || novo) this.guardarSaida();
@@ -261,11 +289,14 @@ class TPagina {
   }
 
   // Lines go in at the log's insertion point, as in the desktop's output
-  // window; a selection stays selected.
-  inserirNaSaida(texto) {
+  // window (and by its rule: after an open last line, on a line of their
+  // own); a selection stays selected.
+  inserirNaSaida(escrito) {
     const m = this.Memo;
     const ponto = m.selectionDirection === 'backward' ? m.selectionStart : m.selectionEnd;
     const noFim = ponto === m.value.length;
+    const texto = this.Q.textoParaOLog(escrito, noFim && m.value !== '' && !m.value.endsWith('\n'));
+    if (!texto) return;
     const selecao = m.selectionStart !== m.selectionEnd;
     m.setRangeText(texto, ponto, ponto, selecao ? 'preserve' : 'end');
     if (noFim) m.scrollTop = m.scrollHeight;
@@ -342,10 +373,13 @@ class TPagina {
         console.error(`Botão ${b.id} sem linha na tabela de teclas`);
         continue;
       }
-      if (b.hasAttribute('data-botao') && !b.querySelector('svg')) b.textContent = def.rotulo;
+      const comTexto = b.hasAttribute('data-botao') && !b.querySelector('svg');
+      if (comTexto) b.textContent = def.rotulo;
       if (def.dica) {
         b.title = def.dica;
-        if (!b.closest('#piano')) b.setAttribute('aria-label', def.dica);
+        // The name read aloud begins with the caption seen ("FP — forma
+        // prima"), so that a user who says or looks for "FP" finds it.
+        if (!b.closest('#piano')) b.setAttribute('aria-label', comTexto && def.rotulo ? `${def.rotulo} — ${def.dica}` : def.dica);
       }
       b.addEventListener('click', () => this.pressionarBotao(b.id, def.abreSaida));
     }
@@ -445,7 +479,11 @@ class TPagina {
       if (e.key.length === 1) {
         const n = letras.indexOf(e.key.toUpperCase());
         if (n >= 0) nome = this.TeclasDoPiano[n].nome;
-      } else if (e.key === 'Enter' && !emBotao) nome = '=';
+      } else if (e.key === 'Enter' && !(emBotao && alvo.closest('.menus, #pnBarra, .aviso'))) {
+        // Enter completes, as the help says, whichever of the calculator's
+        // buttons has the focus (Space presses the focused button).
+        nome = '=';
+      }
       else if (e.key === 'Backspace') nome = 'BS';
       else if (e.key === 'ArrowLeft') nome = '<';
       else if (e.key === 'ArrowRight') nome = '>';
@@ -479,19 +517,33 @@ class TPagina {
 
   // --- the output log --------------------------------------------------
   mostrarSaida() {
+    const estava = !this.JSaida.hidden;
     this.JSaida.hidden = false;
     for (const b of document.querySelectorAll('[data-precisa-saida]')) b.disabled = false;
-    guardar(ChavesGuardadas.aberta, true);
+    if (!estava) this.guardarSaida();
   }
 
   fecharSaida(peloUsuario) {
     this.JSaida.hidden = true;
     for (const b of document.querySelectorAll('[data-precisa-saida]')) b.disabled = true;
-    if (peloUsuario) guardar(ChavesGuardadas.aberta, false);
+    if (peloUsuario) this.guardarSaida();
   }
 
+  // The log, its file name and whether it is open, kept for this tab.  A
+  // browser that refuses (a log larger than its storage) is said at once,
+  // once until the log fits again: the log stays in the page, unsaved.
   guardarSaida() {
-    guardar(ChavesGuardadas.saida, this.Memo.value);
+    const texto = this.Memo.value;
+    // A log the browser refused is not offered again until it is smaller:
+    // each refusal costs the browser the whole write.
+    if (this.Recusado && texto.length >= this.Recusado) return;
+    const motivo = this.Armazem.guardar({ texto, nome: this.NomeArquivo, aberta: !this.JSaida.hidden });
+    if (motivo && !this.Recusado) {
+      const mb = (texto.length / 1048576).toFixed(1).replace('.', ',');
+      this.avisar(`O navegador não guardou a saída (${mb} MB: ${motivo}). Ela continua nesta página, mas se perde ao ` +
+        'recarregar ou fechar a aba: use Salvar para guardá-la num arquivo.', false);
+    }
+    this.Recusado = motivo ? texto.length : 0;
   }
 
   // Clearing keeps what was cleared until the next clearing, so one click
@@ -529,7 +581,12 @@ class TPagina {
 
   definirNome(nome) {
     this.NomeArquivo = nome;
-    guardar(ChavesGuardadas.nome, nome);
+    this.mostrarNome();
+    this.guardarSaida();
+  }
+
+  mostrarNome() {
+    const nome = this.NomeArquivo;
     document.getElementById('saida-titulo').textContent = nome ? `Saida [${nome}]` : 'Saída';
   }
 
@@ -590,7 +647,8 @@ class TPagina {
       this.Memo.value = t + linhas.join('\n');
       this.Memo.scrollTop = this.Memo.scrollHeight;
     }
-    this.definirNome(arquivo.name);
+    this.NomeArquivo = arquivo.name;
+    this.mostrarNome();
     this.comando(0);
     this.mostrarSaida();
     this.guardarSaida();
@@ -625,14 +683,24 @@ class TPagina {
     this.atualizar();
   }
 
+  // The MIDI devices, or null with the reason in this.MotivoSemMidi: no Web
+  // MIDI in this browser, a refused permission, or the platform's own error.
   async acessoMidi() {
-    if (!navigator.requestMIDIAccess) return null;
+    if (!navigator.requestMIDIAccess) {
+      this.MotivoSemMidi = 'Este navegador não dá acesso a dispositivos MIDI';
+      return null;
+    }
     if (!this.Midi) {
       try {
         this.Midi = await navigator.requestMIDIAccess();
         this.Midi.onstatechange = () => this.abrirMidi();
+        this.MotivoSemMidi = '';
       } catch (e) {
         this.Midi = null;
+        const nome = e && e.name;
+        if (nome === 'NotAllowedError' || nome === 'SecurityError')
+          this.MotivoSemMidi = 'O acesso a dispositivos MIDI foi recusado (a permissão deste site está negada; ela se muda nas configurações do site no navegador)';
+        else this.MotivoSemMidi = `O navegador não abriu os dispositivos MIDI (${nome ? nome + ': ' : ''}${(e && e.message) || e})`;
       }
     }
     return this.Midi;
@@ -675,7 +743,7 @@ class TPagina {
     };
     encher(document.getElementById('cfgEntrada'), midi ? midi.inputs.values() : [], this.Config.entrada, '(nenhuma)');
     encher(document.getElementById('cfgSaida'), midi ? midi.outputs.values() : [], this.Config.saida, 'Sintetizador da página');
-    nota.textContent = midi ? '' : 'Este navegador não dá acesso a dispositivos MIDI; o som sai pelo sintetizador da página.';
+    nota.textContent = midi ? '' : `${this.MotivoSemMidi}; o som sai pelo sintetizador da página.`;
     dlg.showModal();
   }
 
@@ -768,11 +836,14 @@ class TPagina {
   }
 
   // --- the set on the clock face, and its card -------------------------
+  // X and Y are the calculator's own (its whole lines, through the bridge),
+  // never what the display's window happens to show.
   desenharRelogio() {
-    const texto = this.Sessao.linha(1);
-    if (texto === this.RelogioDe) return;
-    this.RelogioDe = texto;
-    const notas = [...new Set(texto.trim().split(/\s+/).filter((t) => /^\d+$/.test(t)).map(Number).filter((n) => n < 12))];
+    const conjuntos = this.Sessao.conjuntos();
+    const chave = `${conjuntos.mascaraX} ${conjuntos.mascaraY}`;
+    if (chave === this.RelogioDe) return;
+    this.RelogioDe = chave;
+    const notas = conjuntos.x || [];
     const svg = document.getElementById('relogio');
     const ns = 'http://www.w3.org/2000/svg';
     const el = (nome, attrs, pai) => {
@@ -790,24 +861,29 @@ class TPagina {
       const [tx, ty] = ponto(n, 112);
       el('text', { class: 'rotulo', x: tx, y: ty }).textContent = String(n);
     }
-    const ordenadas = [...notas].sort((a, b) => a - b);
+    const ordenadas = notas;
     if (ordenadas.length > 1) el('polygon', { class: 'poligono', points: ordenadas.map((n) => ponto(n, 80).join(',')).join(' ') });
     for (const n of ordenadas) {
       const [x, y] = ponto(n, 80);
       el('circle', { class: 'nota', cx: x, cy: y, r: 11 });
       el('text', { class: 'nota-texto', x, y }).textContent = String(n);
     }
+    for (const n of conjuntos.y || []) {
+      const [x, y] = ponto(n, 80);
+      el('circle', { class: 'nota-y', cx: x, cy: y, r: 15 });
+    }
     document.getElementById('relogio-titulo').textContent = ordenadas.length
       ? `Relógio das classes de alturas com o conjunto ${ordenadas.join(' ')}`
       : 'Relógio das classes de alturas, sem conjunto';
-    this.mostrarFicha(texto);
+    this.mostrarFicha(conjuntos);
   }
 
   // The card of the set-class engine, field by field as the engine words it.
-  mostrarFicha(texto) {
+  mostrarFicha(conjuntos) {
     const ficha = document.getElementById('ficha');
     ficha.textContent = '';
-    const cartao = this.Q.cartaoDe(texto);
+    const cartao = conjuntos.mascaraX ? this.Q.cartao(conjuntos.mascaraX) : null;
+    this.Classe.mostrar(conjuntos, cartao);
     if (!cartao) {
       const p = document.createElement('p');
       p.textContent = 'Toque notas no piano: o conjunto X aparece no relógio com a ficha da sua classe.';

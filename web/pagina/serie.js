@@ -22,7 +22,8 @@ class TVistaSerie {
   // After every key: the three display lines decide what is shown.
   atualizar() {
     const s = this.P.Sessao;
-    const linhas = [s.linha(1), s.linha(2), s.linha(3)];
+    // The calculator's whole lines: the display shows only their ends.
+    const linhas = [s.linhaInteira(1), s.linhaInteira(2), s.linhaInteira(3)];
     const chave = linhas.join('\n');
     if (chave === this.Chave) return;
     const mesmaSerie = this.Chave !== null && this.Chave.split('\n')[0] === linhas[0];

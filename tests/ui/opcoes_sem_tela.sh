@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The desktop program's options, run with no display at all: --help and
+# --version answer, a wrong option is refused with status 2 and a message,
+# all before the window system is touched (Qt would abort there).
+#   tests/ui/opcoes_sem_tela.sh QUIRAL QUIRAL-CLI
+set -u
+quiral=$1 cli=$2
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+falhas=0
+# caso STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...  (patterns for grep -E; "" wants it empty)
+caso() {
+  local estado=$1 padrao_saida=$2 padrao_erro=$3; shift 3
+  local saida erro e
+  saida=$("$quiral" "$@" 2>/tmp/opcoes_erro.$$); e=$?
+  erro=$(cat /tmp/opcoes_erro.$$); rm -f /tmp/opcoes_erro.$$
+  local ok=1
+  [ "$e" -eq "$estado" ] || ok=
+  if [ -z "$padrao_saida" ]; then [ -z "$saida" ] || ok=; else grep -qE -- "$padrao_saida" <<<"$saida" || ok=; fi
+  if [ -z "$padrao_erro" ]; then [ -z "$erro" ] || ok=; else grep -qE -- "$padrao_erro" <<<"$erro" || ok=; fi
+  if [ -z "$ok" ]; then
+    echo "FALHOU: quiral $* -> estado $e" >&2
+    echo "  saída: $saida" >&2
+    echo "  erro: $erro" >&2
+    falhas=$((falhas + 1))
+  fi
+}
+caso 0 '^Uso: quiral ' '' --help
+caso 0 '^Uso: quiral ' '' -h
+caso 0 '^quiral \(Quiral\) [0-9]' '' --version
+caso 0 'GNU GPL versão 3 ou posterior' '' --version
+caso 0 '^quiral \(Quiral\) ' '' -style fusion -reverse --version
+caso 2 '' '^quiral: opção desconhecida "--nao-existe"$' --nao-existe
+caso 2 '' '^quiral: opção desconhecida "-x"$' -reverse -x
+caso 2 '' 'opção desconhecida "--foo"' -platform offscreen --foo
+caso 2 '' '^quiral: falta o valor da opção "-style"$' -style
+caso 2 '' '^quiral: argumento inesperado "arquivo.txt"$' arquivo.txt
+caso 2 '' "Use 'quiral --help'" --foo
+
+# Both programs name the same build.
+v_quiral=$("$quiral" --version | head -n1); v_cli=$("$cli" --version | head -n1)
+if [ "${v_quiral#quiral }" != "${v_cli#quiral-cli }" ]; then
+  echo "FALHOU: versões diferentes: \"$v_quiral\" e \"$v_cli\"" >&2
+  falhas=$((falhas + 1))
+fi
+[ $falhas -eq 0 ]
