@@ -153,17 +153,6 @@ val CartaoDe(const std::string& texto) {
     return r;
 }
 
-val CamposJs(const std::vector<TCampo>& campos) {
-    val r = val::array();
-    for (const TCampo& c : campos) {
-        val campo = val::object();
-        campo.set("rotulo", c.Rotulo);
-        campo.set("valor", c.Valor);
-        r.call<void>("push", campo);
-    }
-    return r;
-}
-
 // The row card of the display's first line when it is a twelve-tone row,
 // else null: {rotulo, matriz (12 x 12), destaques (12 x 12, the cells on
 // a combinatorial form), topo, esquerda, direita, base (the labels around
