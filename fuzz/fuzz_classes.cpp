@@ -20,6 +20,7 @@
 #include "classes/Classes.h"
 #include "cli/Cli.h"
 #include "core/Citacao.h"
+#include "fuzz/ExecucaoCli.h"
 #include "fuzz/Verificar.h"
 
 namespace {
@@ -68,13 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const bool json = (dados[0] & 4) != 0;
     if (json) argumentos.push_back("--json");
     std::istringstream entrada;
-    std::ostringstream saida, erro;
-    const int status = ExecutarCli(argumentos, entrada, saida, erro, false);
-    const std::string s = saida.str();
-    Verificar(status == 0 || status == 2, "status inesperado " + std::to_string(status) + ": " + Mostrar(erro.str()));
-    if (status == 2) {
-        Verificar(s.empty(), "saida impressa junto com um erro: " + Mostrar(s));
-        VerificarMensagem(erro.str());
+    const TSaidaCli r = ExecutarVerificado(argumentos, entrada);
+    const std::string& s = r.Saida;
+    if (r.Estado == 2) {
+        VerificarMensagem(r.Erro);
         return 0;
     }
     Verificar(!s.empty() && s.back() == '\n', "saida sem LF no fim: " + Mostrar(s));

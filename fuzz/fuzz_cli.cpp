@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "fuzz/ExecucaoCli.h"
 #include "fuzz/Verificar.h"
 #include "operations/Operacoes.h"
 
@@ -32,13 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     } else {
         entrada.str(texto);
     }
-    std::ostringstream saida, erro;
-    const int status = ExecutarCli(argumentos, entrada, saida, erro, false);
-    const std::string s = saida.str();
-    Verificar(status == 0 || status == 2, "status inesperado " + std::to_string(status) + ": " + Mostrar(erro.str()));
-    if (status == 2) {
-        Verificar(s.empty(), "saida impressa junto com um erro: " + Mostrar(s));
-        Verificar(!erro.str().empty(), "status 2 sem mensagem");
+    const TSaidaCli r = ExecutarVerificado(argumentos, entrada);
+    const std::string& s = r.Saida;
+    if (r.Estado == 2) {
         return 0;
     }
     Verificar(s.find('\r') == std::string::npos, "CR na saida: " + Mostrar(s));

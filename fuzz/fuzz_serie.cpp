@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "fuzz/ExecucaoCli.h"
 #include "fuzz/Verificar.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
@@ -32,16 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     }
     if (json) argumentos.push_back("--json");
     std::istringstream entrada;
-    std::ostringstream saida, erro;
-    const int status = ExecutarCli(argumentos, entrada, saida, erro, false);
-    const std::string s = saida.str();
-    Verificar(status == 0 || status == 2, "status inesperado " + std::to_string(status) + ": " + Mostrar(erro.str()));
-    if (status == 2) {
-        Verificar(s.empty(), "saida impressa junto com um erro: " + Mostrar(s));
-        Verificar(!erro.str().empty(), "status 2 sem mensagem");
+    const TSaidaCli r = ExecutarVerificado(argumentos, entrada);
+    const std::string& s = r.Saida;
+    if (r.Estado == 2) {
         return 0;
     }
-    Verificar(erro.str().empty(), "mensagem com status 0: " + Mostrar(erro.str()));
+    Verificar(r.Erro.empty(), "mensagem com status 0: " + Mostrar(r.Erro));
     Verificar(!s.empty() && s.back() == '\n', "saida sem LF no fim: " + Mostrar(s));
     if (json) Verificar(s.front() == '{' && s.ends_with("}\n"), "JSON que nao e um objeto: " + Mostrar(s));
     return 0;

@@ -11,25 +11,9 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "tests/cli/Execucao.h"
 
 namespace {
-
-struct TExecucao {
-    int Estado = -1;
-    std::string Saida, Erro;
-};
-
-TExecucao Executar(const std::vector<std::string>& argumentos) {
-    std::istringstream entrada;
-    std::ostringstream saida, erro;
-    TExecucao r;
-    r.Estado = ExecutarCli(argumentos, entrada, saida, erro, false);
-    r.Saida = saida.str();
-    r.Erro = erro.str();
-    return r;
-}
-
-bool Contem(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
 
 std::string Texto(const nlohmann::json& notas) {
     std::string t;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "tests/cli/Execucao.h"
 #include "partitura/Analise.h"
 #include "partitura/ArquivoDePartitura.h"
 #include "partitura/Relatorio.h"
@@ -269,21 +270,9 @@ TEST(Partitura, AbrirArquivo) {
     }
 }
 
-struct TExecucao {
-    int Estado;
-    std::string Saida, Erro;
-};
-
-TExecucao Cli(const std::vector<std::string>& argumentos) {
-    std::istringstream entrada;
-    std::ostringstream saida, erro;
-    const int estado = ExecutarCli(argumentos, entrada, saida, erro, false);
-    return {estado, saida.str(), erro.str()};
-}
-
 TEST(PartituraCli, Json) {
     const std::string arquivo = Dados + "/vozes.musicxml";
-    const TExecucao r = Cli({"--analisar", arquivo, "--json", "--por", "janela:3"});
+    const TExecucao r = Executar({"--analisar", arquivo, "--json", "--por", "janela:3"});
     ASSERT_EQ(r.Estado, 0) << r.Erro;
     const auto j = nlohmann::ordered_json::parse(r.Saida);
     std::vector<std::string> chaves;
@@ -303,14 +292,14 @@ TEST(PartituraCli, Json) {
     EXPECT_EQ(j["resumo"][0].dump(), R"({"nome":"2-5","segmentos":2,"duracao":9.0})");
 
     // Outside windows there is no part; times with three decimals.
-    const auto a = nlohmann::json::parse(Cli({"--analisar", Dados + "/estado_corrente.mid", "--json"}).Saida);
+    const auto a = nlohmann::json::parse(Executar({"--analisar", Dados + "/estado_corrente.mid", "--json"}).Saida);
     EXPECT_EQ(a["formato"], "midi");
     EXPECT_TRUE(a["segmentos"][0]["parte"].is_null());
     EXPECT_TRUE(a["segmentos"][2]["tipo"].is_null());
 }
 
 TEST(PartituraCli, CsvETexto) {
-    const TExecucao csv = Cli({"--analisar", Dados + "/transpositores.musicxml", "--csv", "--por", "janela:1"});
+    const TExecucao csv = Executar({"--analisar", Dados + "/transpositores.musicxml", "--csv", "--por", "janela:1"});
     ASSERT_EQ(csv.Estado, 0) << csv.Erro;
     EXPECT_EQ(csv.Saida,
               "inicio,fim,compasso,parte,notas,classes,nome,tipo,forma_prima,nomes_comuns\r\n"
@@ -327,7 +316,7 @@ TEST(PartituraCli, CsvETexto) {
               std::string::npos)
         << linhas;
 
-    const TExecucao texto = Cli({"--analisar", Dados + "/ligaduras.musicxml"});
+    const TExecucao texto = Executar({"--analisar", Dados + "/ligaduras.musicxml"});
     ASSERT_EQ(texto.Estado, 0);
     EXPECT_NE(texto.Saida.find("Segmentação: acorde, 3 segmentos"), std::string::npos) << texto.Saida;
     EXPECT_NE(texto.Saida.find("     2.000     5.000      1  60     0"), std::string::npos) << texto.Saida;
@@ -348,7 +337,7 @@ TEST(PartituraCli, Erros) {
         {{"--analisar", Dados + "/nada.mid"}, "nada.mid”: o arquivo não existe"},
     };
     for (const auto& c : casos) {
-        const TExecucao r = Cli(c.Argumentos);
+        const TExecucao r = Executar(c.Argumentos);
         EXPECT_EQ(r.Estado, 2) << c.Erro;
         EXPECT_EQ(r.Saida, "") << c.Erro;
         EXPECT_NE(r.Erro.find(c.Erro), std::string::npos) << "esperado: " << c.Erro << "\nveio: " << r.Erro;

@@ -625,7 +625,13 @@ caso('instalável e sem rede depois da primeira visita; uma versão nova troca o
   fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/quiral-[0-9a-f]+/, 'quiral-0123456789abcdef'));
   await pagina.reload();
   await pronta();
-  await pagina.waitForFunction(async () => (await caches.keys()).join() === 'quiral-0123456789abcdef', null, { timeout: 20000 });
+  // The new worker installs its cache whole, then drops the old one.
+  let caches = [];
+  for (let i = 0; i < 100 && caches.join() !== 'quiral-0123456789abcdef'; i++) {
+    await new Promise((r) => setTimeout(r, 200));
+    caches = await pagina.evaluate(() => globalThis.caches.keys());
+  }
+  assert.deepEqual(caches, ['quiral-0123456789abcdef']);
   await pagina.reload();
   await pronta();
   assert.match(await pagina.evaluate(async () => (await fetch('quiral.css')).text()), /versão nova/);
