@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "idiomas/Idiomas.h"
+
 namespace {
 
 using G = TGrupoTecla;
@@ -53,51 +55,51 @@ constexpr std::array Tabela{
     Nota("10", 'A', "", "10"),
     Nota("11", 'B', "", "11"),
     // transformations
-    Tr("ER", Ext(46), " ER", ExcluirRepetidas, "bt_ER", "exclusão de repetições"),
-    Tr("C", Car('C'), " C", ComplementarConjunto, "bt_C", "complemento"),
-    Tr("M5", Ext(50), " M5", MultiplicarPor5, "bt_M5", "multiplicação por 5"),
-    Tr("M7", Car('M'), " M7", MultiplicarPor7, "bt_M7", "multiplicação por 7"),
-    Pa("Rp", Ext(19), " R(", 'D', S::NumerosSeD, G::Transformacoes, "bt_Rp", "rotação p posições"),
-    Tr("R", Car('R'), " R", RetrogradarConjunto, "bt_R", "retrógrado"),
-    Pa("In", Ext(23), " I", 'C', S::Nada, G::Transformacoes, "bt_In", "inversão começando com a nota n"),
-    Pa("Ix", Car('I'), " I{", 'E', S::Nada, G::Transformacoes, "bt_Ix", "inversão em torno de x"),
-    Pa("Tn", Ext(20), " T", 'C', S::Nada, G::Transformacoes, "bt_Tn", "transposição começando com a nota n"),
-    Pa("Ti", Car('T'), " T(", 'D', S::NumerosSeD, G::Transformacoes, "bt_Ti", "transposição ao intervalo i"),
+    Tr("ER", Ext(46), " ER", ExcluirRepetidas, "bt_ER", Traduzivel("exclusão de repetições")),
+    Tr("C", Car('C'), " C", ComplementarConjunto, "bt_C", Traduzivel("complemento")),
+    Tr("M5", Ext(50), " M5", MultiplicarPor5, "bt_M5", Traduzivel("multiplicação por 5")),
+    Tr("M7", Car('M'), " M7", MultiplicarPor7, "bt_M7", Traduzivel("multiplicação por 7")),
+    Pa("Rp", Ext(19), " R(", 'D', S::NumerosSeD, G::Transformacoes, "bt_Rp", Traduzivel("rotação p posições")),
+    Tr("R", Car('R'), " R", RetrogradarConjunto, "bt_R", Traduzivel("retrógrado")),
+    Pa("In", Ext(23), " I", 'C', S::Nada, G::Transformacoes, "bt_In", Traduzivel("inversão começando com a nota n")),
+    Pa("Ix", Car('I'), " I{", 'E', S::Nada, G::Transformacoes, "bt_Ix", Traduzivel("inversão em torno de x")),
+    Pa("Tn", Ext(20), " T", 'C', S::Nada, G::Transformacoes, "bt_Tn", Traduzivel("transposição começando com a nota n")),
+    Pa("Ti", Car('T'), " T(", 'D', S::NumerosSeD, G::Transformacoes, "bt_Ti", Traduzivel("transposição ao intervalo i")),
     // analyses and reports
-    An("Vi", Car('V'), " Vi", CalcularVetorIntervalar, "bt_Vi1", "vetor intervalar"),
-    An("VI", Ext(47), " VI", CalcularVetorDeIndices, "bt_VI2", "vetor de índices"),
-    An("FP", Car('F'), " FP", CalcularFormaPrima, "bt_FP", "forma prima"),
-    An("FN", Ext(33), " FN", CalcularFormaNormal, "bt_FN", "forma normal"),
-    An("iO", Car('J'), " iO", CalcularIntervalosOrdenados, "bt_iO", "intervalos ordenados"),
-    An("Ci", Ext(36), " Ci", CalcularClassesIntervalares, "bt_Ci", "classes intervalares"),
-    Re("MD", Car('D'), " MD", EscreverMatrizDodecafonica, "bt_MD", "matriz dodecafônica"),
-    Re("CC", Ext(32), " CC", EscreverClasseDeConjuntos, "bt_CC", "classe de conjuntos"),
-    An("SI", Ext(31), " SI", CalcularSimetriaInversional, "bt_SI", "simetria inversional"),
-    An("ST", Car('S'), " ST", CalcularSimetriaTransposicional, "bt_ST", "simetria transposicional"),
-    Re("MI", Ext(44), " MI", EscreverMatrizDeInversao, "bt_MI", "matriz de inversão"),
-    An("XS", Car('Z'), " XS", CalcularEixos, "bt_XS", "eixo de simetria"),
+    An("Vi", Car('V'), " Vi", CalcularVetorIntervalar, "bt_Vi1", Traduzivel("vetor intervalar")),
+    An("VI", Ext(47), " VI", CalcularVetorDeIndices, "bt_VI2", Traduzivel("vetor de índices")),
+    An("FP", Car('F'), " FP", CalcularFormaPrima, "bt_FP", Traduzivel("forma prima")),
+    An("FN", Ext(33), " FN", CalcularFormaNormal, "bt_FN", Traduzivel("forma normal")),
+    An("iO", Car('J'), " iO", CalcularIntervalosOrdenados, "bt_iO", Traduzivel("intervalos ordenados")),
+    An("Ci", Ext(36), " Ci", CalcularClassesIntervalares, "bt_Ci", Traduzivel("classes intervalares")),
+    Re("MD", Car('D'), " MD", EscreverMatrizDodecafonica, "bt_MD", Traduzivel("matriz dodecafônica")),
+    Re("CC", Ext(32), " CC", EscreverClasseDeConjuntos, "bt_CC", Traduzivel("classe de conjuntos")),
+    An("SI", Ext(31), " SI", CalcularSimetriaInversional, "bt_SI", Traduzivel("simetria inversional")),
+    An("ST", Car('S'), " ST", CalcularSimetriaTransposicional, "bt_ST", Traduzivel("simetria transposicional")),
+    Re("MI", Ext(44), " MI", EscreverMatrizDeInversao, "bt_MI", Traduzivel("matriz de inversão")),
+    An("XS", Car('Z'), " XS", CalcularEixos, "bt_XS", Traduzivel("eixo de simetria")),
     // subsets and supersets
-    Pa("Sb", Ext(37), " S{", 'N', S::AbrirSaida, G::Listas, "bt_Sb1", "b como superconjunto"),
-    Pa("sb", Car('K'), " s{", 'N', S::AbrirSaida, G::Listas, "bt_sb2", "b como subconjunto"),
-    Pa("Sn", Ext(49), " S(", 'M', S::AbrirSaidaNumerosSeM, G::Listas, "bt_Sn1", "superconjuntos de n notas"),
-    Pa("sn", Car('N'), " s(", 'M', S::AbrirSaidaNumerosSeM, G::Listas, "bt_sn2", "subconjuntos de n notas"),
-    Pa("db", Ext(38), " d{", 'N', S::AbrirSaida, G::Listas, "bt_db", "b como subconjunto discreto"),
-    Pa("dn", Car('L'), " d(", 'M', S::AbrirSaidaNumerosSeM, G::Listas, "bt_dn", "subconjuntos discretos de n notas"),
+    Pa("Sb", Ext(37), " S{", 'N', S::AbrirSaida, G::Listas, "bt_Sb1", Traduzivel("b como superconjunto")),
+    Pa("sb", Car('K'), " s{", 'N', S::AbrirSaida, G::Listas, "bt_sb2", Traduzivel("b como subconjunto")),
+    Pa("Sn", Ext(49), " S(", 'M', S::AbrirSaidaNumerosSeM, G::Listas, "bt_Sn1", Traduzivel("superconjuntos de n notas")),
+    Pa("sn", Car('N'), " s(", 'M', S::AbrirSaidaNumerosSeM, G::Listas, "bt_sn2", Traduzivel("subconjuntos de n notas")),
+    Pa("db", Ext(38), " d{", 'N', S::AbrirSaida, G::Listas, "bt_db", Traduzivel("b como subconjunto discreto")),
+    Pa("dn", Car('L'), " d(", 'M', S::AbrirSaidaNumerosSeM, G::Listas, "bt_dn", Traduzivel("subconjuntos discretos de n notas")),
     // exchange, minus, completion
-    Co("XY", Teclas::TrocarXY, S::Nada, G::Sinais, "bt_XY", "XY", "trocar dados de entrada"),
-    Co("-", Teclas::Menos, S::Nada, G::Sinais, "bt_negativo", "-", "intervalo descendente ou rotação negativa"),
-    Co("=", Teclas::Completar, S::Nada, G::Sinais, "bt_Completa", "", "completar operação"),
-    Co("", Teclas::Completar, S::AbrirSaida, G::Sinais, "bt_Saida", "", "completar operação, abrir saída"),
+    Co("XY", Teclas::TrocarXY, S::Nada, G::Sinais, "bt_XY", "XY", Traduzivel("trocar dados de entrada")),
+    Co("-", Teclas::Menos, S::Nada, G::Sinais, "bt_negativo", "-", Traduzivel("intervalo descendente ou rotação negativa")),
+    Co("=", Teclas::Completar, S::Nada, G::Sinais, "bt_Completa", "", Traduzivel("completar operação")),
+    Co("", Teclas::Completar, S::AbrirSaida, G::Sinais, "bt_Saida", "", Traduzivel("completar operação, abrir saída")),
     // display controls
-    Co("BS", Teclas::Retrocesso, S::Nada, G::Visor, "bt_Retrocesso", "", "apagar entrada anterior"),
-    Co("<", Teclas::Esquerda, S::Nada, G::Visor, "bt_Esquerda", "", "mover texto do visor para a esquerda"),
-    Co(">", Teclas::Direita, S::Nada, G::Visor, "bt_Direita", "", "mover texto do visor para a direita"),
+    Co("BS", Teclas::Retrocesso, S::Nada, G::Visor, "bt_Retrocesso", "", Traduzivel("apagar entrada anterior")),
+    Co("<", Teclas::Esquerda, S::Nada, G::Visor, "bt_Esquerda", "", Traduzivel("mover texto do visor para a esquerda")),
+    Co(">", Teclas::Direita, S::Nada, G::Visor, "bt_Direita", "", Traduzivel("mover texto do visor para a direita")),
 };
 
 constexpr std::array Comandos{
-    TDefinicaoComando{"CLR", TComando::LimparVisor, "limpar visor"},
-    TDefinicaoComando{"CLROUT", TComando::LimparSaida, "limpar saída"},
-    TDefinicaoComando{"CLRALL", TComando::LimparTudo, "limpar tudo"},
+    TDefinicaoComando{"CLR", TComando::LimparVisor, Traduzivel("limpar visor")},
+    TDefinicaoComando{"CLROUT", TComando::LimparSaida, Traduzivel("limpar saída")},
+    TDefinicaoComando{"CLRALL", TComando::LimparTudo, Traduzivel("limpar tudo")},
 };
 
 }  // namespace
@@ -126,12 +128,12 @@ const TDefinicaoTecla* ProcurarOperacao(CodigoTecla tecla) {
 
 std::string_view DescricaoDoGrupo(TGrupoTecla grupo) {
     switch (grupo) {
-        case G::Notas: return "notas";
-        case G::Transformacoes: return "transformações";
-        case G::Analises: return "análises e relatórios";
-        case G::Listas: return "subconjuntos e superconjuntos";
-        case G::Sinais: return "trocar X e Y, sinal negativo, completar";
-        case G::Visor: return "apagar entrada anterior, mover à esquerda, à direita";
+        case G::Notas: return Traduzivel("notas");
+        case G::Transformacoes: return Traduzivel("transformações");
+        case G::Analises: return Traduzivel("análises e relatórios");
+        case G::Listas: return Traduzivel("subconjuntos e superconjuntos");
+        case G::Sinais: return Traduzivel("trocar X e Y, sinal negativo, completar");
+        case G::Visor: return Traduzivel("apagar entrada anterior, mover à esquerda, à direita");
     }
     return {};
 }

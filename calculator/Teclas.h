@@ -52,7 +52,7 @@ struct TDefinicaoTecla {
     TGrupoTecla Grupo;
     std::string_view Controle;  // the button's control name: "bt_Ti", "tbt_Do"; "" for a name only
     std::string_view Rotulo;    // the button's caption ("" for a picture button or a piano key)
-    std::string_view Dica;      // the button's hint
+    std::string_view Dica;      // the button's hint, in Portuguese: shown through Traduzir
 };
 
 // Every key: the piano, the operation buttons, the completion and sign

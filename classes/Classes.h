@@ -19,7 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Mascara.h"  // TMascara, kMascaraCheia, TransporMascara, InverterMascara
+#include "core/Mascara.h"
+#include "idiomas/Idiomas.h"  // TMascara, kMascaraCheia, TransporMascara, InverterMascara
 
 // ---------------------------------------------------------------------------
 // Sets as masks
@@ -124,23 +125,28 @@ std::vector<int> ProcurarNoCatalogo(std::string_view busca, int cardinalidade = 
 
 struct TNomeComum {
     std::string_view Nome;     // in Portuguese, as a musician writes it
+    std::string_view Ingles;   // the established term of the English literature
+    std::string_view Espanhol; // and of the Spanish
     std::string_view Classe;   // class name, "3-11"
     std::string_view Tipo;     // "A" or "B" when the name belongs to one of them, else ""
     std::string_view Exemplo;  // one set the name stands for, "0 4 7"
-    std::string_view Fonte;    // where the name is taught
+    std::string_view Fonte;    // where the name is taught, in Portuguese: shown through Traduzir
 };
 
 // The one table of common names.
 std::span<const TNomeComum> NomesComuns();
-// The names that belong to a set: its class, and its A/B type when the name has one.
+// The name in one of the program's languages.
+std::string_view NomeNoIdioma(const TNomeComum& nome, TIdioma idioma);
+// The names that belong to a set (its class, and its A/B type when the name
+// has one), in the current language.
 std::vector<std::string> NomesComunsDe(TMascara m);
-// The names of a whole class, both members: a name that belongs to one of
+// The names of a whole class in the current language, both members: a name that belongs to one of
 // them is marked with it ("tríade menor (A)", "tríade maior (B)").  What the
 // catalogue shows, where a card stands for the class, not for one set.
 std::vector<std::string> NomesComunsDaClasse(int indice);
-// The entry whose name matches, ignoring accents (precomposed or combining),
-// case, compatibility forms such as the no-break space, and extra blanks; or
-// nullptr.
+// The entry whose name, in any of the three languages, matches, ignoring
+// accents (precomposed or combining), case, compatibility forms such as the
+// no-break space, and extra blanks; or nullptr.
 const TNomeComum* ProcurarNomeComum(std::string_view nome);
 
 // ---------------------------------------------------------------------------
@@ -229,12 +235,13 @@ struct TLeituraDeConjunto {
     bool Valida = false;
     TMascara Conjunto = 0;
     std::vector<int> NotasDadas;   // as written: order and repetitions kept
-    std::string Erro;              // in Portuguese, naming what is wrong, when !Valida
+    std::string Erro;              // in the current language, naming what is wrong, when !Valida
 };
 
 // Pitch classes 0-11 separated by blanks or commas (A and B also read as 10
 // and 11), or a class name ("4-Z15"; "3-11B" for that member), or a common
-// name from the table ("escala octatônica"; accents and case ignored).
+// name from the table in any language ("escala octatônica", "octatonic scale";
+// accents and case ignored).
 TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto);
 
 // The relation and the comparison of two sets as the user gave them: when
@@ -244,6 +251,6 @@ TRelacao RelacionarConjuntos(const TLeituraDeConjunto& x, const TLeituraDeConjun
 TComparacao CompararConjuntos(const TLeituraDeConjunto& x, const TLeituraDeConjunto& y);
 
 // ---------------------------------------------------------------------------
-// The prime form worked step by step, in Portuguese, one line per entry, as a
+// The prime form worked step by step, in the current language, one line per entry, as a
 // student would write it.  `notasDadas` as the user wrote them.
 std::vector<std::string> PassosDaFormaPrima(std::span<const int> notasDadas);

@@ -5,6 +5,7 @@
 #include "classes/Normalizacao.h"
 #include "classes/Internos.h"
 #include "core/Citacao.h"
+#include "idiomas/Idiomas.h"
 
 namespace {
 
@@ -52,10 +53,10 @@ TLeituraDeConjunto LerNomeDeClasse(std::string_view t) {
         nome = Aparar(nome.substr(0, nome.size() - 1));  // "3-11 B" too
     }
     const int indice = ProcurarClasse(nome);
-    if (indice < 0) return Erro("classe desconhecida: " + Citar(t));
+    if (indice < 0) return Erro(Formatar(Traduzir("classe desconhecida: {1}"), {Citar(t)}));
     const TClasse& classe = Catalogo()[static_cast<std::size_t>(indice)];
     if (!tipo.empty() && classe.Simetrica)
-        return Erro("a classe " + classe.Nome + " é simétrica por inversão e não tem membros A e B: " + Citar(t));
+        return Erro(Formatar(Traduzir("a classe {1} é simétrica por inversão e não tem membros A e B: {2}"), {classe.Nome, Citar(t)}));
     const TMascara m = MembroDaClasse(indice, tipo);
     return Lida(m, NotasDaMascara(m));
 }
@@ -79,13 +80,13 @@ TLeituraDeConjunto LerListaDeNotas(std::string_view t) {
             std::string_view digitos = token.substr(std::min(token.find_first_not_of('0'), token.size()));
             int valor = 0;
             for (const char d : digitos.substr(0, 3)) valor = valor * 10 + (d - '0');
-            if (valor > 11) return Erro("nota fora de 0 a 11: " + Citar(token));
+            if (valor > 11) return Erro(Formatar(Traduzir("nota fora de 0 a 11: {1}"), {Citar(token)}));
             notas.push_back(valor);
         } else {
-            return Erro("nota inválida: " + Citar(token) + " (as notas vão de 0 a 11; A e B valem 10 e 11)");
+            return Erro(Formatar(Traduzir("nota inválida: {1} (as notas vão de 0 a 11; A e B valem 10 e 11)"), {Citar(token)}));
         }
     }
-    if (notas.empty()) return Erro("conjunto vazio: só vírgulas em " + Citar(t));
+    if (notas.empty()) return Erro(Formatar(Traduzir("conjunto vazio: só vírgulas em {1}"), {Citar(t)}));
     return Lida(MascaraDe(notas), notas);
 }
 
@@ -97,14 +98,15 @@ TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto) {
     if (!normal) return Erro("o texto não é UTF-8 válido: " + Citar(texto));
     const std::string_view t = Aparar(*normal);
     if (t.empty())
-        return Erro("conjunto vazio: dê notas de 0 a 11, o nome de uma classe (\"4-Z15\") ou um nome comum (\"tríade maior\")");
+        return Erro(std::string(Traduzir("conjunto vazio: dê notas de 0 a 11, o nome de uma classe (\"4-Z15\") ou um nome comum (\"tríade maior\")")));
     if (PareceNomeDeClasse(t)) return LerNomeDeClasse(t);
     bool nome = false;
     for (const char c : t) nome = nome || ELetraDeNome(static_cast<unsigned char>(c));
     if (!nome) return LerListaDeNotas(t);
     const TNomeComum* comum = ProcurarNomeComum(t);
     if (comum == nullptr)
-        return Erro("nome desconhecido: " + Citar(t) +
-                    " (dê notas de 0 a 11, o nome de uma classe como \"4-Z15\" ou um nome comum como \"tríade maior\")");
+        return Erro(Formatar(Traduzir("nome desconhecido: {1} (dê notas de 0 a 11, o nome de uma classe como \"4-Z15\" ou um "
+                                    "nome comum como \"tríade maior\")"),
+                           {Citar(t)}));
     return LerListaDeNotas(comum->Exemplo);
 }

@@ -20,10 +20,13 @@
 #include "cli/Tocar.h"
 #include "core/Citacao.h"
 #include "gerado/Versao.h"
+#include "idiomas/Idiomas.h"
 
 namespace {
 
-const char* const Ajuda =
+// One message: the manual page quiral-cli(1) is made from this help, and a
+// translation keeps its layout whole.
+constexpr std::string_view Ajuda = Traduzivel(
     "Uso: quiral-cli [--state | --display] [-e 'TECLAS']... [ARQUIVO]\n"
     "  ou: quiral-cli --tocar 'TEXTO' [--wav ARQUIVO] [--volume N]\n"
     "  ou: quiral-cli --classe CONJUNTO [--json]\n"
@@ -44,6 +47,8 @@ const char* const Ajuda =
     "               Resultado, Trilha, Deslocamentos, Historico e Contagem\n"
     "  --display    no fim, mostra as três linhas do visor (58 caracteres)\n"
     "  --teclas     lista os nomes das teclas, um por linha\n"
+    "  --idioma L   o idioma dos textos: pt, en ou es (senão, de LANGUAGE,\n"
+    "               LC_ALL, LC_MESSAGES, LANG)\n"
     "  -h, --help   mostra esta ajuda\n"
     "  --version    mostra a versão do programa\n"
     "%TOCAR%"
@@ -79,7 +84,7 @@ const char* const Ajuda =
     "Exemplos: quiral-cli -e '0 4 7 Ti 5 R ='\n"
     "          quiral-cli --classe 'tríade maior'\n"
     "          quiral-cli --comparar '0 4 7' '0 3 7 10'\n"
-    "Saída de estado 2: tecla, opção ou conjunto inválido; 1: arquivo ou som indisponível.\n";
+    "Saída de estado 2: tecla, opção ou conjunto inválido; 1: arquivo ou som indisponível.\n");
 
 // The key list of the help, from the calculator's key table: one line per
 // group, its names and what they are.  Names that only repeat another key
@@ -104,13 +109,13 @@ std::string ListaDeTeclas() {
             if (!destino.empty()) destino += sinonimo ? ", " : separador;
             destino += t.Nome;
         }
-        if (!sinonimos.empty()) nomes += " (também " + sinonimos + ")";
-        lista += linha(nomes, DescricaoDoGrupo(grupo));
+        if (!sinonimos.empty()) nomes += Formatar(Traduzir(" (também {1})"), {sinonimos});
+        lista += linha(nomes, Traduzir(DescricaoDoGrupo(grupo)));
     }
     std::string nomes, descricoes;
     for (const TDefinicaoComando& c : TabelaDeComandos()) {
         nomes += (nomes.empty() ? "" : " ") + std::string(c.Nome);
-        descricoes += (descricoes.empty() ? "" : ", ") + std::string(c.Dica);
+        descricoes += (descricoes.empty() ? "" : ", ") + std::string(Traduzir(c.Dica));
     }
     return lista + linha(nomes, descricoes);
 }
@@ -313,19 +318,22 @@ int ExecutarInterativo(TModo modo, std::istream& entrada, std::ostream& saida, s
     TEcoMudo eco;
     TSaidaTexto log;
     TCalculadora calc(visor, eco, log);
-    saida << "Quiral (QRL) no terminal.  Digite teclas separadas por espaços; 'sair' termina.\n";
+    saida << Traduzir("Quiral (QRL) no terminal.  Digite teclas separadas por espaços; 'sair' termina.") << '\n';
     DesenharVisor(calc, saida);
     std::string linha;
     bool sair = false;
     for (int n = 1; !sair && (saida << "> " << std::flush, std::getline(entrada, linha)); ++n) {
         ParaCadaNome(linha, [&](std::string_view nome, int, int p) {
-            if (nome == "sair") {
+            // The word to leave in any of the program's languages, as the greeting says it.
+            if (nome == "sair" || nome == "quit" || nome == "salir") {
                 sair = true;
                 return false;
             }
             if (!calc.Pressionar(nome))
-                erro << "quiral-cli: tecla desconhecida " << CitarValor(nome) << " (linha " << n << ", palavra " << p
-                     << "), ignorada\n";
+                erro << "quiral-cli: "
+                     << Formatar(Traduzir("tecla desconhecida {1} (linha {2}, palavra {3}), ignorada"),
+                                 {CitarValor(nome), std::to_string(n), std::to_string(p)})
+                     << '\n';
             return true;
         });
         if (!sair) DesenharVisor(calc, saida);
@@ -343,19 +351,23 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
                                                         : TModo::Saida;
     std::vector<TFonteDeTeclas> fontes;
     auto grande = [&](const std::string& origem) {
-        erro << "quiral-cli: " << origem << ": mais de " << (kMaximoDeTeclas >> 20)
-             << " MB de teclas; nada foi calculado\n";
+        erro << "quiral-cli: "
+             << Formatar(Traduzir("{1}: mais de {2} MB de teclas; nada foi calculado"),
+                         {origem, std::to_string(kMaximoDeTeclas >> 20)})
+             << '\n';
         return 2;
     };
     int n = 0;
     for (const auto& d : argumentos.Dadas)
-        if (d.Opcao->Id == TOpcao::Teclas) fontes.push_back({"-e n.º " + std::to_string(++n), d.Valores.front()});
+        if (d.Opcao->Id == TOpcao::Teclas) fontes.push_back({Formatar(Traduzir("-e n.º {1}"), {std::to_string(++n)}), d.Valores.front()});
     if (!fontes.empty()) {
         if (!argumentos.Arquivos.empty())
-            erro << "quiral-cli: aviso: com -e, o arquivo " << CitarValor(argumentos.Arquivos[0]) << " não é lido\n";
+            erro << "quiral-cli: "
+                 << Formatar(Traduzir("aviso: com -e, o arquivo {1} não é lido"), {CitarValor(argumentos.Arquivos[0])})
+                 << '\n';
     } else if (!argumentos.Arquivos.empty() && argumentos.Arquivos[0] != "-") {
         const std::string& nome = argumentos.Arquivos[0];
-        TFonteDeTeclas f{"arquivo " + CitarValor(nome), {}};
+        TFonteDeTeclas f{Formatar(Traduzir("arquivo {1}"), {CitarValor(nome)}), {}};
         TErroArquivo falha;
         const TLeituraDeTeclas lida = LerArquivoDeTeclas(nome, f.Texto, falha);
         if (falha) {
@@ -368,7 +380,7 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
     } else if (argumentos.Arquivos.empty() && terminal) {
         return ExecutarInterativo(modo, entrada, saida, erro);
     } else {
-        TFonteDeTeclas f{"entrada padrão", {}};
+        TFonteDeTeclas f{std::string(Traduzir("entrada padrão")), {}};
         if (LerTeclas(entrada, f.Texto) == TLeituraDeTeclas::Grande) return grande(f.Origem);
         fontes.push_back(std::move(f));
     }
@@ -389,8 +401,10 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
             }
             const auto c = std::find_if(comandos.begin(), comandos.end(), [&](const auto& d) { return d.Nome == nome; });
             if (c == comandos.end()) {
-                erro << "quiral-cli: tecla desconhecida " << CitarValor(nome) << " (" << f.Origem << ", linha " << linha
-                     << ", palavra " << palavra << ")\n";
+                erro << "quiral-cli: "
+                     << Formatar(Traduzir("tecla desconhecida {1} ({2}, linha {3}, palavra {4})"),
+                                 {CitarValor(nome), f.Origem, std::to_string(linha), std::to_string(palavra)})
+                     << '\n';
                 return false;
             }
             linhas.push_back(static_cast<std::uint16_t>(botoes.size() + static_cast<std::size_t>(c - comandos.begin())));
@@ -417,8 +431,8 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
 }
 
 std::string TextoDaAjuda() {
-    std::string ajuda = Ajuda;
-    ajuda.replace(ajuda.find("%TOCAR%"), 7, AjudaTocar);
+    std::string ajuda(Traduzir(Ajuda));
+    ajuda.replace(ajuda.find("%TOCAR%"), 7, Traduzir(AjudaTocar));
     ajuda.replace(ajuda.find("%ANALISAR%"), 10, AjudaAnalisar);
     ajuda.replace(ajuda.find("%TECLAS%"), 8, ListaDeTeclas());
     return ajuda;
@@ -428,7 +442,7 @@ int Executar(const std::vector<std::string>& argumentos, std::istream& entrada, 
              std::ostream& erro, bool terminal) {
     TArgumentosCli lidos;
     if (const auto problema = LerArgumentos(argumentos, lidos)) {
-        erro << "quiral-cli: " << *problema << "\nUse 'quiral-cli --help' para ver as opções.\n";
+        erro << "quiral-cli: " << *problema << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
         return 2;
     }
     if (lidos.Acao) {
@@ -453,14 +467,42 @@ int Executar(const std::vector<std::string>& argumentos, std::istream& entrada, 
     }
 }
 
+// The language of one run, for its texts only: the calling program's
+// language comes back when the run ends.
+class TIdiomaDaExecucao {
+public:
+    explicit TIdiomaDaExecucao(const std::vector<std::string>& argumentos) : Anterior(IdiomaAtual()) {
+        // Read before the other options, whose messages are in it; the
+        // parser checks the option itself like any other.
+        for (std::size_t i = 0; i < argumentos.size() && argumentos[i] != "--"; ++i) {
+            const std::string& a = argumentos[i];
+            const std::string codigo = a == "--idioma" && i + 1 < argumentos.size() ? argumentos[i + 1]
+                                       : a.starts_with("--idioma=")                 ? a.substr(9)
+                                                                                    : std::string();
+            if (codigo.size() != 2) continue;
+            if (const auto idioma = IdiomaDoCodigo(codigo)) {
+                DefinirIdioma(*idioma);
+                break;
+            }
+        }
+    }
+    ~TIdiomaDaExecucao() { DefinirIdioma(Anterior); }
+    TIdiomaDaExecucao(const TIdiomaDaExecucao&) = delete;
+    TIdiomaDaExecucao& operator=(const TIdiomaDaExecucao&) = delete;
+
+private:
+    TIdioma Anterior;
+};
+
 }  // namespace
 
 int ExecutarCli(const std::vector<std::string>& argumentos, std::istream& entrada, std::ostream& saida,
                 std::ostream& erro, bool terminal) {
+    const TIdiomaDaExecucao idioma(argumentos);
     const int estado = Executar(argumentos, entrada, saida, erro, terminal);
     // A full disk or a closed pipe must not pass for a complete answer.
     if (!saida.flush()) {
-        erro << "quiral-cli: não foi possível escrever na saída padrão; a resposta está incompleta\n";
+        erro << "quiral-cli: " << Traduzir("não foi possível escrever na saída padrão; a resposta está incompleta") << '\n';
         return estado == 0 ? 1 : estado;
     }
     return estado;

@@ -9,6 +9,7 @@
 #include "classes/Json.h"
 #include "classes/Serie.h"
 #include "classes/Texto.h"
+#include "idiomas/Idiomas.h"
 #include "core/Citacao.h"
 
 namespace {
@@ -36,8 +37,8 @@ int ExecutarComandoDeClasse(const TArgumentosCli& argumentos, std::ostream& said
     if (const auto n = argumentos.Valor(TOpcao::Tamanho)) {
         tamanho = LerTamanho(*n);
         if (!tamanho) {
-            erro << "quiral-cli: tamanho inválido: " << CitarValor(*n)
-                 << " (o número de notas vai de 0 a 12)\nUse 'quiral-cli --help' para ver as opções.\n";
+            erro << "quiral-cli: " << Formatar(Traduzir("tamanho inválido: {1} (o número de notas vai de 0 a 12)"), {CitarValor(*n)})
+                 << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
             return 2;
         }
     }
@@ -82,9 +83,14 @@ int ExecutarComandoDeClasse(const TArgumentosCli& argumentos, std::ostream& said
                 saida << CartoesEmJson(cartoes, recuo) << '\n';
                 break;
             }
-            saida << "Catálogo das classes de conjuntos: " << cartoes.size()
-                  << (cartoes.size() == 1 ? " classe" : " classes");
-            if (tamanho) saida << " de " << *tamanho << (*tamanho == 1 ? " nota" : " notas");
+            const std::string quantas = std::to_string(cartoes.size());
+            if (!tamanho)
+                saida << Formatar(Traduzir("Catálogo das classes de conjuntos: {1} classes"), {quantas});
+            else
+                saida << Formatar(cartoes.size() == 1 ? *tamanho == 1 ? Traduzir("Catálogo das classes de conjuntos: {1} classe de {2} nota")
+                                                                      : Traduzir("Catálogo das classes de conjuntos: {1} classe de {2} notas")
+                                                      : Traduzir("Catálogo das classes de conjuntos: {1} classes de {2} notas"),
+                                  {quantas, std::to_string(*tamanho)});
             saida << '\n';
             for (const auto& c : cartoes) {
                 saida << '\n';

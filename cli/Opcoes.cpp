@@ -3,32 +3,34 @@
 #include <algorithm>
 
 #include "core/Citacao.h"
+#include "idiomas/Idiomas.h"
 
 namespace {
 
 using F = TFamilia;
 
 constexpr TDefinicaoOpcao kOpcoes[] = {
-    {TOpcao::Teclas, "-e", "", 1, "o texto das teclas", F::Calculadora, false, std::nullopt, true},
+    {TOpcao::Teclas, "-e", "", 1, Traduzivel("o texto das teclas"), F::Calculadora, false, std::nullopt, true},
     {TOpcao::Estado, "--state", "", 0, "", F::Calculadora},
     {TOpcao::Visor, "--display", "", 0, "", F::Calculadora},
     {TOpcao::ListaTeclas, "--teclas", "", 0, "", F::Geral},
     {TOpcao::Ajuda, "--help", "-h", 0, "", F::Geral},
     {TOpcao::Versao, "--version", "", 0, "", F::Geral},
-    {TOpcao::Tocar, "--tocar", "", 1, "o TEXTO", F::Tocar, true},
-    {TOpcao::Wav, "--wav", "", 1, "o nome do ARQUIVO", F::Tocar, false, TOpcao::Tocar},
-    {TOpcao::Volume, "--volume", "", 1, "o volume", F::Tocar, false, TOpcao::Tocar},
-    {TOpcao::Classe, "--classe", "", 1, "o CONJUNTO", F::Classes, true},
-    {TOpcao::Comparar, "--comparar", "", 2, "os dois CONJUNTOS", F::Classes, true},
+    {TOpcao::Tocar, "--tocar", "", 1, Traduzivel("o TEXTO"), F::Tocar, true},
+    {TOpcao::Wav, "--wav", "", 1, Traduzivel("o nome do ARQUIVO"), F::Tocar, false, TOpcao::Tocar},
+    {TOpcao::Volume, "--volume", "", 1, Traduzivel("o volume"), F::Tocar, false, TOpcao::Tocar},
+    {TOpcao::Classe, "--classe", "", 1, Traduzivel("o CONJUNTO"), F::Classes, true},
+    {TOpcao::Comparar, "--comparar", "", 2, Traduzivel("os dois CONJUNTOS"), F::Classes, true},
     {TOpcao::Catalogo, "--catalogo", "", 0, "", F::Classes, true},
-    {TOpcao::Passos, "--passos", "", 1, "o CONJUNTO", F::Classes, true},
-    {TOpcao::Serie, "--serie", "", 1, "a SERIE", F::Classes, true},
-    {TOpcao::Relacionar, "--relacionar", "", 2, "os dois CONJUNTOS", F::Classes, true},
-    {TOpcao::Tamanho, "--tamanho", "", 1, "o número de notas", F::Classes, false, TOpcao::Catalogo},
+    {TOpcao::Passos, "--passos", "", 1, Traduzivel("o CONJUNTO"), F::Classes, true},
+    {TOpcao::Serie, "--serie", "", 1, Traduzivel("a SERIE"), F::Classes, true},
+    {TOpcao::Relacionar, "--relacionar", "", 2, Traduzivel("os dois CONJUNTOS"), F::Classes, true},
+    {TOpcao::Tamanho, "--tamanho", "", 1, Traduzivel("o número de notas"), F::Classes, false, TOpcao::Catalogo},
     {TOpcao::Json, "--json", "", 0, "", F::Classes, false, std::nullopt, false, F::Partitura},
-    {TOpcao::Analisar, "--analisar", "", 1, "o ARQUIVO", F::Partitura, true},
-    {TOpcao::Por, "--por", "", 1, "a segmentação (acorde, compasso ou janela:N)", F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::Analisar, "--analisar", "", 1, Traduzivel("o ARQUIVO"), F::Partitura, true},
+    {TOpcao::Por, "--por", "", 1, Traduzivel("a segmentação (acorde, compasso ou janela:N)"), F::Partitura, false, TOpcao::Analisar},
     {TOpcao::Csv, "--csv", "", 0, "", F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::Idioma, "--idioma", "", 1, Traduzivel("o idioma (pt, en ou es)"), F::Qualquer},
 };
 
 const TDefinicaoOpcao* ProcurarOpcao(std::string_view a) {
@@ -82,7 +84,7 @@ TFamilia TArgumentosCli::Familia() const {
     // An option of two families (--json) goes with the others.
     const TDada* compartilhada = nullptr;
     for (const auto& d : Dadas) {
-        if (d.Opcao->Familia == TFamilia::Geral) continue;
+        if (d.Opcao->Familia == TFamilia::Geral || d.Opcao->Familia == TFamilia::Qualquer) continue;
         if (!d.Opcao->TambemCom) return d.Opcao->Familia;
         if (compartilhada == nullptr) compartilhada = &d;
     }
@@ -95,7 +97,7 @@ std::string ListarComandos(TFamilia familia) {
         if (o.Comando && o.Familia == familia) nomes.push_back(o.Nome);
     std::string r;
     for (std::size_t i = 0; i < nomes.size(); ++i)
-        r += (i == 0 ? "" : i + 1 == nomes.size() ? " ou " : ", ") + std::string(nomes[i]);
+        r += (i == 0 ? "" : i + 1 == nomes.size() ? std::string(Traduzir(" ou ")) : ", ") + std::string(nomes[i]);
     return r;
 }
 
@@ -119,7 +121,7 @@ std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumen
             dada.ComoEscrita = a;
             for (int k = 0; k < o->Valores; ++k) {
                 if (i + 1 >= argumentos.size() || EOpcao(argumentos[i + 1]))
-                    return "falta " + std::string(o->Valor) + " depois de " + a;
+                    return Formatar(Traduzir("falta {1} depois de {2}"), {Traduzir(o->Valor), a});
                 dada.Valores.push_back(argumentos[++i]);
             }
         } else if (const TDefinicaoOpcao* igual = OpcaoComIgual(a, valor)) {
@@ -131,7 +133,7 @@ std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumen
             dada.ComoEscrita = "-e";
             dada.Valores.push_back(a.substr(2));
         } else {
-            return "opção desconhecida " + CitarValor(a);
+            return Formatar(Traduzir("opção desconhecida {1}"), {CitarValor(a)});
         }
         const TDefinicaoOpcao& o = *dada.Opcao;
         if (o.Familia == TFamilia::Geral) {
@@ -140,34 +142,40 @@ std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumen
         }
         if (!o.Repetivel)
             if (const auto* antes = lidos.Procurar(o.Id))
-                return "a opção " + Nome(*antes) + " foi dada duas vezes; cada opção vale uma vez (só -e pode repetir-se)";
+                return Formatar(Traduzir("a opção {1} foi dada duas vezes; cada opção vale uma vez (só -e pode repetir-se)"),
+                                {Nome(*antes)});
         lidos.Dadas.push_back(std::move(dada));
     }
 
     // Options of two families, then two commands: the message names both as written.
     const TArgumentosCli::TDada* primeira = nullptr;
     for (const auto& d : lidos.Dadas) {
+        if (d.Opcao->Familia == TFamilia::Qualquer) continue;
         if (primeira == nullptr) primeira = &d;
         if (d.Opcao->Familia != primeira->Opcao->Familia && !DaFamilia(*d.Opcao, primeira->Opcao->Familia) &&
             !DaFamilia(*primeira->Opcao, d.Opcao->Familia))
-            return Nome(d) + " não se combina com " + Nome(*primeira);
+            return Formatar(Traduzir("{1} não se combina com {2}"), {Nome(d), Nome(*primeira)});
     }
     if (!lidos.Arquivos.empty() && lidos.Familia() != TFamilia::Calculadora)
-        return "o ARQUIVO " + CitarValor(lidos.Arquivos.front()) + " não se combina com " + Nome(*primeira) +
-               " (um ARQUIVO só traz teclas)";
+        return Formatar(Traduzir("o ARQUIVO {1} não se combina com {2} (um ARQUIVO só traz teclas)"),
+                        {CitarValor(lidos.Arquivos.front()), Nome(*primeira)});
     for (const auto& d : lidos.Dadas) {
         if (!d.Opcao->Comando) continue;
-        if (lidos.Comando != nullptr) return Nome(d) + " não pode ser usado junto com " + Nome(*lidos.Comando);
+        if (lidos.Comando != nullptr)
+            return Formatar(Traduzir("{1} não pode ser usado junto com {2}"), {Nome(d), Nome(*lidos.Comando)});
         lidos.Comando = &d;
     }
     for (const auto& d : lidos.Dadas) {
         const TDefinicaoOpcao& o = *d.Opcao;
-        if (o.Comando || o.Familia == TFamilia::Calculadora) continue;
+        if (o.Comando || o.Familia == TFamilia::Calculadora || o.Familia == TFamilia::Qualquer) continue;
         if (o.Exige && (lidos.Comando == nullptr || lidos.Comando->Opcao->Id != *o.Exige))
-            return std::string(o.Nome) + " só se usa com " + std::string(DefinicaoDe(*o.Exige).Nome);
-        if (lidos.Comando == nullptr) return std::string(o.Nome) + " só se usa com " + ListarComandos(o.Familia);
+            return Formatar(Traduzir("{1} só se usa com {2}"), {o.Nome, DefinicaoDe(*o.Exige).Nome});
+        if (lidos.Comando == nullptr) return Formatar(Traduzir("{1} só se usa com {2}"), {o.Nome, ListarComandos(o.Familia)});
     }
-    if (lidos.Tem(TOpcao::Estado) && lidos.Tem(TOpcao::Visor)) return "--state e --display não podem ser usados juntos";
-    if (lidos.Arquivos.size() > 1) return "só pode ser dado um ARQUIVO";
+    if (lidos.Tem(TOpcao::Estado) && lidos.Tem(TOpcao::Visor))
+        return std::string(Traduzir("--state e --display não podem ser usados juntos"));
+    if (lidos.Arquivos.size() > 1) return std::string(Traduzir("só pode ser dado um ARQUIVO"));
+    if (const auto idioma = lidos.Valor(TOpcao::Idioma); idioma && (idioma->size() != 2 || !IdiomaDoCodigo(*idioma)))
+        return Formatar(Traduzir("--idioma pede pt, en ou es, não {1}"), {CitarValor(*idioma)});
     return std::nullopt;
 }

@@ -31,19 +31,21 @@ enum class TOpcao {
     Analisar,    // --analisar ARQUIVO
     Por,         // --por SEGMENTACAO
     Csv,         // --csv
+    Idioma,      // --idioma pt|en|es
 };
 
 // What a run does.  Options of two families never go together: each family
 // is its own program.  Geral options (help, version, key list) answer at
 // once, wherever they stand.
-enum class TFamilia { Geral, Calculadora, Tocar, Classes, Partitura };
+// Qualquer options (the language) go with every family.
+enum class TFamilia { Geral, Calculadora, Tocar, Classes, Partitura, Qualquer };
 
 struct TDefinicaoOpcao {
     TOpcao Id;
     std::string_view Nome;      // "--wav"
     std::string_view Curto;     // "-h", or ""
     int Valores;                // how many arguments follow it (0, 1 or 2)
-    std::string_view Valor;     // what they are, for "falta ... depois de --wav"
+    std::string_view Valor;     // what they are, for "falta ... depois de --wav" (in Portuguese: shown through Traduzir)
     TFamilia Familia;
     // A command says what the run does (--tocar, --classe ...); a run has at
     // most one.  The other options of a family other than Calculadora only

@@ -5,21 +5,22 @@
 #include <thread>
 
 #include "core/Citacao.h"
+#include "idiomas/Idiomas.h"
 #include "som/Melodia.h"
 #include "som/Sintetizador.h"
 
-const char* const AjudaTocar =
+const std::string_view AjudaTocar = Traduzivel(
     "  --tocar TEXTO  toca as notas do texto, números inteiros de -60 a 48 (0 é o\n"
     "               dó central; até 120 notas, uma a cada 500 ms), no\n"
     "               sintetizador interno\n"
     "  --wav ARQUIVO  com --tocar, grava o som num arquivo WAV (16 bits, estéreo,\n"
     "               44,1 kHz) em vez de tocá-lo; não precisa de placa de som\n"
-    "  --volume N   com --tocar, a intensidade das notas, de 0 a 127 (padrão 64)\n";
+    "  --volume N   com --tocar, a intensidade das notas, de 0 a 127 (padrão 64)\n");
 
 namespace {
 
 int UsoErrado(std::ostream& erro, const std::string& mensagem) {
-    erro << "quiral-cli: " << mensagem << "\nUse 'quiral-cli --help' para ver as opções.\n";
+    erro << "quiral-cli: " << mensagem << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
     return 2;
 }
 
@@ -30,17 +31,17 @@ void Esperar(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)
 int ExecutarTocar(const TArgumentosCli& argumentos, std::ostream& erro) {
     const std::string texto = argumentos.Valor(TOpcao::Tocar).value_or("");
     const std::optional<std::string> wav = argumentos.Valor(TOpcao::Wav);
-    if (wav && wav->empty()) return UsoErrado(erro, "falta o nome do arquivo depois de --wav");
+    if (wav && wav->empty()) return UsoErrado(erro, std::string(Traduzir("falta o nome do arquivo depois de --wav")));
     int volume = VolumePadrao;
     if (const auto v = argumentos.Valor(TOpcao::Volume)) {
         if (v->empty() || v->size() > 3 || v->find_first_not_of("0123456789") != std::string::npos || std::stoi(*v) > 127)
-            return UsoErrado(erro, "o volume " + CitarValor(*v) + " não é um número inteiro de 0 a 127");
+            return UsoErrado(erro, Formatar(Traduzir("o volume {1} não é um número inteiro de 0 a 127"), {CitarValor(*v)}));
         volume = std::stoi(*v);
     }
 
     const TMelodia m = LerTextoParaTocar(texto);
-    if (!m.Erro.empty()) return UsoErrado(erro, "no texto de --tocar, " + m.Erro);
-    if (m.Notas.empty()) return UsoErrado(erro, "o texto de --tocar, " + CitarValor(texto) + ", não tem notas");
+    if (!m.Erro.empty()) return UsoErrado(erro, Formatar(Traduzir("no texto de --tocar, {1}"), {m.Erro}));
+    if (m.Notas.empty()) return UsoErrado(erro, Formatar(Traduzir("o texto de --tocar, {1}, não tem notas"), {CitarValor(texto)}));
 
     try {
         if (wav) {
@@ -53,7 +54,7 @@ int ExecutarTocar(const TArgumentosCli& argumentos, std::ostream& erro) {
         Esperar(1500);  // the release, before the device is closed
         return 0;
     } catch (const TErroSom& e) {
-        erro << "quiral-cli: " << e.what() << (wav ? "" : "; use --wav ARQUIVO para gravar o som num arquivo") << '\n';
+        erro << "quiral-cli: " << e.what() << (wav ? "" : Traduzir("; use --wav ARQUIVO para gravar o som num arquivo")) << '\n';
         return 1;
     }
 }

@@ -2,6 +2,7 @@
 // quiral-cli --tocar: sounds a text through the built-in synthesizer, or
 // renders it into a WAV file.
 #include <iosfwd>
+#include <string_view>
 
 #include "cli/Opcoes.h"
 
@@ -11,4 +12,4 @@
 int ExecutarTocar(const TArgumentosCli& argumentos, std::ostream& erro);
 
 // The help lines of these options.
-extern const char* const AjudaTocar;
+extern const std::string_view AjudaTocar;

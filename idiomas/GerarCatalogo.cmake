@@ -4,16 +4,40 @@
 # writes the compiled catalogues into one C++ file.
 #
 # In: XGETTEXT MSGFMT MSGCMP  FONTES (a file listing the sources)  PO (the
-# folder of the .po files)  IDIOMAS (en;es)  SAIDA (the C++ file)  POT.
+# folder of the .po files)  IDIOMAS (en;es)  SAIDA (the C++ file)  POT, and
+# PAGINAS (HTML files whose data-traduzir texts are translated too).
 foreach(v XGETTEXT MSGFMT MSGCMP FONTES PO IDIOMAS SAIDA POT)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "GerarCatalogo.cmake: ${v} not given")
   endif()
 endforeach()
 
+# The web page's own texts, written in Portuguese in its HTML and marked
+# data-traduzir, join the C++ sources as marked texts.
+set(lista_de_fontes ${FONTES})
+if(DEFINED PAGINAS)
+  set(textos "// Generated from the web page's data-traduzir texts.\n")
+  foreach(pagina IN LISTS PAGINAS)
+    file(READ ${pagina} html)
+    string(REGEX MATCHALL "data-traduzir[^>]*>[^<]+<" marcados "${html}")
+    foreach(m IN LISTS marcados)
+      string(REGEX REPLACE "^data-traduzir[^>]*>([^<]+)<$" "\\1" texto "${m}")
+      string(STRIP "${texto}" texto)
+      string(REPLACE "\\" "\\\\" texto "${texto}")
+      string(REPLACE "\"" "\\\"" texto "${texto}")
+      string(APPEND textos "Traduzivel(\"${texto}\");\n")
+    endforeach()
+  endforeach()
+  get_filename_component(pasta_pot ${POT} DIRECTORY)
+  file(WRITE ${pasta_pot}/TextosDaPagina.cpp "${textos}")
+  file(READ ${FONTES} conteudo)
+  file(WRITE ${pasta_pot}/fontes_e_paginas.txt "${conteudo}${pasta_pot}/TextosDaPagina.cpp\n")
+  set(lista_de_fontes ${pasta_pot}/fontes_e_paginas.txt)
+endif()
+
 execute_process(
   COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ -k --keyword=Traduzir:1 --keyword=Traduzivel:1
-          --no-location --sort-output --package-name=Quiral -o ${POT} -f ${FONTES}
+          --no-location --sort-output --package-name=Quiral -o ${POT} -f ${lista_de_fontes}
   RESULT_VARIABLE r ERROR_VARIABLE e)
 if(NOT r EQUAL 0)
   message(FATAL_ERROR "xgettext failed: ${e}")

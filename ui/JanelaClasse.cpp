@@ -22,6 +22,7 @@
 #include "ui/Icones.h"
 #include "ui/Mostrador.h"
 #include "ui/TabelaCatalogo.h"
+#include "classes/Texto.h"
 #include "ui/TeclaPiano.h"
 
 // The six DFT magnitudes of X as bars, each scaled to the largest a set of
@@ -79,59 +80,11 @@ private:
 
 namespace {
 
-QString Numero(double v, int casas) { return QString::number(v, 'f', casas); }
-QString Numero(const std::optional<double>& v, int casas) { return v ? Numero(*v, casas) : QStringLiteral("—"); }
-QString SimNao(bool v) { return v ? QStringLiteral("sim") : QStringLiteral("não"); }
+// The rows of the card and of the comparison, from the engine's one model:
+// "txt_" or "cmp_" and the field's key name the value's label.
+std::string NomeDoCampo(const char* prefixo, const std::string& chave) { return prefixo + chave; }
 
-QString Inclusao(const std::optional<std::string>& v) {
-    if (!v) return QStringLiteral("nenhuma");
-    if (*v == "x_em_y") return QStringLiteral("X está em Y");
-    if (*v == "y_em_x") return QStringLiteral("Y está em X");
-    if (*v == "iguais") return QStringLiteral("iguais");
-    return QString::fromStdString(*v);
-}
-
-// The card's fields: object name, label, what it means.
-struct TCampo {
-    const char* Nome;
-    const char* Rotulo;
-    const char* Dica;
-};
-
-const TCampo CamposDoCartao[] = {
-    {"txt_Nome", "Classe", "nome da classe; A ou B diz qual das duas formas inversas X é (nada quando X é simétrico por inversão)"},
-    {"txt_Notas", "Notas", "as classes de alturas de X, sem repetições, em ordem"},
-    {"txt_FormaNormal", "Forma normal (Quiral)", "a forma normal como o botão FN a dá"},
-    {"txt_FormaPrima", "Forma prima (Quiral)", "a forma prima como o botão FP a dá: a regra do próprio programa"},
-    {"txt_FormaForte", "Forma prima (Forte)", "forma prima pela regra de Forte: menor extensão, depois os intervalos mais compactos a partir da primeira nota"},
-    {"txt_FormaRahn", "Forma prima (Rahn)", "forma prima pela regra de Rahn: menor extensão, depois os intervalos mais compactos a partir da última nota"},
-    {"txt_Vetor", "Vetor intervalar", "quantos intervalos de cada classe, de 1 a 6, há entre as notas de X"},
-    {"txt_ParceiroZ", "Parceiro Z", "a outra classe do mesmo tamanho com o mesmo vetor intervalar"},
-    {"txt_Complemento", "Complemento", "a classe das notas que não estão em X"},
-    {"txt_Membros", "Membros da classe", "quantos conjuntos diferentes a classe tem sob transposição e inversão"},
-    {"txt_Simetria", "Simetria", "quantas transposições Tn e quantas inversões TnI levam X nele mesmo"},
-    {"txt_Invariancia", "Vetor de invariância", "Tn, TnI, TnM, TnMI que levam X nele mesmo, depois os mesmos quatro que o levam ao complemento (Morris)"},
-    {"txt_Dft", "DFT (|f1| a |f6|)", "as magnitudes da transformada de Fourier discreta de X: quanto X se parece com o total cromático dividido em k partes iguais"},
-    {"txt_NomesComuns", "Nomes comuns", "como a classe é chamada na teoria e na prática"},
-};
-
-const TCampo CamposDaComparacao[] = {
-    {"cmp_Sim", "sim (Morris)", "a soma das diferenças, entrada por entrada, entre os vetores intervalares de X e Y; 0 = mesmos vetores"},
-    {"cmp_Asim", "asim (Morris)", "sim dividido pelo número de intervalos dos dois conjuntos; de 0 (iguais) a 1 (nada em comum)"},
-    {"cmp_Icvsim", "icvsim (Isaacson)", "o desvio padrão das diferenças entre os vetores intervalares; 0 = vetores iguais a menos de uma constante"},
-    {"cmp_Angulo", "ângulo (Scott e Isaacson)", "o ângulo, em graus, entre os vetores intervalares; 0° = mesmas proporções de intervalos"},
-    {"cmp_Rel", "rel (Lewin)", "semelhança pelo conteúdo de subconjuntos de 2 ou mais notas, classe por classe; 1 = mesmo conteúdo"},
-    {"cmp_Atmemb", "atmemb (Rahn)", "a parte dos subconjuntos de 2 ou mais notas de X e de Y cujas classes estão nos dois"},
-    {"cmp_RelacaoZ", "Relação Z", "classes diferentes, do mesmo tamanho e com o mesmo vetor intervalar"},
-    {"cmp_R", "R (Forte)", "mesmo tamanho: R0 nenhuma entrada dos vetores igual; R1 quatro iguais e as outras duas trocadas; R2 quatro iguais e as outras duas não"},
-    {"cmp_Rp", "Rp (Forte)", "mesmo tamanho n, e alguma classe de n − 1 notas está contida nos dois"},
-    {"cmp_K", "K (Forte)", "tamanhos diferentes: X contém ou está contido em Y ou no complemento de Y, a menos de Tn e TnI"},
-    {"cmp_Kh", "Kh (Forte)", "K vale tanto para Y quanto para o complemento de Y"},
-    {"cmp_Complementares", "Complementares", "a classe de Y é a classe complementar da de X"},
-    {"cmp_InclusaoLiteral", "Inclusão literal", "um conjunto está contido no outro, nota por nota"},
-    {"cmp_InclusaoAbstrata", "Inclusão abstrata", "alguma transposição ou inversão do menor está contida no outro"},
-    {"cmp_Operacoes", "Operações de X em Y", "as operações Tn, TnI (x → n − x), TnM (x → 5x + n) e TnMI (x → 7x + n) que levam X exatamente a Y; quando X e Y são séries, também qual forma de X é Y"},
-};
+QString Texto(const std::string& t) { return QString::fromStdString(t); }
 
 QString NomeComTipo(TMascara m) {
     const TClasse& c = ClasseDe(m);
@@ -182,11 +135,11 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     fc->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     // Narrow columns put the value under its name rather than squeeze it away.
     fc->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    for (const TCampo& c : CamposDoCartao) {
-        NovoCampo(fc, c.Nome, QString::fromUtf8(c.Rotulo), QString::fromUtf8(c.Dica));
-        if (std::string_view(c.Nome) == "txt_Dft") {
+    for (const TCampo& c : CamposDoCartao(MontarCartao(0))) {
+        NovoCampo(fc, NomeDoCampo("txt_", c.Chave).c_str(), Texto(c.Rotulo), Texto(c.Dica));
+        if (c.Chave == "dft") {
             Dft = new TBarrasDft(gb_Cartao);
-            Dft->setToolTip(QString::fromUtf8(c.Dica));
+            Dft->setToolTip(Texto(c.Dica));
             fc->addRow(QString(), Dft);
         }
     }
@@ -197,7 +150,8 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     auto* fm = new QFormLayout(gb_Comparacao);
     fm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     fm->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    for (const TCampo& c : CamposDaComparacao) NovoCampo(fm, c.Nome, QString::fromUtf8(c.Rotulo), QString::fromUtf8(c.Dica));
+    for (const TCampo& c : CamposDaComparacao(CompararConjuntos(0, 0)))
+        NovoCampo(fm, NomeDoCampo("cmp_", c.Chave).c_str(), Texto(c.Rotulo), Texto(c.Dica));
 
     auto rolavel = [](QWidget* dentro) {
         auto* s = new QScrollArea;
@@ -295,6 +249,7 @@ QLabel* TJanelaClasse::NovoCampo(QFormLayout* leiaute, const char* nome, const Q
     campo->setAccessibleName(rotulo);
     campo->setMinimumWidth(110);  // "transposicional" whole
     auto* r = new QLabel(rotulo + QLatin1Char(':'));
+    r->setObjectName(QLatin1String("rotulo_") + QString::fromLatin1(nome));
     r->setToolTip(dica);
     r->setBuddy(campo);
     leiaute->addRow(r, campo);
@@ -355,71 +310,49 @@ void TJanelaClasse::Redesenhar() {
     bt_Copiar->setEnabled(X.has_value());
 }
 
+void TJanelaClasse::MostrarCampos(const char* prefixo, const std::vector<TCampo>& campos, bool comValores) {
+    for (const TCampo& c : campos) {
+        const std::string nome = NomeDoCampo(prefixo, c.Chave);
+        QLabel* campo = CampoChamado(nome.c_str());
+        if (!campo) continue;
+        // Labels and hints too: they follow the language of the texts.
+        campo->setProperty("rotulo", Texto(c.Rotulo));
+        campo->setToolTip(Texto(c.Dica));
+        DefinirCampo(nome.c_str(), comValores ? Texto(c.Valor) : QString());
+        if (auto* r = findChild<QLabel*>(QLatin1String("rotulo_") + QString::fromStdString(nome))) {
+            r->setText(Texto(c.Rotulo) + QLatin1Char(':'));
+            r->setToolTip(Texto(c.Dica));
+        }
+    }
+}
+
 void TJanelaClasse::PreencherCartao() {
     if (!X) {
-        for (const TCampo& c : CamposDoCartao) DefinirCampo(c.Nome, QString());
+        MostrarCampos("txt_", CamposDoCartao(MontarCartao(0)), false);
         Dft->Definir({}, 0);
         gb_Cartao->setTitle(QStringLiteral("Cartão de X"));
         return;
     }
     const TCartaoDeClasse c = MontarCartao(*X);
-    const QString nome = QString::fromStdString(c.Nome + c.Tipo);
-    gb_Cartao->setTitle(QStringLiteral("Cartão de X: %1").arg(nome));
-    DefinirCampo("txt_Nome", nome);
-    DefinirCampo("txt_Notas", TextoDasNotas(c.Notas));
-    DefinirCampo("txt_FormaNormal", TextoDasNotas(c.FormaNormal));
-    DefinirCampo("txt_FormaPrima", TextoDasNotas(c.FormaPrima));
-    DefinirCampo("txt_FormaForte", TextoDasNotas(c.FormaPrimaForte));
-    DefinirCampo("txt_FormaRahn", TextoDasNotas(c.FormaPrimaRahn));
-    DefinirCampo("txt_Vetor", TextoDoVetor(c.VetorIntervalar));
-    DefinirCampo("txt_ParceiroZ", c.ParceiroZ ? QString::fromStdString(*c.ParceiroZ) : QStringLiteral("nenhum"));
-    DefinirCampo("txt_Complemento", QString::fromStdString(c.Complemento));
-    DefinirCampo("txt_Membros", QString::number(c.Membros));
-    DefinirCampo("txt_Simetria", QStringLiteral("transposicional %1, inversional %2").arg(c.Simetria.Transposicional).arg(c.Simetria.Inversional));
-    DefinirCampo("txt_Invariancia", TextoDasNotas({c.VetorDeInvariancia.begin(), c.VetorDeInvariancia.end()}));
-    QStringList dft;
-    for (double v : c.Dft) dft << Numero(v, 3);
-    DefinirCampo("txt_Dft", dft.join(QLatin1Char(' ')));
+    gb_Cartao->setTitle(QStringLiteral("Cartão de X: %1").arg(Texto(c.Nome + c.Tipo)));
+    MostrarCampos("txt_", CamposDoCartao(c), true);
     Dft->Definir(c.Dft, static_cast<int>(c.Notas.size()));
-    QStringList comuns;
-    for (const std::string& n : c.NomesComuns) comuns << QString::fromStdString(n);
-    DefinirCampo("txt_NomesComuns", comuns.isEmpty() ? QStringLiteral("—") : comuns.join(QStringLiteral("; ")));
 }
 
 void TJanelaClasse::PreencherComparacao() {
     const bool ha = X && Y;
     pnComparacao->setVisible(ha);
     if (!ha) return;
-    const TComparacao c = CompararConjuntos(*X, *Y);
-    gb_Comparacao->setTitle(QStringLiteral("Comparação de X (%1) e Y (%2)").arg(QString::fromStdString(c.X), QString::fromStdString(c.Y)));
-    const QString so = QStringLiteral("não se aplica");
-    DefinirCampo("cmp_Sim", QString::number(c.Sim));
-    DefinirCampo("cmp_Asim", Numero(c.Asim, 3));
-    DefinirCampo("cmp_Icvsim", Numero(c.Icvsim, 3));
-    DefinirCampo("cmp_Angulo", c.Angulo ? Numero(*c.Angulo, 2) + QStringLiteral("°") : QStringLiteral("—"));
-    DefinirCampo("cmp_Rel", Numero(c.Rel, 3));
-    DefinirCampo("cmp_Atmemb", Numero(c.Atmemb, 3));
-    DefinirCampo("cmp_RelacaoZ", SimNao(c.RelacaoZ));
-    DefinirCampo("cmp_R", c.R ? QString::fromStdString(*c.R)
-                         : c.ConjuntoX && Cardinalidade(c.ConjuntoX) == Cardinalidade(c.ConjuntoY) ? QStringLiteral("nenhuma")
-                                                                                                : QStringLiteral("não se aplica"));
-    DefinirCampo("cmp_Rp", SimNao(c.Rp));
-    DefinirCampo("cmp_K", c.K ? SimNao(*c.K) : so);
-    DefinirCampo("cmp_Kh", c.Kh ? SimNao(*c.Kh) : so);
-    DefinirCampo("cmp_Complementares", SimNao(c.Complementares));
-    DefinirCampo("cmp_InclusaoLiteral", Inclusao(c.InclusaoLiteral));
-    DefinirCampo("cmp_InclusaoAbstrata", Inclusao(c.InclusaoAbstrata));
+    TComparacao c = CompararConjuntos(*X, *Y);
+    // The operations relate X and Y as they were entered, in their order.
     TLeituraDeConjunto x, y;
     x.Conjunto = *X;
     x.NotasDadas = DadasX;
     y.Conjunto = *Y;
     y.NotasDadas = DadasY;
-    const TRelacao r = RelacionarConjuntos(x, y);
-    QStringList operacoes;
-    for (const std::string& o : r.Operacoes) operacoes << QString::fromStdString(o);
-    QString relacao = operacoes.isEmpty() ? QStringLiteral("nenhuma") : operacoes.join(QStringLiteral(", "));
-    if (r.Forma) relacao += QStringLiteral("; Y é a forma %1 da série X").arg(QString::fromStdString(*r.Forma));
-    DefinirCampo("cmp_Operacoes", relacao);
+    c.Relacao = RelacionarConjuntos(x, y);
+    gb_Comparacao->setTitle(QStringLiteral("Comparação de X (%1) e Y (%2)").arg(Texto(c.X), Texto(c.Y)));
+    MostrarCampos("cmp_", CamposDaComparacao(c), true);
 }
 
 void TJanelaClasse::AtualizarLegenda() {
@@ -442,7 +375,9 @@ void TJanelaClasse::AtualizarLegenda() {
 }
 
 QString TJanelaClasse::TextoDoCartaoAtual() const {
-    QStringList linhas;
-    for (const TCampo& c : CamposDoCartao) linhas << QString::fromUtf8(c.Rotulo) + QStringLiteral(": ") + Campo(c.Nome);
-    return linhas.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    // The same text as the terminal's card: one model, one wording.
+    if (!X) return QString();
+    QString texto;
+    for (const std::string& l : TextoDoCartao(MontarCartao(*X))) texto += Texto(l) + QLatin1Char('\n');
+    return texto;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "classes/Classes.h"
+#include "classes/Texto.h"
 #include "classes/ConjuntosDoVisor.h"  // LerConjuntoDoVisor, LerResultadoDoVisor
 
 class QFormLayout;
@@ -77,6 +78,8 @@ private:
     QLabel* CampoChamado(const char* nome) const;
     void DefinirCampo(const char* nome, const QString& texto);
     void Redesenhar();
+    // The values (or none), labels and hints of one column's rows from the model.
+    void MostrarCampos(const char* prefixo, const std::vector<TCampo>& campos, bool comValores);
     void PreencherCartao();
     void PreencherComparacao();
     void AtualizarLegenda();

@@ -16,6 +16,7 @@
 #include "classes/Texto.h"
 #include "gerado/Versao.h"
 #include "som/Melodia.h"
+#include "idiomas/Idiomas.h"
 #include "web/Sessao.h"
 
 using emscripten::val;
@@ -53,7 +54,7 @@ val TabelaDeTeclasJs() {
         t.set("seguimento", std::string(NomeDoSeguimento(d.Seguimento)));
         t.set("controle", std::string(d.Controle));
         t.set("rotulo", std::string(d.Rotulo));
-        t.set("dica", std::string(d.Dica));
+        t.set("dica", std::string(Traduzir(d.Dica)));
         r.call<void>("push", t);
     }
     return r;
@@ -76,12 +77,15 @@ val ConjuntosDe(const TSessao& s) {
     return r;
 }
 
+// Each field with its key and its hint, as the window shows them.
 val CamposJs(const std::vector<TCampo>& campos) {
     val r = val::array();
     for (const TCampo& c : campos) {
         val campo = val::object();
+        campo.set("chave", c.Chave);
         campo.set("rotulo", c.Rotulo);
         campo.set("valor", c.Valor);
+        campo.set("dica", c.Dica);
         r.call<void>("push", campo);
     }
     return r;
@@ -263,6 +267,41 @@ std::string LicencaJs() { return QuiralLicenca; }
 std::string TextoParaArquivoJs(const std::string& texto) { return TextoParaArquivo(texto); }
 std::string NomeComExtensaoJs(const std::string& nome) { return NomeComExtensao(nome); }
 
+// The languages, each by its code and its own name (as a selector lists
+// them whatever language the page is in).
+val IdiomasJs() {
+    val r = val::array();
+    for (const TIdioma i : kIdiomas) {
+        val v = val::object();
+        v.set("codigo", std::string(CodigoDoIdioma(i)));
+        v.set("nome", std::string(i == TIdioma::Ingles ? "English" : i == TIdioma::Espanhol ? "Español" : "Português"));
+        r.call<void>("push", v);
+    }
+    return r;
+}
+
+// The first of the browser's languages ("es-AR,en") that the program
+// speaks; Portuguese when none.
+std::string IdiomaPreferido(const std::string& lista) {
+    std::string_view resto = lista;
+    while (!resto.empty()) {
+        const std::size_t fim = resto.find(',');
+        if (const auto i = IdiomaDoCodigo(resto.substr(0, fim))) return std::string(CodigoDoIdioma(*i));
+        resto = fim == std::string_view::npos ? std::string_view() : resto.substr(fim + 1);
+    }
+    return "pt";
+}
+
+bool DefinirIdiomaJs(const std::string& codigo) {
+    const auto i = IdiomaDoCodigo(codigo);
+    if (i) DefinirIdioma(*i);
+    return i.has_value();
+}
+
+// The page's own texts, written in Portuguese in index.html, from the same
+// catalogue as everything else.
+std::string TraduzirJs(const std::string& texto) { return std::string(Traduzir(texto)); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quiral) {
@@ -287,6 +326,10 @@ EMSCRIPTEN_BINDINGS(quiral) {
         .function("escreverPassos", &TSessao::EscreverPassos)
         .function("retrato", &TSessao::Retrato);
     emscripten::function("tabelaDeTeclas", &TabelaDeTeclasJs);
+    emscripten::function("idiomas", &IdiomasJs);
+    emscripten::function("idiomaPreferido", &IdiomaPreferido);
+    emscripten::function("definirIdioma", &DefinirIdiomaJs);
+    emscripten::function("traduzir", &TraduzirJs);
     emscripten::function("versao", &VersaoJs);
     emscripten::function("licenca", &LicencaJs);
     emscripten::function("cartaoDe", &CartaoDe);

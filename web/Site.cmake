@@ -41,6 +41,7 @@ set(arquivos_do_site
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/quiral.css
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/quiral.webmanifest
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/serie.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/pagina/idioma.js
   ${PROJECT_SOURCE_DIR}/app/quiral.svg)
 # The help is the desktop's, with the parts that differ on the page.
 set(ajuda ${QUIRAL_SITE_DIR}/ajuda.html)
@@ -64,7 +65,7 @@ endforeach()
 
 # What the service worker caches: what the page needs to work (the large
 # icons only serve an installation, which fetches them itself).
-set(nomes_em_cache index.html quiral.css quiral.webmanifest quiral.svg quiral.js serie.js quiral.wasm ajuda.html)
+set(nomes_em_cache index.html quiral.css quiral.webmanifest quiral.svg quiral.js serie.js idioma.js quiral.wasm ajuda.html)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRAL_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${arquivos_do_site} ${QUIRAL_SITE_DIR}

@@ -13,6 +13,7 @@
 #include "core/ColecaoNotas.h"
 #include "classes/Classes.h"
 #include "classes/Json.h"
+#include "classes/Texto.h"
 #include "operations/Operacoes.h"
 
 namespace {
@@ -628,6 +629,60 @@ TEST(Json, TheCatalogueReadsBackByName) {
 }
 
 }  // namespace
+
+// --------------------------------------------------------------------------
+// One card model
+
+// Every front end renders the same fields; JSON writes the same facts under
+// the fields' own keys.  A fact added to one and not the other fails here.
+TEST(ModeloDoCartao, CamposEJsonTemAsMesmasChaves) {
+    auto chaves = [](const std::vector<TCampo>& campos) {
+        std::set<std::string> c;
+        for (const TCampo& f : campos) {
+            EXPECT_FALSE(f.Rotulo.empty()) << f.Chave;
+            EXPECT_FALSE(f.Dica.empty()) << f.Chave;
+            c.insert(f.Chave.substr(0, f.Chave.find('.')));  // "relacao.forma": a key inside "relacao"
+        }
+        return c;
+    };
+    auto chavesJson = [](const std::string& texto) {
+        std::set<std::string> c;
+        const auto j = nlohmann::json::parse(texto);
+        for (const auto& [k, v] : j.items()) c.insert(k);
+        return c;
+    };
+    for (const TMascara m : {TMascara(0), TMascara(0x91), kMascaraCheia, Conjunto("0 1 4 6")}) {
+        const TCartaoDeClasse c = MontarCartao(m);
+        EXPECT_EQ(chaves(CamposDoCartao(c)), chavesJson(CartaoEmJson(c))) << m;
+        const TComparacao x = CompararConjuntos(Conjunto("0 4 7"), m);
+        EXPECT_EQ(chaves(CamposDaComparacao(x)), chavesJson(ComparacaoEmJson(x))) << m;
+    }
+}
+
+// One notation per fact: vectors with blanks (12-1 is "12 12 12 12 12 6", not
+// a digit per count), absent values in words.
+TEST(ModeloDoCartao, UmaGrafiaPorFato) {
+    auto valor = [](const std::vector<TCampo>& campos, const std::string& chave) {
+        for (const TCampo& f : campos)
+            if (f.Chave == chave) return f.Valor;
+        return std::string("(sem campo)");
+    };
+    const auto total = CamposDoCartao(MontarCartao(kMascaraCheia));
+    EXPECT_EQ(valor(total, "vetor_intervalar"), "12 12 12 12 12 6");
+    EXPECT_EQ(valor(total, "vetor_de_invariancia"), "12 12 12 12 0 0 0 0");
+    const auto triade = CamposDoCartao(MontarCartao(Conjunto("0 4 7")));
+    EXPECT_EQ(valor(triade, "vetor_intervalar"), "0 0 1 1 1 0");
+    EXPECT_EQ(valor(triade, "parceiro_z"), "nenhum");
+    EXPECT_EQ(valor(CamposDoCartao(MontarCartao(Conjunto("0 1 2"))), "nomes_comuns"), "nenhum");
+    const auto diferentes = CamposDaComparacao(CompararConjuntos(Conjunto("0 4 7"), Conjunto("0 1 2 3")));
+    EXPECT_EQ(valor(diferentes, "r"), "não se aplica (tamanhos diferentes)");
+    EXPECT_EQ(valor(diferentes, "k"), "sim");
+    const auto iguais = CamposDaComparacao(CompararConjuntos(Conjunto("0 4 7"), Conjunto("1 5 8")));
+    EXPECT_EQ(valor(iguais, "r"), "nenhuma");
+    EXPECT_EQ(valor(iguais, "k"), "não se aplica (mesmo tamanho)");
+    EXPECT_EQ(valor(iguais, "inclusao_abstrata"), "X e Y são da mesma classe");
+    EXPECT_EQ(valor(CamposDaComparacao(CompararConjuntos(0, 0)), "angulo"), "indefinido (vetor intervalar nulo)");
+}
 
 // ---------------------------------------------------------------------------
 // The catalogue's search, shared by the desktop's table and the web page.

@@ -25,6 +25,7 @@
 
 #include "calculator/Processador.h"
 #include "operations/Operacoes.h"
+#include "classes/Texto.h"
 #include "ui/AbaSerie.h"
 #include "ui/JanelaClasse.h"
 #include "ui/JanelaPrincipal.h"
@@ -300,11 +301,18 @@ TEST_F(ClasseTest, MadeOnlyWhenAskedForThenFollowsTheCalculator) {
     EXPECT_TRUE(c->isVisible());
     EXPECT_FALSE(c->isModal());
     EXPECT_EQ(Str(c->windowTitle()), "Classe");
-    EXPECT_EQ(Str(c->Campo("txt_Nome")), "3-11B");
-    EXPECT_EQ(Str(c->Campo("txt_FormaPrima")), "0 3 7");
-    EXPECT_EQ(Str(c->Campo("txt_Vetor")), "001110");
-    EXPECT_EQ(Str(c->Campo("txt_Invariancia")), "1 0 0 0 5 6 5 5");
-    EXPECT_TRUE(c->Campo("txt_NomesComuns").contains(QStringLiteral("tríade maior")));
+    EXPECT_EQ(Str(c->gb_Cartao->title()), "Cartão de X: 3-11B");
+    EXPECT_EQ(Str(c->Campo("txt_forma_prima")), "0 3 7");
+    // One notation with the terminal and "Copiar cartão": counts separated by blanks.
+    EXPECT_EQ(Str(c->Campo("txt_vetor_intervalar")), "0 0 1 1 1 0");
+    EXPECT_EQ(Str(c->Campo("txt_tipo")), "B (transposição da inversão da forma prima de Forte)");
+    EXPECT_EQ(Str(c->Campo("txt_vetor_de_invariancia")), "1 0 0 0 5 6 5 5");
+    EXPECT_TRUE(c->Campo("txt_nomes_comuns").contains(QStringLiteral("tríade maior")));
+    // "Copiar cartão" copies the terminal's card, word for word.
+    QTest::mouseClick(c->bt_Copiar, Qt::LeftButton);
+    QString cartao;
+    for (const std::string& l : TextoDoCartao(MontarCartao(*c->X))) cartao += QString::fromStdString(l) + '\n';
+    EXPECT_EQ(Str(QApplication::clipboard()->text()), Str(cartao));
     EXPECT_EQ(c->Mostrador->Figura().X, (std::vector<int>{0, 4, 7}));
     EXPECT_TRUE(c->Mostrador->Figura().Y.empty());
     EXPECT_FALSE(c->pnComparacao->isVisibleTo(c));
@@ -313,21 +321,21 @@ TEST_F(ClasseTest, MadeOnlyWhenAskedForThenFollowsTheCalculator) {
     Clicar("bt_In");
     Nota(0);
     ASSERT_EQ(Linha(3), " 0 8 5");
-    EXPECT_EQ(Str(c->Campo("txt_Nome")), "3-11B");
+    EXPECT_EQ(Str(c->gb_Cartao->title()), "Cartão de X: 3-11B");
     EXPECT_EQ(c->Mostrador->Figura().Y, (std::vector<int>{0, 5, 8}));
     EXPECT_TRUE(c->pnComparacao->isVisibleTo(c));
     EXPECT_TRUE(c->gb_Comparacao->title().contains(QStringLiteral("3-11A")));
-    EXPECT_EQ(Str(c->Campo("cmp_Sim")), "0");
-    EXPECT_EQ(Str(c->Campo("cmp_InclusaoAbstrata")), "iguais");
+    EXPECT_EQ(Str(c->Campo("cmp_sim")), "0");
+    EXPECT_EQ(Str(c->Campo("cmp_inclusao_abstrata")), "X e Y são da mesma classe");
     // Exchange: the result becomes X.
     Clicar("bt_XY");
-    EXPECT_EQ(Str(c->Campo("txt_Nome")), "3-11A");
+    EXPECT_EQ(Str(c->gb_Cartao->title()), "Cartão de X: 3-11A");
     // An analysis that is not a set leaves no Y; clearing leaves no X.
     Clicar("bt_ST");
     EXPECT_TRUE(c->Mostrador->Figura().Y.empty());
     Clicar("bt_LimparVisor");
     EXPECT_FALSE(c->X.has_value());
-    EXPECT_TRUE(c->Campo("txt_Nome").isEmpty());
+    EXPECT_TRUE(c->Campo("txt_nome").isEmpty());
     EXPECT_FALSE(c->bt_Passos->isEnabled());
 }
 
@@ -340,14 +348,14 @@ TEST_F(ClasseTest, ComparisonOfAZPairExplainsEveryMeasure) {
     Nota(7);
     ASSERT_EQ(Linha(3), " 7 0 3 1");
     EXPECT_EQ(c->Mostrador->Figura().Y, (std::vector<int>{0, 1, 3, 7}));
-    EXPECT_EQ(Str(c->Campo("cmp_Sim")), "0");
-    EXPECT_EQ(Str(c->Campo("cmp_Angulo")), "0.00°");
-    EXPECT_EQ(Str(c->Campo("cmp_Rel")), "0.727");
-    EXPECT_EQ(Str(c->Campo("cmp_RelacaoZ")), "sim");
+    EXPECT_EQ(Str(c->Campo("cmp_sim")), "0");
+    EXPECT_EQ(Str(c->Campo("cmp_angulo")), "0.00°");
+    EXPECT_EQ(Str(c->Campo("cmp_rel")), "0.727");
+    EXPECT_EQ(Str(c->Campo("cmp_relacao_z")), "sim");
     // Every name and value explains itself on hover; the values can be selected and copied.
     const auto rotulos = c->gb_Comparacao->findChildren<QLabel*>();
-    EXPECT_EQ(Str(c->Campo("cmp_Operacoes")), "T7M");
-    EXPECT_EQ(rotulos.size(), 30);
+    EXPECT_EQ(Str(c->Campo("cmp_relacao.operacoes")), "T7M");
+    EXPECT_EQ(rotulos.size(), 34);  // 17 fields, each a label and a value
     for (QLabel* l : rotulos) {
         EXPECT_FALSE(l->toolTip().isEmpty()) << Str(l->text());
         if (l->objectName().startsWith(QLatin1String("cmp_"))) {
@@ -386,7 +394,7 @@ TEST_F(ClasseTest, FacePointsAndCatalogueRowsGoInThroughThePianoKeys) {
     EXPECT_EQ(Janela->Calculadora().Estado, "A");
     ASSERT_EQ(Codigos.size(), 4u);
     EXPECT_EQ(Codigos[3].Codigo, '6');
-    EXPECT_EQ(Str(c->Campo("txt_Nome")), "4-Z15A");
+    EXPECT_EQ(Str(c->gb_Cartao->title()), "Cartão de X: 4-Z15A");
 }
 
 TEST_F(ClasseTest, StepByStepGoesIntoTheLogAsOneBlock) {
@@ -461,12 +469,12 @@ TEST_F(ClasseTest, KeyboardReachesTheFaceAndPlaysNotes) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         vistos << QApplication::focusWidget()->objectName();
     }
-    for (const char* n : {"bt_Passos", "bt_Copiar", "txt_Nome", "txt_Vetor"}) EXPECT_TRUE(vistos.contains(QString::fromLatin1(n))) << n;
+    for (const char* n : {"bt_Passos", "bt_Copiar", "txt_nome", "txt_vetor_intervalar"}) EXPECT_TRUE(vistos.contains(QString::fromLatin1(n))) << n;
     // Enter presses the focused button.
     c->bt_Copiar->setFocus(Qt::TabFocusReason);
     QApplication::clipboard()->clear();
     QTest::keyClick(c->bt_Copiar, Qt::Key_Return);
-    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Classe: ")));
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Conjunto: ")));
 }
 
 TEST_F(ClasseTest, TheRowTabShowsTheMatrixPlaysAFormAndEntersIt) {

@@ -92,7 +92,8 @@ TEST(JanelaPartitura, MostraAPartituraEEntraNaCalculadora) {
     EXPECT_EQ(j.Selecionado(), 1);
     EXPECT_EQ(principal.Calculadora().Linhas[Entrada], " 0 4 7");
     ASSERT_TRUE(principal.Classe);
-    EXPECT_EQ(principal.Classe->Campo("txt_Nome"), QStringLiteral("3-11B")) << principal.Classe->Campo("txt_Nome").toStdString();
+    EXPECT_EQ(principal.Classe->Campo("txt_nome"), QStringLiteral("3-11")) << principal.Classe->Campo("txt_nome").toStdString();
+    EXPECT_TRUE(principal.Classe->Campo("txt_tipo").startsWith(QStringLiteral("B "))) << principal.Classe->Campo("txt_tipo").toStdString();
     EXPECT_TRUE(j.bt_Tocar->isEnabled());
     EXPECT_EQ(j.tb_Segmentos->currentIndex().row(), 1);
 

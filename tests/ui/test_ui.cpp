@@ -1923,7 +1923,7 @@ TEST_F(JanelaTest, ScreenReadersGetNamesLinesAndNewResults) {
 
     // The class window's card: each field as its name and value.
     Janela->bt_ClasseClick();
-    EXPECT_EQ(nome(Janela->Classe->findChild<QLabel*>(QStringLiteral("txt_Nome"))), "Classe: 3-11B");
+    EXPECT_EQ(nome(Janela->Classe->findChild<QLabel*>(QStringLiteral("txt_nome"))), "Classe: 3-11");
 }
 
 }  // namespace

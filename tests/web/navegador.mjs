@@ -8,9 +8,18 @@ import { chromium } from 'playwright-core';
 // once, long before.  They are switched off so that the figures are the
 // page's and the tests spend no CPU on them (unknown names are ignored by
 // other versions).
-export function abrirNavegador(args = []) {
-  return chromium.launch({
+//
+// The page follows the browser's languages; the tests read its Portuguese
+// texts, so every window they open speaks Portuguese unless a test asks for
+// another locale.
+export async function abrirNavegador(args = []) {
+  const navegador = await chromium.launch({
     executablePath: process.env.QUIRAL_CHROMIUM || '/usr/bin/chromium',
     args: [...args, '--disable-features=WebUIOmniboxPopup,WebUIOmniboxFullPopup,WebUIOmniboxAimPopup'],
   });
+  const novoContexto = navegador.newContext.bind(navegador);
+  navegador.newContext = (opcoes = {}) => novoContexto({ locale: 'pt-BR', ...opcoes });
+  const novaPagina = navegador.newPage.bind(navegador);
+  navegador.newPage = (opcoes = {}) => novaPagina({ locale: 'pt-BR', ...opcoes });
+  return navegador;
 }

@@ -190,6 +190,8 @@ class TPagina {
     const guardado = this.Armazem.registro();
     this.NomeArquivo = guardado.nome;
     this.Tocando = false;
+    // The language first (idioma.js): the key table's hints and every card are worded in it.
+    this.Idioma = typeof TIdiomaDaPagina === 'function' ? new TIdiomaDaPagina(quiral) : null;
     this.Tabela = quiral.tabelaDeTeclas();
     // The credits name the build the module was compiled from.
     document.getElementById('cred-versao').textContent = 'Versão ' + quiral.versao() + ' - navegador (WebAssembly)';
