@@ -556,7 +556,13 @@ void TForm1::PosicionarEspera() {
     Espera->setAutoFillBackground(EsperaEhAviso);
     const int largura = Espera->fontMetrics().horizontalAdvance(Espera->text()) + 4;
     const QRect linha = meio->geometry();
-    Espera->setGeometry(linha.x() + 6, linha.y(), std::min(largura, linha.width() - 12), linha.height());
+    // A message longer than the line (a device's own words, or a language
+    // longer than Portuguese) goes on over the line below rather than
+    // being cut.
+    const bool longa = EsperaEhAviso && largura > linha.width() - 12;
+    Espera->setWordWrap(longa);
+    const int altura = longa ? Linhas[2]->geometry().bottom() - linha.y() + 1 : linha.height();
+    Espera->setGeometry(linha.x() + 6, linha.y(), std::min(largura, linha.width() - 12), altura);
     // A hint gives way to the expression when they would meet; a message
     // (one key long) goes over it.
     const int texto = QFontMetrics(meio->font()).horizontalAdvance(meio->text());

@@ -29,7 +29,7 @@ string(REGEX MATCHALL "type=\"unfinished\"|<translation></translation>|<translat
 list(LENGTH abertas n)
 if(n GREATER 0)
   # Each open message's source, for the message below.
-  string(REGEX MATCHALL "<source>[^<]*</source>[^/]*<translation type=\"unfinished\"" fontes "${ts}")
+  string(REGEX MATCHALL "<source>[^<]*</source>[^/]*<translation( type=\"unfinished\"|/>|></translation>)" fontes "${ts}")
   set(textos "")
   foreach(m IN LISTS fontes)
     string(REGEX REPLACE "^<source>([^<]*)</source>.*" "\\1" s "${m}")

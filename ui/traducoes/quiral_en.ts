@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Analisar &amp;partitura ...</source>
-        <translation>Analyze &amp;Score...</translation>
+        <translation>Analyze S&amp;core...</translation>
     </message>
     <message>
         <source>&amp;Imprimir</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>&amp;Limpar</source>
-        <translation>C&amp;lear</translation>
+        <translation>&amp;Clear</translation>
     </message>
     <message>
         <source>&amp;Visor</source>
