@@ -261,7 +261,7 @@ TEST(Idioma, CataloguesAreBuiltIn) {
     const TCaso casos[] = {
         {"TForm1", "Salvar &como ...", "Save &As...", "Guardar &como..."},
         {"TJanelaClasse", "Passo a passo", "Step by step", "Paso a paso"},
-        {"TTabelaCatalogo", "Parceiro Z", "Z-correspondent", "Pareja Z"},
+        {"TTabelaCatalogo", "Parceiro Z", "Z-correspondent", "Correspondiente Z"},
         {"TDialogosQt", "Pasta", "Folder", "Carpeta"},
         {"Notas", "Fá♯", "F♯", "Fa♯"},
     };

@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>C&amp;atálogo</source>
-        <translation>C&amp;atalog</translation>
+        <translation>C&amp;atalogue</translation>
     </message>
     <message>
         <source>&amp;Idioma</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>classe de conjuntos: mostrador, cartão e catálogo (F3)</source>
-        <translation>set class: clock face, card and catalog (F3)</translation>
+        <translation>set class: clock face, card and catalogue (F3)</translation>
     </message>
     <message>
         <source>ajuda</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Catálogo</source>
-        <translation>Catalog</translation>
+        <translation>Catalogue</translation>
     </message>
     <message>
         <source>Série</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Vetor</source>
-        <translation>Interval vector</translation>
+        <translation>Vector</translation>
     </message>
     <message>
         <source>Parceiro Z</source>

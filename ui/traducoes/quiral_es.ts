@@ -521,11 +521,11 @@
     </message>
     <message>
         <source>1 eixo de simetria inversional</source>
-        <translation>1 eje de simetría inversiva</translation>
+        <translation>1 eje de simetría inversional</translation>
     </message>
     <message>
         <source>%1 eixos de simetria inversional</source>
-        <translation>%1 ejes de simetría inversiva</translation>
+        <translation>%1 ejes de simetría inversional</translation>
     </message>
 </context>
 <context>
@@ -725,11 +725,11 @@
     </message>
     <message>
         <source>Vetor</source>
-        <translation>Vector interválico</translation>
+        <translation>Vector</translation>
     </message>
     <message>
         <source>Parceiro Z</source>
-        <translation>Pareja Z</translation>
+        <translation>Correspondiente Z</translation>
     </message>
     <message>
         <source>Complemento</source>
