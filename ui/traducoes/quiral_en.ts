@@ -21,6 +21,45 @@
     </message>
 </context>
 <context>
+    <name>Midi</name>
+    <message>
+        <source>: a execução da linha parou.</source>
+        <translation>: playing the line stopped.</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a nota ao dispositivo MIDI: </source>
+        <translation>Could not send the note to the MIDI device: </translation>
+    </message>
+    <message>
+        <source>o serviço MIDI não respondeu ({1}): as portas MIDI ficam indisponíveis</source>
+        <translation>the MIDI service did not answer ({1}): the MIDI ports are unavailable</translation>
+    </message>
+    <message>
+        <source>O dispositivo MIDI &quot;{1}&quot; não foi encontrado. Escolha outro em Midi &gt; Configuração.</source>
+        <translation>The MIDI device "{1}" was not found. Choose another in MIDI &gt; Settings.</translation>
+    </message>
+    <message>
+        <source>A saída MIDI não está aberta: a nota não pôde ser enviada. Verifique o dispositivo em Midi &gt; Configuração.</source>
+        <translation>The MIDI output is not open: the note could not be sent. Check the device in MIDI &gt; Settings.</translation>
+    </message>
+    <message>
+        <source>Não há saída MIDI neste computador: a nota não pôde ser enviada.</source>
+        <translation>There is no MIDI output on this computer: the note could not be sent.</translation>
+    </message>
+    <message>
+        <source>programa compilado sem RtMidi: as portas MIDI ficam indisponíveis</source>
+        <translation>program built without RtMidi: the MIDI ports are unavailable</translation>
+    </message>
+    <message>
+        <source>sem o sequenciador ALSA (/dev/snd/seq): as portas MIDI ficam indisponíveis</source>
+        <translation>no ALSA sequencer (/dev/snd/seq): the MIDI ports are unavailable</translation>
+    </message>
+    <message>
+        <source>Nenhuma saída MIDI escolhida: a nota não pôde ser enviada. Escolha uma em Midi &gt; Configuração.</source>
+        <translation>No MIDI output chosen: the note could not be sent. Choose one in MIDI &gt; Settings.</translation>
+    </message>
+</context>
+<context>
     <name>Notas</name>
     <message>
         <source>Dó</source>
@@ -429,6 +468,10 @@
     <message>
         <source>A saída tem linhas ou alterações que ainda não foram salvas.</source>
         <translation>The output has lines or changes that have not been saved yet.</translation>
+    </message>
+    <message>
+        <source>expressão</source>
+        <translation>expression</translation>
     </message>
 </context>
 <context>

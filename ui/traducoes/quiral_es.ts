@@ -21,6 +21,45 @@
     </message>
 </context>
 <context>
+    <name>Midi</name>
+    <message>
+        <source>: a execução da linha parou.</source>
+        <translation>: la reproducción de la línea se detuvo.</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a nota ao dispositivo MIDI: </source>
+        <translation>No se pudo enviar la nota al dispositivo MIDI: </translation>
+    </message>
+    <message>
+        <source>o serviço MIDI não respondeu ({1}): as portas MIDI ficam indisponíveis</source>
+        <translation>el servicio MIDI no respondió ({1}): los puertos MIDI no están disponibles</translation>
+    </message>
+    <message>
+        <source>O dispositivo MIDI &quot;{1}&quot; não foi encontrado. Escolha outro em Midi &gt; Configuração.</source>
+        <translation>No se encontró el dispositivo MIDI "{1}". Elija otro en MIDI &gt; Configuración.</translation>
+    </message>
+    <message>
+        <source>A saída MIDI não está aberta: a nota não pôde ser enviada. Verifique o dispositivo em Midi &gt; Configuração.</source>
+        <translation>La salida MIDI no está abierta: no se pudo enviar la nota. Compruebe el dispositivo en MIDI &gt; Configuración.</translation>
+    </message>
+    <message>
+        <source>Não há saída MIDI neste computador: a nota não pôde ser enviada.</source>
+        <translation>No hay salida MIDI en este ordenador: no se pudo enviar la nota.</translation>
+    </message>
+    <message>
+        <source>programa compilado sem RtMidi: as portas MIDI ficam indisponíveis</source>
+        <translation>programa compilado sin RtMidi: los puertos MIDI no están disponibles</translation>
+    </message>
+    <message>
+        <source>sem o sequenciador ALSA (/dev/snd/seq): as portas MIDI ficam indisponíveis</source>
+        <translation>sin el secuenciador ALSA (/dev/snd/seq): los puertos MIDI no están disponibles</translation>
+    </message>
+    <message>
+        <source>Nenhuma saída MIDI escolhida: a nota não pôde ser enviada. Escolha uma em Midi &gt; Configuração.</source>
+        <translation>Ninguna salida MIDI elegida: no se pudo enviar la nota. Elija una en MIDI &gt; Configuración.</translation>
+    </message>
+</context>
+<context>
     <name>Notas</name>
     <message>
         <source>Dó</source>
@@ -429,6 +468,10 @@
     <message>
         <source>A saída tem linhas ou alterações que ainda não foram salvas.</source>
         <translation>La salida tiene líneas o cambios que aún no se han guardado.</translation>
+    </message>
+    <message>
+        <source>expressão</source>
+        <translation>expresión</translation>
     </message>
 </context>
 <context>
