@@ -17,6 +17,7 @@ QUIRAL_PACKAGES=(
   locales librsvg2-bin
   gettext                 # msgfmt: the message catalogues, checked and compiled at build time
   man-db bash-completion  # the manual pages and the completion are tested
+  python3                 # the help pages are made at build time
 )
 # What making and checking the Debian packages needs besides the build.
 QUIRAL_PACKAGES_PACOTE=(

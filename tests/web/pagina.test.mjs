@@ -732,6 +732,22 @@ caso('o seletor de idioma troca os textos na hora da escolha, guarda a escolha e
   await ctx.close();
 });
 
+caso('a ajuda na língua da página, com busca nessa língua', async () => {
+  for (const [locale, conteudo, busca, topico] of [['en-US', 'Contents', 'prime form', 'FP – prime form'], ['es-ES', 'Contenido', 'forma prima', 'FP – forma prima']]) {
+    const { ctx, pagina, erros } = await abrir({ opcoes: { locale } });
+    await pagina.click('#bt_Ajuda');
+    await pagina.waitForSelector('#ajuda-lista button');
+    assert.equal(await pagina.$eval('#ajuda-lista button', (b) => b.textContent), conteudo, locale);
+    await pagina.fill('#ajuda-busca', busca);
+    const achados = await pagina.$$eval('#ajuda-lista button', (bs) => bs.map((b) => b.textContent));
+    assert.ok(achados.includes(topico), `${locale}: ${achados.join(' | ')}`);
+    // The examples' log lines are the program's, whatever the language.
+    assert.match(await pagina.$eval('#ajuda-pagina', (a) => a.textContent), /Original:  0 4 7\n  FP:  0 3 7 \(3-11\)/);
+    assert.deepEqual(erros, []);
+    await ctx.close();
+  }
+});
+
 caso('largura de telefone em inglês e em espanhol: textos mais longos, nada sai da tela nem é cortado', async () => {
   // Every visible element with a text of its own lies inside the screen,
   // and one that hides its overflow has room for its text; what scrolls on

@@ -15,8 +15,8 @@ class TIdiomaDaPagina {
     }
     const doNavegador = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || '']).join(',');
     const codigo = escolha === 'auto' ? quiral.idiomaPreferido(doNavegador) : escolha;
-    if (!quiral.definirIdioma(codigo)) quiral.definirIdioma('pt');
-    this.Codigo = codigo;
+    this.Codigo = quiral.definirIdioma(codigo) ? codigo : 'pt';
+    if (this.Codigo === 'pt') quiral.definirIdioma('pt');
     document.documentElement.lang = { pt: 'pt-BR', en: 'en', es: 'es' }[codigo] || 'pt-BR';
     for (const el of document.querySelectorAll('[data-traduzir]')) el.textContent = quiral.traduzir(el.textContent.trim());
     // Hints and the names a screen reader says: every one that index.html

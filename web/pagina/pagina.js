@@ -791,7 +791,9 @@ class TPagina {
     if (!this.Topicos) {
       let html = '';
       try {
-        html = await (await fetch('ajuda.html')).text();
+        // The help in the page's language: ajuda.html is the Portuguese one.
+        const idioma = this.Idioma ? this.Idioma.Codigo : 'pt';
+        html = await (await fetch(idioma === 'pt' ? 'ajuda.html' : `ajuda.${idioma}.html`)).text();
       } catch (e) {
         html = `<h2 id="conteudo">${traduzir('Conteúdo')}</h2><p>${traduzir('A ajuda não pôde ser carregada.')}</p>`;
       }
