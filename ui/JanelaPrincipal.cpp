@@ -168,8 +168,8 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     MontarBotoes(centro);
     MontarTeclado(centro);
 
-    // The other windows, in the order of start-up; they live as long as this one.
-    Cred = new TCred(this);
+    // The output window lives as long as this one; the About box, like the
+    // help and the class window, is built when first asked for.
     DonoSaida = std::make_unique<TJSaida>();
     JSaida = DonoSaida.get();
     connect(JSaida, &TJSaida::Fechada, this, &TForm1::FecharSaida);
@@ -993,7 +993,10 @@ void TForm1::bt_AjudaClick() {
     Ajuda->MostrarConteudo();
 }
 
-void TForm1::Creditos1Click() { Cred->Mostrar(); }
+void TForm1::Creditos1Click() {
+    if (!Cred) Cred = new TCred(this);
+    Cred->Mostrar();
+}
 
 void TForm1::CriarClasse() {
     if (Classe) return;
