@@ -13,10 +13,20 @@ quiral_web_site() {
   # Debian's emscripten runs its JavaScript optimizer on the system Node,
   # which finds acorn only here.
   export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+  # The help's examples are the calculator's answers, printed by a native
+  # quiral-cli (the browser build has no terminal program).
+  local nativo=${QUIRAL_NATIVE_BUILD:-build}
+  [ -f "$nativo/build.ninja" ] || cmake -S . -B "$nativo" -G Ninja >&2
+  cmake --build "$nativo" -j "$(nproc)" --target quiral-cli >&2
+  local cli
+  cli=$(realpath "$nativo/cli/quiral-cli")
   if [ ! -f "$QUIRAL_WEB_BUILD/build.ninja" ]; then
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    emcmake cmake -S . -B "$QUIRAL_WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+    emcmake cmake -S . -B "$QUIRAL_WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
+      -DQUIRAL_CLI_NATIVO="$cli" >/dev/null
+  else
+    cmake "$QUIRAL_WEB_BUILD" -DQUIRAL_CLI_NATIVO="$cli" >/dev/null
   fi
   cmake --build "$QUIRAL_WEB_BUILD" -j "$(nproc)" --target site >&2
 }

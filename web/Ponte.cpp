@@ -5,6 +5,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
 #include "arquivos/Cp1252.h"
 #include "arquivos/FormaDoLog.h"
@@ -302,6 +303,14 @@ bool DefinirIdiomaJs(const std::string& codigo) {
 // catalogue as everything else.
 std::string TraduzirJs(const std::string& texto) { return std::string(Traduzir(texto)); }
 
+// A text with parts ("Nenhum tópico contém “{1}”."), translated whole so
+// that each language puts the parts where its sentence needs them.
+std::string FormatarJs(const std::string& modelo, const val& partes) {
+    const auto textos = emscripten::vecFromJSArray<std::string>(partes);
+    const std::vector<std::string_view> vistas(textos.begin(), textos.end());
+    return Formatar(Traduzir(modelo), vistas);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quiral) {
@@ -330,6 +339,7 @@ EMSCRIPTEN_BINDINGS(quiral) {
     emscripten::function("idiomaPreferido", &IdiomaPreferido);
     emscripten::function("definirIdioma", &DefinirIdiomaJs);
     emscripten::function("traduzir", &TraduzirJs);
+    emscripten::function("formatar", &FormatarJs);
     emscripten::function("versao", &VersaoJs);
     emscripten::function("licenca", &LicencaJs);
     emscripten::function("cartaoDe", &CartaoDe);
