@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>&amp;Midi</source>
-        <translation>&amp;MIDI</translation>
+        <translation>&amp;Midi</translation>
     </message>
     <message>
         <source>O&amp;n</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>&amp;Classe</source>
-        <translation>&amp;Set Class</translation>
+        <translation>Cl&amp;ass</translation>
     </message>
     <message>
         <source>Cartão e c&amp;omparação</source>
@@ -387,15 +387,15 @@
     </message>
     <message>
         <source>limpar visor</source>
-        <translation>clear display</translation>
+        <translation>clear the display</translation>
     </message>
     <message>
         <source>limpar saída</source>
-        <translation>clear output</translation>
+        <translation>clear the output</translation>
     </message>
     <message>
         <source>limpar tudo</source>
-        <translation>clear all</translation>
+        <translation>clear everything</translation>
     </message>
     <message>
         <source>classe de conjuntos: mostrador, cartão e catálogo (F3)</source>
@@ -411,15 +411,15 @@
     </message>
     <message>
         <source>tocar primeira linha do visor</source>
-        <translation>play the first line of the display</translation>
+        <translation>play the display's first line</translation>
     </message>
     <message>
         <source>tocar segunda linha do visor</source>
-        <translation>play the second line of the display</translation>
+        <translation>play the display's second line</translation>
     </message>
     <message>
         <source>tocar terceira linha do visor</source>
-        <translation>play the third line of the display</translation>
+        <translation>play the display's third line</translation>
     </message>
     <message>
         <source>tecla do piano; no teclado do computador, %1</source>
@@ -504,7 +504,7 @@
     <name>TJanelaClasse</name>
     <message>
         <source>Classe</source>
-        <translation>Set Class</translation>
+        <translation>Class</translation>
     </message>
     <message>
         <source>Passo a passo</source>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>a série no mostrador, nota a nota</source>
-        <translation>la serie en la esfera, nota a nota</translation>
+        <translation>la serie en el reloj, nota a nota</translation>
     </message>
     <message>
         <source>Clique num rótulo para tocar a forma. Em destaque: as formas combinatórias com a série (hexacordes complementares).</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>&amp;Limpar</source>
-        <translation>&amp;Limpiar</translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>&amp;Visor</source>
@@ -319,15 +319,15 @@
     </message>
     <message>
         <source>&amp;Midi</source>
-        <translation>&amp;MIDI</translation>
+        <translation>&amp;Midi</translation>
     </message>
     <message>
         <source>O&amp;n</source>
-        <translation>&amp;Activado</translation>
+        <translation>O&amp;n</translation>
     </message>
     <message>
         <source>O&amp;ff</source>
-        <translation>&amp;Desactivado</translation>
+        <translation>O&amp;ff</translation>
     </message>
     <message>
         <source>&amp;Configuração</source>
@@ -387,19 +387,19 @@
     </message>
     <message>
         <source>limpar visor</source>
-        <translation>limpiar visor</translation>
+        <translation>borrar el visor</translation>
     </message>
     <message>
         <source>limpar saída</source>
-        <translation>limpiar salida</translation>
+        <translation>borrar la salida</translation>
     </message>
     <message>
         <source>limpar tudo</source>
-        <translation>limpiar todo</translation>
+        <translation>borrar todo</translation>
     </message>
     <message>
         <source>classe de conjuntos: mostrador, cartão e catálogo (F3)</source>
-        <translation>clase de conjuntos: esfera, ficha y catálogo (F3)</translation>
+        <translation>clase de conjuntos: reloj, ficha y catálogo (F3)</translation>
     </message>
     <message>
         <source>ajuda</source>
@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Nenhum conjunto X: toque notas no piano da calculadora ou clique nos pontos do mostrador.</source>
-        <translation>Ningún conjunto X: toque notas en el piano de la calculadora o haga clic en los puntos de la esfera.</translation>
+        <translation>Ningún conjunto X: toque notas en el piano de la calculadora o haga clic en los puntos del reloj.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;small&gt;%1; arco: forma normal de X&lt;/small&gt;</source>
@@ -713,7 +713,7 @@
     <name>TMostrador</name>
     <message>
         <source>mostrador das classes de alturas</source>
-        <translation>esfera de clases de alturas</translation>
+        <translation>reloj de clases de alturas</translation>
     </message>
     <message>
         <source>, em X</source>
