@@ -1,5 +1,7 @@
 #include "midi/ControleMidi.h"
 
+#include "midi/TextosMidi.h"
+
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
@@ -107,7 +109,7 @@ void TMidi::TocarConjunto(std::string texto) {
         throw;
     }
     FTocando = false;
-    if (!m.Erro.empty()) throw TErroMidi(m.Erro + ": a execução da linha parou.");
+    if (!m.Erro.empty()) throw TErroMidi(m.Erro + TextoMidi(QT_TRANSLATE_NOOP("Midi", ": a execução da linha parou.")));
 }
 
 void TMidi::TocarLinha(int linha) {

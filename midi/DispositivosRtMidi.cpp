@@ -1,5 +1,8 @@
 #include "midi/DispositivosRtMidi.h"
 
+#include "idiomas/Idiomas.h"
+#include "midi/TextosMidi.h"
+
 #ifndef QUIRAL_SEM_RTMIDI
 #include <RtMidi.h>
 #endif
@@ -11,9 +14,13 @@
 
 namespace {
 
+const char* const NaoEnviada = QT_TRANSLATE_NOOP("Midi", "Não foi possível enviar a nota ao dispositivo MIDI: ");
+[[maybe_unused]] const char* const SemServico =
+    QT_TRANSLATE_NOOP("Midi", "o serviço MIDI não respondeu ({1}): as portas MIDI ficam indisponíveis");
+
 std::string NaoEncontrado(const std::string& nome) {
-    return "O dispositivo MIDI \"" + nome +
-           "\" não foi encontrado. Escolha outro em Midi > Configuração.";
+    return Formatar(TextoMidi(QT_TRANSLATE_NOOP("Midi", "O dispositivo MIDI \"{1}\" não foi encontrado. Escolha outro em Midi > Configuração.")),
+                    {nome});
 }
 
 #ifndef QUIRAL_SEM_RTMIDI
@@ -146,17 +153,17 @@ public:
     void Abrir() override { AbrirPorta("Quiral saída"); }
     void EnviarCurta(std::uint8_t status, std::uint8_t dado1, std::uint8_t dado2) override {
         if (!Rt_->isPortOpen())
-            throw TErroMidi("A saída MIDI não está aberta: a nota não pôde ser enviada. "
-                            "Verifique o dispositivo em Midi > Configuração.");
+            throw TErroMidi(TextoMidi(QT_TRANSLATE_NOOP("Midi", "A saída MIDI não está aberta: a nota não pôde ser enviada. "
+                                                                "Verifique o dispositivo em Midi > Configuração.")));
         const unsigned char m[3] = {status, dado1, dado2};
         TomarErro();
         try {
             Rt_->sendMessage(m, 3);
         } catch (const RtMidiError& e) {
-            throw TErroMidi("Não foi possível enviar a nota ao dispositivo MIDI: " + e.getMessage());
+            throw TErroMidi(TextoMidi(NaoEnviada) + e.getMessage());
         }
         if (std::string e = TomarErro(); !e.empty())
-            throw TErroMidi("Não foi possível enviar a nota ao dispositivo MIDI: " + e);
+            throw TErroMidi(TextoMidi(NaoEnviada) + e);
     }
 };
 
@@ -183,7 +190,7 @@ public:
 class TSaidaVazia : public TVazio<TSaidaMidi> {
 public:
     void EnviarCurta(std::uint8_t, std::uint8_t, std::uint8_t) override {
-        throw TErroMidi("Não há saída MIDI neste computador: a nota não pôde ser enviada.");
+        throw TErroMidi(TextoMidi(QT_TRANSLATE_NOOP("Midi", "Não há saída MIDI neste computador: a nota não pôde ser enviada.")));
     }
 };
 
@@ -196,12 +203,12 @@ TDispositivosMidi CriarDispositivosRtMidi(const std::string& nomeCliente) {
     TDispositivosMidi d;
 #ifdef QUIRAL_SEM_RTMIDI
     (void)nomeCliente;
-    d.Aviso = "programa compilado sem RtMidi: as portas MIDI ficam indisponíveis";
+    d.Aviso = TextoMidi(QT_TRANSLATE_NOOP("Midi", "programa compilado sem RtMidi: as portas MIDI ficam indisponíveis"));
 #else
     // Without the sequencer device ALSA and RtMidi would print their own
     // complaints before failing; say it once, in our words.
     if (::access("/dev/snd/seq", R_OK | W_OK) != 0) {
-        d.Aviso = "sem o sequenciador ALSA (/dev/snd/seq): as portas MIDI ficam indisponíveis";
+        d.Aviso = TextoMidi(QT_TRANSLATE_NOOP("Midi", "sem o sequenciador ALSA (/dev/snd/seq): as portas MIDI ficam indisponíveis"));
     } else {
         try {
             d.Entrada = std::make_unique<TEntradaRtMidi>(
@@ -211,11 +218,11 @@ TDispositivosMidi CriarDispositivosRtMidi(const std::string& nomeCliente) {
         } catch (const RtMidiError& e) {
             d.Entrada.reset();
             d.Saida.reset();
-            d.Aviso = "o serviço MIDI não respondeu (" + e.getMessage() + "): as portas MIDI ficam indisponíveis";
+            d.Aviso = Formatar(TextoMidi(SemServico), {e.getMessage()});
         } catch (const std::exception& e) {
             d.Entrada.reset();
             d.Saida.reset();
-            d.Aviso = std::string("o serviço MIDI não respondeu (") + e.what() + "): as portas MIDI ficam indisponíveis";
+            d.Aviso = Formatar(TextoMidi(SemServico), {e.what()});
         }
     }
 #endif

@@ -1,5 +1,7 @@
 #include "midi/SaidaCombinada.h"
 
+#include "midi/TextosMidi.h"
+
 TSaidaCombinada::TSaidaCombinada(std::unique_ptr<TSaidaMidi> internos, std::unique_ptr<TSaidaMidi> sistema)
     : FInternos(std::move(internos)), FSistema(std::move(sistema)) {}
 
@@ -59,7 +61,7 @@ std::string TSaidaCombinada::Aviso() const {
 
 void TSaidaCombinada::EnviarCurta(std::uint8_t status, std::uint8_t dado1, std::uint8_t dado2) {
     if (!FSelecionada)
-        throw TErroMidi("Nenhuma saída MIDI escolhida: a nota não pôde ser enviada. "
-                        "Escolha uma em Midi > Configuração.");
+        throw TErroMidi(TextoMidi(QT_TRANSLATE_NOOP("Midi", "Nenhuma saída MIDI escolhida: a nota não pôde ser enviada. "
+                                                            "Escolha uma em Midi > Configuração.")));
     FSelecionada->EnviarCurta(status, dado1, dado2);
 }

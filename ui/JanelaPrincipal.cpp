@@ -760,8 +760,8 @@ void TForm1::DefinirLinha(int linha, const std::string& texto) {
     const bool novo = l->text() != t;
     l->setText(t);
     // Read by a screen reader as what it is; a new result Y is announced.
-    static const char* const nomes[] = {"X", "expressão", "Y"};
-    l->setAccessibleName(QStringLiteral("%1: %2").arg(QString::fromUtf8(nomes[linha - 1]), t.trimmed()));
+    static const char* const nomes[] = {"X", QT_TR_NOOP("expressão"), "Y"};
+    l->setAccessibleName(QStringLiteral("%1: %2").arg(tr(nomes[linha - 1]), t.trimmed()));
     if (novo) {
         QAccessibleEvent mudou(l, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&mudou);

@@ -264,6 +264,8 @@ TEST(Idioma, CataloguesAreBuiltIn) {
         {"TTabelaCatalogo", "Parceiro Z", "Z-correspondent", "Correspondiente Z"},
         {"TDialogosQt", "Pasta", "Folder", "Carpeta"},
         {"Notas", "Fá♯", "F♯", "Fa♯"},
+        {"Midi", ": a execução da linha parou.", ": playing the line stopped.", ": la reproducción de la línea se detuvo."},
+        {"main", "opção desconhecida \"%1\"", "unknown option \"%1\"", "opción desconocida \"%1\""},
     };
     for (const TCaso& c : casos) {
         EXPECT_EQ(Str(TraduzirPara(TIdioma::Ingles, c.Contexto, c.Portugues)), c.Ingles);

@@ -21,6 +21,45 @@
     </message>
 </context>
 <context>
+    <name>Midi</name>
+    <message>
+        <source>: a execução da linha parou.</source>
+        <translation>: playing the line stopped.</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a nota ao dispositivo MIDI: </source>
+        <translation>Could not send the note to the MIDI device: </translation>
+    </message>
+    <message>
+        <source>o serviço MIDI não respondeu ({1}): as portas MIDI ficam indisponíveis</source>
+        <translation>the MIDI service did not answer ({1}): the MIDI ports are unavailable</translation>
+    </message>
+    <message>
+        <source>O dispositivo MIDI &quot;{1}&quot; não foi encontrado. Escolha outro em Midi &gt; Configuração.</source>
+        <translation>The MIDI device "{1}" was not found. Choose another in MIDI &gt; Settings.</translation>
+    </message>
+    <message>
+        <source>A saída MIDI não está aberta: a nota não pôde ser enviada. Verifique o dispositivo em Midi &gt; Configuração.</source>
+        <translation>The MIDI output is not open: the note could not be sent. Check the device in MIDI &gt; Settings.</translation>
+    </message>
+    <message>
+        <source>Não há saída MIDI neste computador: a nota não pôde ser enviada.</source>
+        <translation>There is no MIDI output on this computer: the note could not be sent.</translation>
+    </message>
+    <message>
+        <source>programa compilado sem RtMidi: as portas MIDI ficam indisponíveis</source>
+        <translation>program built without RtMidi: the MIDI ports are unavailable</translation>
+    </message>
+    <message>
+        <source>sem o sequenciador ALSA (/dev/snd/seq): as portas MIDI ficam indisponíveis</source>
+        <translation>no ALSA sequencer (/dev/snd/seq): the MIDI ports are unavailable</translation>
+    </message>
+    <message>
+        <source>Nenhuma saída MIDI escolhida: a nota não pôde ser enviada. Escolha uma em Midi &gt; Configuração.</source>
+        <translation>No MIDI output chosen: the note could not be sent. Choose one in MIDI &gt; Settings.</translation>
+    </message>
+</context>
+<context>
     <name>Notas</name>
     <message>
         <source>Dó</source>
@@ -280,7 +319,7 @@
     </message>
     <message>
         <source>&amp;Midi</source>
-        <translation>&amp;MIDI</translation>
+        <translation>&amp;Midi</translation>
     </message>
     <message>
         <source>O&amp;n</source>
@@ -296,7 +335,7 @@
     </message>
     <message>
         <source>&amp;Classe</source>
-        <translation>&amp;Set Class</translation>
+        <translation>Cl&amp;ass</translation>
     </message>
     <message>
         <source>Cartão e c&amp;omparação</source>
@@ -348,15 +387,15 @@
     </message>
     <message>
         <source>limpar visor</source>
-        <translation>clear display</translation>
+        <translation>clear the display</translation>
     </message>
     <message>
         <source>limpar saída</source>
-        <translation>clear output</translation>
+        <translation>clear the output</translation>
     </message>
     <message>
         <source>limpar tudo</source>
-        <translation>clear all</translation>
+        <translation>clear everything</translation>
     </message>
     <message>
         <source>classe de conjuntos: mostrador, cartão e catálogo (F3)</source>
@@ -372,15 +411,15 @@
     </message>
     <message>
         <source>tocar primeira linha do visor</source>
-        <translation>play the first line of the display</translation>
+        <translation>play the display's first line</translation>
     </message>
     <message>
         <source>tocar segunda linha do visor</source>
-        <translation>play the second line of the display</translation>
+        <translation>play the display's second line</translation>
     </message>
     <message>
         <source>tocar terceira linha do visor</source>
-        <translation>play the third line of the display</translation>
+        <translation>play the display's third line</translation>
     </message>
     <message>
         <source>tecla do piano; no teclado do computador, %1</source>
@@ -430,6 +469,10 @@
         <source>A saída tem linhas ou alterações que ainda não foram salvas.</source>
         <translation>The output has lines or changes that have not been saved yet.</translation>
     </message>
+    <message>
+        <source>expressão</source>
+        <translation>expression</translation>
+    </message>
 </context>
 <context>
     <name>TJSaida</name>
@@ -461,7 +504,7 @@
     <name>TJanelaClasse</name>
     <message>
         <source>Classe</source>
-        <translation>Set Class</translation>
+        <translation>Class</translation>
     </message>
     <message>
         <source>Passo a passo</source>

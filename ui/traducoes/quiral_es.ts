@@ -21,6 +21,45 @@
     </message>
 </context>
 <context>
+    <name>Midi</name>
+    <message>
+        <source>: a execução da linha parou.</source>
+        <translation>: la reproducción de la línea se detuvo.</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar a nota ao dispositivo MIDI: </source>
+        <translation>No se pudo enviar la nota al dispositivo MIDI: </translation>
+    </message>
+    <message>
+        <source>o serviço MIDI não respondeu ({1}): as portas MIDI ficam indisponíveis</source>
+        <translation>el servicio MIDI no respondió ({1}): los puertos MIDI no están disponibles</translation>
+    </message>
+    <message>
+        <source>O dispositivo MIDI &quot;{1}&quot; não foi encontrado. Escolha outro em Midi &gt; Configuração.</source>
+        <translation>No se encontró el dispositivo MIDI "{1}". Elija otro en MIDI &gt; Configuración.</translation>
+    </message>
+    <message>
+        <source>A saída MIDI não está aberta: a nota não pôde ser enviada. Verifique o dispositivo em Midi &gt; Configuração.</source>
+        <translation>La salida MIDI no está abierta: no se pudo enviar la nota. Compruebe el dispositivo en MIDI &gt; Configuración.</translation>
+    </message>
+    <message>
+        <source>Não há saída MIDI neste computador: a nota não pôde ser enviada.</source>
+        <translation>No hay salida MIDI en este ordenador: no se pudo enviar la nota.</translation>
+    </message>
+    <message>
+        <source>programa compilado sem RtMidi: as portas MIDI ficam indisponíveis</source>
+        <translation>programa compilado sin RtMidi: los puertos MIDI no están disponibles</translation>
+    </message>
+    <message>
+        <source>sem o sequenciador ALSA (/dev/snd/seq): as portas MIDI ficam indisponíveis</source>
+        <translation>sin el secuenciador ALSA (/dev/snd/seq): los puertos MIDI no están disponibles</translation>
+    </message>
+    <message>
+        <source>Nenhuma saída MIDI escolhida: a nota não pôde ser enviada. Escolha uma em Midi &gt; Configuração.</source>
+        <translation>Ninguna salida MIDI elegida: no se pudo enviar la nota. Elija una en MIDI &gt; Configuración.</translation>
+    </message>
+</context>
+<context>
     <name>Notas</name>
     <message>
         <source>Dó</source>
@@ -87,7 +126,7 @@
     </message>
     <message>
         <source>a série no mostrador, nota a nota</source>
-        <translation>la serie en la esfera, nota a nota</translation>
+        <translation>la serie en el reloj, nota a nota</translation>
     </message>
     <message>
         <source>Clique num rótulo para tocar a forma. Em destaque: as formas combinatórias com a série (hexacordes complementares).</source>
@@ -264,7 +303,7 @@
     </message>
     <message>
         <source>&amp;Limpar</source>
-        <translation>&amp;Limpiar</translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>&amp;Visor</source>
@@ -280,15 +319,15 @@
     </message>
     <message>
         <source>&amp;Midi</source>
-        <translation>&amp;MIDI</translation>
+        <translation>&amp;Midi</translation>
     </message>
     <message>
         <source>O&amp;n</source>
-        <translation>&amp;Activado</translation>
+        <translation>O&amp;n</translation>
     </message>
     <message>
         <source>O&amp;ff</source>
-        <translation>&amp;Desactivado</translation>
+        <translation>O&amp;ff</translation>
     </message>
     <message>
         <source>&amp;Configuração</source>
@@ -348,19 +387,19 @@
     </message>
     <message>
         <source>limpar visor</source>
-        <translation>limpiar visor</translation>
+        <translation>borrar el visor</translation>
     </message>
     <message>
         <source>limpar saída</source>
-        <translation>limpiar salida</translation>
+        <translation>borrar la salida</translation>
     </message>
     <message>
         <source>limpar tudo</source>
-        <translation>limpiar todo</translation>
+        <translation>borrar todo</translation>
     </message>
     <message>
         <source>classe de conjuntos: mostrador, cartão e catálogo (F3)</source>
-        <translation>clase de conjuntos: esfera, ficha y catálogo (F3)</translation>
+        <translation>clase de conjuntos: reloj, ficha y catálogo (F3)</translation>
     </message>
     <message>
         <source>ajuda</source>
@@ -429,6 +468,10 @@
     <message>
         <source>A saída tem linhas ou alterações que ainda não foram salvas.</source>
         <translation>La salida tiene líneas o cambios que aún no se han guardado.</translation>
+    </message>
+    <message>
+        <source>expressão</source>
+        <translation>expresión</translation>
     </message>
 </context>
 <context>
@@ -509,7 +552,7 @@
     </message>
     <message>
         <source>Nenhum conjunto X: toque notas no piano da calculadora ou clique nos pontos do mostrador.</source>
-        <translation>Ningún conjunto X: toque notas en el piano de la calculadora o haga clic en los puntos de la esfera.</translation>
+        <translation>Ningún conjunto X: toque notas en el piano de la calculadora o haga clic en los puntos del reloj.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;small&gt;%1; arco: forma normal de X&lt;/small&gt;</source>
@@ -670,7 +713,7 @@
     <name>TMostrador</name>
     <message>
         <source>mostrador das classes de alturas</source>
-        <translation>esfera de clases de alturas</translation>
+        <translation>reloj de clases de alturas</translation>
     </message>
     <message>
         <source>, em X</source>

@@ -1,0 +1,9 @@
+#pragma once
+// The MIDI layer's messages in the program's language.  Its texts are
+// marked QT_TRANSLATE_NOOP("Midi", ...) where they are written, for the
+// windows' catalogue (ui/traducoes/); without a translator they stay as
+// written.
+#include <QCoreApplication>
+#include <string>
+
+inline std::string TextoMidi(const char* portugues) { return QCoreApplication::translate("Midi", portugues).toStdString(); }
