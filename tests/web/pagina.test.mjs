@@ -3,7 +3,7 @@
 // the display lines, the log, saving and opening files, the clock face, the
 // help; and no error on the console.
 //
-//   node pagina.test.mjs SITE [NATIVE-BUILD]
+//   [QUIRAL_CASOS=REGEX] node pagina.test.mjs SITE [NATIVE-BUILD]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -356,6 +356,27 @@ caso('largura de telefone: nada sai da tela', async () => {
   assert.ok(visor.larga <= visor.caixa, `a linha tem ${visor.larga} px numa caixa de ${visor.caixa} px`);
   assert.deepEqual(erros, []);
   await ctx.close();
+});
+
+caso('largura de telefone: cada controle do tamanho de um dedo', async () => {
+  // Every control on the screen at 44 by 44 px at least; the black keys,
+  // which cannot be that wide beside white keys of a seventh of the screen,
+  // never under 24.  Open menus and dialogs are checked in their own states.
+  for (const largura of [360, 412]) {
+    const { ctx, pagina } = await abrir({ largura, altura: 800, opcoes: { hasTouch: true, isMobile: true } });
+    const pequenos = await pagina.evaluate(() => {
+      const r = [];
+      for (const e of document.querySelectorAll('button, input, select, textarea, a[href], [tabindex="0"]')) {
+        const c = e.getBoundingClientRect();
+        if (c.width === 0 || c.height === 0) continue;
+        const minimo = e.classList.contains('preta') ? 24 : 44;
+        if (c.width < minimo || c.height < minimo) r.push(`${e.id || e.textContent.trim()} ${c.width.toFixed(1)}×${c.height.toFixed(1)}`);
+      }
+      return r;
+    });
+    assert.deepEqual(pequenos, [], `a ${largura} px`);
+    await ctx.close();
+  }
 });
 
 caso('Enter completa a operação, qualquer que seja o botão com o foco', async () => {
@@ -792,9 +813,10 @@ caso('largura de telefone em inglês e em espanhol: textos mais longos, nada sai
   }
 });
 
-// QUIRAL_CASO=texto runs only the cases whose name holds that text.
-for (const { nome, corpo } of casos) {
-  if (process.env.QUIRAL_CASO && !nome.includes(process.env.QUIRAL_CASO)) continue;
+// QUIRAL_CASOS=REGEX runs only the cases whose names match it.
+const escolhidos = process.env.QUIRAL_CASOS ? new RegExp(process.env.QUIRAL_CASOS) : null;
+const rodados = escolhidos ? casos.filter(({ nome }) => escolhidos.test(nome)) : casos;
+for (const { nome, corpo } of rodados) {
   try {
     await corpo();
     console.log(`ok    ${nome}`);
@@ -806,5 +828,5 @@ for (const { nome, corpo } of casos) {
 await navegador.close();
 servidor.close();
 fs.rmSync(temporaria, { recursive: true, force: true });
-console.log(falhas ? `${falhas} de ${casos.length} casos falharam` : `${casos.length} casos da página no navegador passaram`);
+console.log(falhas ? `${falhas} de ${rodados.length} casos falharam` : `${rodados.length} casos da página no navegador passaram`);
 process.exit(falhas ? 1 : 0);

@@ -32,6 +32,16 @@ if (typeof document !== 'undefined') {
       falhar('este navegador não executa WebAssembly (ou o executa desligado). Use um navegador atual com WebAssembly ligado.');
       return;
     }
+    const naoVeio = (e) =>
+      falhar(`o arquivo quiral.wasm não veio do servidor ou não pôde ser compilado (${(e && e.message) || e}). Recarregue a página.`);
+    // The code compiled by the page's head (index.html), when it started it.
+    const opcoes = {};
+    if (window.quiralCompilado) {
+      opcoes.instantiateWasm = (importacoes, receber) => {
+        window.quiralCompilado.then((m) => WebAssembly.instantiate(m, importacoes)).then((i) => receber(i), naoVeio);
+        return {};
+      };
+    }
     // The module starts loading at once; the page is built when every
     // deferred script (serie.js, idioma.js) has run too, which
     // DOMContentLoaded (or, past it, load) tells: a module compiled before
@@ -41,7 +51,7 @@ if (typeof document !== 'undefined') {
       document.addEventListener('DOMContentLoaded', () => pronto());
       window.addEventListener('load', () => pronto());
     });
-    Promise.all([CriarQuiral(), scriptsLidos]).then(([quiral]) => {
+    Promise.all([CriarQuiral(opcoes), scriptsLidos]).then(([quiral]) => {
       // Marks for the start-up figures: module ready, page ready.
       performance.mark('quiral:modulo');
       const pagina = new TPagina(quiral);
@@ -49,9 +59,7 @@ if (typeof document !== 'undefined') {
       window.quiral = { modulo: quiral, pagina, prontoEm: performance.now() - inicio };
       document.documentElement.dataset.pronto = '1';
       registrarServico();
-    }, (e) => {
-      falhar(`o arquivo quiral.wasm não veio do servidor ou não pôde ser compilado (${(e && e.message) || e}). Recarregue a página.`);
-    });
+    }, naoVeio);
   };
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', comecar);
   else comecar();
