@@ -1,5 +1,7 @@
 #include "arquivos/GravacaoSegura.h"
 
+#include "idiomas/Idiomas.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -65,30 +67,30 @@ TErroArquivo GravarNoLugar(const fs::path& caminho, const fs::path& destino, std
 std::string TErroArquivo::Causa() const {
     const bool criando = Passo == TPassoArquivo::Criar || Passo == TPassoArquivo::Gravar;
     switch (Codigo) {
-        case ENOENT: return criando ? "a pasta não existe" : "o arquivo não existe";
-        case ENOTDIR: return "uma parte do caminho não é uma pasta";
+        case ENOENT: return std::string(criando ? Traduzir("a pasta não existe") : Traduzir("o arquivo não existe"));
+        case ENOTDIR: return std::string(Traduzir("uma parte do caminho não é uma pasta"));
         case EACCES:
         case EPERM:
             switch (Passo) {
-                case TPassoArquivo::Criar: return "sem permissão para criar arquivos nesta pasta";
-                case TPassoArquivo::Gravar: return "sem permissão para gravar neste arquivo (somente leitura)";
-                default: return "sem permissão para ler este arquivo";
+                case TPassoArquivo::Criar: return std::string(Traduzir("sem permissão para criar arquivos nesta pasta"));
+                case TPassoArquivo::Gravar: return std::string(Traduzir("sem permissão para gravar neste arquivo (somente leitura)"));
+                default: return std::string(Traduzir("sem permissão para ler este arquivo"));
             }
-        case ENOSPC: return "o disco está cheio";
-        case EDQUOT: return "a cota de disco do usuário acabou";
-        case EROFS: return "o sistema de arquivos é somente leitura";
-        case EISDIR: return "é uma pasta, não um arquivo";
-        case EFBIG: return "o arquivo ficaria grande demais";
-        case ENAMETOOLONG: return "o nome do arquivo é longo demais";
-        case ELOOP: return "links simbólicos demais no caminho";
-        case EIO: return "erro de entrada e saída no disco";
-        case ENXIO: return "nenhum programa está lendo deste dispositivo ou pipe";
-        case EPIPE: return "o programa que lia o pipe terminou";
+        case ENOSPC: return std::string(Traduzir("o disco está cheio"));
+        case EDQUOT: return std::string(Traduzir("a cota de disco do usuário acabou"));
+        case EROFS: return std::string(Traduzir("o sistema de arquivos é somente leitura"));
+        case EISDIR: return std::string(Traduzir("é uma pasta, não um arquivo"));
+        case EFBIG: return std::string(Traduzir("o arquivo ficaria grande demais"));
+        case ENAMETOOLONG: return std::string(Traduzir("o nome do arquivo é longo demais"));
+        case ELOOP: return std::string(Traduzir("links simbólicos demais no caminho"));
+        case EIO: return std::string(Traduzir("erro de entrada e saída no disco"));
+        case ENXIO: return std::string(Traduzir("nenhum programa está lendo deste dispositivo ou pipe"));
+        case EPIPE: return std::string(Traduzir("o programa que lia o pipe terminou"));
         case ETXTBSY:
-        case EBUSY: return "o arquivo ou dispositivo está em uso";
+        case EBUSY: return std::string(Traduzir("o arquivo ou dispositivo está em uso"));
         case EMFILE:
-        case ENFILE: return "arquivos abertos demais";
-        default: return std::string("erro do sistema ") + std::to_string(Codigo) + " (" + std::strerror(Codigo) + ")";
+        case ENFILE: return std::string(Traduzir("arquivos abertos demais"));
+        default: return Formatar(Traduzir("erro do sistema {1} ({2})"), {std::to_string(Codigo), std::strerror(Codigo)});
     }
 }
 
@@ -100,15 +102,16 @@ std::string NomeParaMensagem(const fs::path& caminho) {
 }
 
 std::string TErroArquivo::Mensagem() const {
-    const char* verbo = "gravar";
+    // One sentence per step, so that a translation words each whole.
+    std::string_view modelo = Traduzir("Não foi possível gravar o arquivo {1}: {2}.");
     switch (Passo) {
-        case TPassoArquivo::Abrir: verbo = "abrir"; break;
-        case TPassoArquivo::Criar: verbo = "criar"; break;
-        case TPassoArquivo::Ler: verbo = "ler"; break;
+        case TPassoArquivo::Abrir: modelo = Traduzir("Não foi possível abrir o arquivo {1}: {2}."); break;
+        case TPassoArquivo::Criar: modelo = Traduzir("Não foi possível criar o arquivo {1}: {2}."); break;
+        case TPassoArquivo::Ler: modelo = Traduzir("Não foi possível ler o arquivo {1}: {2}."); break;
         case TPassoArquivo::Nenhum:
         case TPassoArquivo::Gravar: break;
     }
-    return std::string("Não foi possível ") + verbo + " o arquivo " + NomeParaMensagem(Caminho) + ": " + Causa() + ".";
+    return Formatar(modelo, {NomeParaMensagem(Caminho), Causa()});
 }
 
 TErroArquivo GravarComSeguranca(const fs::path& caminho, std::string_view bytes) {

@@ -5,6 +5,7 @@
 
 #include "classes/Internos.h"
 #include "classes/Normalizacao.h"
+#include "idiomas/Idiomas.h"
 
 namespace {
 
@@ -62,21 +63,22 @@ TLeituraDeSerie LerSerie(std::string_view dado) {
     // Read as a set's notes are: a no-break space or full-width digits are
     // the plain text they stand for.
     const std::optional<std::string> normal = NormalizarTexto(dado);
-    if (!normal) return Erro("a série não é texto UTF-8 válido");
+    if (!normal) return Erro(std::string(Traduzir("a série não é texto UTF-8 válido")));
     const std::string_view texto = *normal;
     if (texto.find_first_not_of(" \t\r\n,") == std::string_view::npos)
-        return Erro("série vazia: dê as 12 notas de 0 a 11, cada uma uma vez, em ordem");
+        return Erro(std::string(Traduzir("série vazia: dê as 12 notas de 0 a 11, cada uma uma vez, em ordem")));
     const TLeituraDeConjunto lida = LerListaDeNotas(texto);
     if (!lida.Valida) return Erro(lida.Erro);
     const std::vector<int>& notas = lida.NotasDadas;
     if (notas.size() != 12)
-        return Erro("a série tem " + std::to_string(notas.size()) + (notas.size() == 1 ? " nota" : " notas") +
-                    "; uma série tem 12, as notas de 0 a 11 cada uma uma vez");
+        return Erro(Formatar(notas.size() == 1 ? Traduzir("a série tem {1} nota; uma série tem 12, as notas de 0 a 11 cada uma uma vez")
+                                               : Traduzir("a série tem {1} notas; uma série tem 12, as notas de 0 a 11 cada uma uma vez"),
+                             {std::to_string(notas.size())}));
     for (std::size_t k = 1; k < 12; ++k)
         for (std::size_t j = 0; j < k; ++j)
             if (notas[j] == notas[k])
-                return Erro("nota repetida na série: " + std::to_string(notas[k]) + " (posições " + std::to_string(j + 1) +
-                            " e " + std::to_string(k + 1) + ")");
+                return Erro(Formatar(Traduzir("nota repetida na série: {1} (posições {2} e {3})"),
+                                     {std::to_string(notas[k]), std::to_string(j + 1), std::to_string(k + 1)}));
     TLeituraDeSerie l;
     l.Valida = true;
     l.Serie = *SerieDe(notas);

@@ -371,8 +371,11 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
         TErroArquivo falha;
         const TLeituraDeTeclas lida = LerArquivoDeTeclas(nome, f.Texto, falha);
         if (falha) {
-            erro << "quiral-cli: não foi possível " << (falha.Passo == TPassoArquivo::Abrir ? "abrir" : "ler")
-                 << " o arquivo " << CitarValor(nome) << ": " << falha.Causa() << "\n";
+            erro << "quiral-cli: "
+                 << Formatar(falha.Passo == TPassoArquivo::Abrir ? Traduzir("não foi possível abrir o arquivo {1}: {2}")
+                                                                  : Traduzir("não foi possível ler o arquivo {1}: {2}"),
+                             {CitarValor(nome), falha.Causa()})
+                 << "\n";
             return 1;
         }
         if (lida == TLeituraDeTeclas::Grande) return grande(f.Origem);

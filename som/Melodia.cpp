@@ -1,6 +1,7 @@
 #include "som/Melodia.h"
 
 #include "core/Citacao.h"
+#include "idiomas/Idiomas.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TMelodia LerMelodia(std::string_view texto) {
         token = token.substr(0, 3);
         int v = 0;
         if (!Inteiro(token, v)) {
-            m.Erro = "\"" + std::string(token) + "\" não é um número inteiro";
+            m.Erro = Formatar(Traduzir("{1} não é um número inteiro"), {"\"" + std::string(token) + "\""});
             break;
         }
         m.Notas.push_back(NotaBase + v);
@@ -77,19 +78,18 @@ TMelodia LerTextoParaTocar(std::string_view texto) {
         const std::size_t sinal = (token[0] == '-' || token[0] == '+') ? 1 : 0;
         const std::string_view digitos = token.substr(sinal);
         if (digitos.empty() || digitos.find_first_not_of("0123456789") != std::string_view::npos)
-            return falhar(CitarValor(token) + " não é um número inteiro");
+            return falhar(Formatar(Traduzir("{1} não é um número inteiro"), {CitarValor(token)}));
         // Past four digits no note can sound; the value is not needed then.
         const std::string_view significativos = digitos.substr(std::min(digitos.find_first_not_of('0'), digitos.size()));
         int v = 0;
         for (const char d : significativos.substr(0, 4)) v = v * 10 + (d - '0');
         if (token[0] == '-') v = -v;
         if (significativos.size() > 4 || v < NotaTocavelMaisGrave || v > NotaTocavelMaisAguda)
-            return falhar("a nota " + CitarValor(token) + " não soa: as notas vão de " +
-                          std::to_string(NotaTocavelMaisGrave) + " a " + std::to_string(NotaTocavelMaisAguda) +
-                          " (0 é o dó central)");
+            return falhar(Formatar(Traduzir("a nota {1} não soa: as notas vão de {2} a {3} (0 é o dó central)"),
+                                   {CitarValor(token), std::to_string(NotaTocavelMaisGrave), std::to_string(NotaTocavelMaisAguda)}));
         if (m.Notas.size() == MaximoDeNotasParaTocar)
-            return falhar("mais de " + std::to_string(MaximoDeNotasParaTocar) + " notas (" +
-                          std::to_string(MaximoDeNotasParaTocar * PausaEntreNotas / 1000) + " segundos de som)");
+            return falhar(Formatar(Traduzir("mais de {1} notas ({2} segundos de som)"),
+                                   {std::to_string(MaximoDeNotasParaTocar), std::to_string(MaximoDeNotasParaTocar * PausaEntreNotas / 1000)}));
         m.Notas.push_back(NotaBase + v);
     }
     return m;

@@ -1,4 +1,5 @@
 #include "som/SaidaSintetizador.h"
+#include "idiomas/Idiomas.h"
 
 TSaidaSintetizador::TSaidaSintetizador(std::filesystem::path soundFont,
                                        std::function<void(const std::string&)> aoAvisar, bool comAudio,
@@ -14,7 +15,7 @@ TSaidaSintetizador::TSaidaSintetizador(std::filesystem::path soundFont,
     // dialog can list the device as unavailable before it is ever opened.
     std::error_code ec;
     if (!std::filesystem::exists(C->SoundFont, ec))
-        C->ErroSoundFont = "o arquivo SoundFont \"" + C->SoundFont.string() + "\" não foi encontrado";
+        C->ErroSoundFont = Formatar(Traduzir("o arquivo SoundFont \"{1}\" não foi encontrado"), {C->SoundFont.string()});
 }
 
 TSaidaSintetizador::~TSaidaSintetizador() {
@@ -31,8 +32,7 @@ TSaidaSintetizador::~TSaidaSintetizador() {
 
 void TSaidaSintetizador::SelecionarNome(const std::string& nome) {
     if (nome != NomeSintetizadorInterno)
-        throw TErroMidi("O dispositivo MIDI \"" + nome +
-                        "\" não foi encontrado. Escolha outro em Midi > Configuração.");
+        throw TErroMidi(Formatar(Traduzir("O dispositivo MIDI \"{1}\" não foi encontrado. Escolha outro em Midi > Configuração."), {nome}));
     FSelecionado = true;
 }
 
@@ -80,19 +80,18 @@ std::string TSaidaSintetizador::Aviso() const {
                          : !C->ErroAudio.empty()     ? C->ErroAudio
                                                      : C->ErroEspera;
     if (e.empty()) return {};
-    return std::string(NomeSintetizadorInterno) + " indisponível: " + e + ".";
+    return Formatar(Traduzir("Sintetizador interno indisponível: {1}."), {e});
 }
 
 void TSaidaSintetizador::EnviarCurta(std::uint8_t status, std::uint8_t dado1, std::uint8_t dado2) {
-    if (!FAberto) throw TErroMidi("O sintetizador interno está fechado: a nota não pôde ser tocada.");
+    if (!FAberto) throw TErroMidi(std::string(Traduzir("O sintetizador interno está fechado: a nota não pôde ser tocada.")));
     std::unique_lock<std::mutex> g(C->Mutex);
     // The first note may come while the SoundFont is still loading; past the
     // limit the thread is taken as stuck and the note goes nowhere.
     if (!C->Mudou.wait_until(g, C->PendenteDesde + FEsperaMaxima, [this] { return C->Atendido == C->Pedido; })) {
         const long long ms = FEsperaMaxima.count();
         const std::string limite = ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
-        C->Avisar(C->ErroEspera, "o dispositivo de áudio não ficou pronto em " + limite +
-                                     "; as notas ficam sem som até que fique");
+        C->Avisar(C->ErroEspera, Formatar(Traduzir("o dispositivo de áudio não ficou pronto em {1}; as notas ficam sem som até que fique"), {limite}));
         return;
     }
     // Without a SoundFont or an audio device the note goes nowhere; that
@@ -103,7 +102,7 @@ void TSaidaSintetizador::EnviarCurta(std::uint8_t status, std::uint8_t dado1, st
 void TSaidaSintetizador::TComum::Avisar(std::string& guardado, const std::string& texto) {
     if (guardado == texto) return;
     guardado = texto;
-    if (AoAvisar && !texto.empty()) AoAvisar(std::string(NomeSintetizadorInterno) + " indisponível: " + texto);
+    if (AoAvisar && !texto.empty()) AoAvisar(Formatar(Traduzir("Sintetizador interno indisponível: {1}"), {texto}));
 }
 
 void TSaidaSintetizador::TComum::Trabalhar() {

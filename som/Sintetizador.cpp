@@ -12,6 +12,7 @@
 
 #include "arquivos/GravacaoSegura.h"
 #include "som/Melodia.h"
+#include "idiomas/Idiomas.h"
 
 #ifndef QUIRAL_SEM_FLUIDSYNTH
 #include <dlfcn.h>
@@ -79,8 +80,8 @@ const TFluid& Fluid() {
         return completa ? t : nullptr;
     }();
     if (!tabela)
-        throw TErroSom("a biblioteca FluidSynth (libfluidsynth.so.3) não pôde ser carregada: "
-                       "o sintetizador interno não está disponível");
+        throw TErroSom(std::string(Traduzir(
+            "a biblioteca FluidSynth (libfluidsynth.so.3) não pôde ser carregada: o sintetizador interno não está disponível")));
     return *tabela;
 }
 
@@ -128,7 +129,7 @@ fs::path SoundFontPadrao() {
 struct TSintetizador::TDados {};
 
 TSintetizador::TSintetizador(const fs::path&) {
-    throw TErroSom("o programa foi compilado sem FluidSynth: o sintetizador interno não está disponível");
+    throw TErroSom(std::string(Traduzir("o programa foi compilado sem FluidSynth: o sintetizador interno não está disponível")));
 }
 TSintetizador::~TSintetizador() = default;
 void TSintetizador::Enviar(std::uint8_t, std::uint8_t, std::uint8_t) {}
@@ -136,7 +137,7 @@ void TSintetizador::SoltarTudo() {}
 void TSintetizador::Renderizar(std::int16_t* destino, int quadros) {
     std::fill(destino, destino + quadros * CanaisDeAudio, std::int16_t{0});
 }
-void TSintetizador::AbrirAudio() { throw TErroSom("o programa foi compilado sem FluidSynth"); }
+void TSintetizador::AbrirAudio() { throw TErroSom(std::string(Traduzir("o programa foi compilado sem FluidSynth"))); }
 void TSintetizador::FecharAudio() {}
 bool TSintetizador::AudioAberto() const { return false; }
 
@@ -158,17 +159,16 @@ TSintetizador::TSintetizador(const fs::path& soundFont) : D(std::make_unique<TDa
     // Checked here so that the message says what is wrong with the file.
     std::error_code ec;
     if (!fs::exists(soundFont, ec))
-        throw TErroSom("o arquivo SoundFont \"" + soundFont.string() +
-                       "\" não foi encontrado (instale um SoundFont General MIDI, como o pacote "
-                       "timgm6mb-soundfont, ou indique outro em QUIRAL_SOUNDFONT)");
+        throw TErroSom(Formatar(Traduzir("o arquivo SoundFont \"{1}\" não foi encontrado (instale um SoundFont General MIDI, "
+                                         "como o pacote timgm6mb-soundfont, ou indique outro em QUIRAL_SOUNDFONT)"),
+                                {soundFont.string()}));
     if (::access(soundFont.c_str(), R_OK) != 0)
-        throw TErroSom("o arquivo SoundFont \"" + soundFont.string() + "\" não pode ser lido: " +
-                       std::strerror(errno));
+        throw TErroSom(Formatar(Traduzir("o arquivo SoundFont \"{1}\" não pode ser lido: {2}"), {soundFont.string(), std::strerror(errno)}));
     if (!fs::is_regular_file(soundFont, ec))
-        throw TErroSom("\"" + soundFont.string() + "\" não é um arquivo SoundFont");
+        throw TErroSom(Formatar(Traduzir("\"{1}\" não é um arquivo SoundFont"), {soundFont.string()}));
 
     D->Ajustes = Fluid().new_fluid_settings();
-    if (!D->Ajustes) throw TErroSom("o sintetizador interno não pôde ser criado (memória insuficiente)");
+    if (!D->Ajustes) throw TErroSom(std::string(Traduzir("o sintetizador interno não pôde ser criado (memória insuficiente)")));
     Fluid().fluid_settings_setnum(D->Ajustes, "synth.sample-rate", TaxaDeAmostragem);
     Fluid().fluid_settings_setint(D->Ajustes, "audio.period-size", QuadrosPorPeriodo);
     Fluid().fluid_settings_setint(D->Ajustes, "audio.periods", PeriodosDeAudio);
@@ -179,9 +179,9 @@ TSintetizador::TSintetizador(const fs::path& soundFont) : D(std::make_unique<TDa
     // clipping with the previous note's release on top.
     Fluid().fluid_settings_setnum(D->Ajustes, "synth.gain", 2.0);
     D->Sintetizador = Fluid().new_fluid_synth(D->Ajustes);
-    if (!D->Sintetizador) throw TErroSom("o sintetizador interno não pôde ser criado");
+    if (!D->Sintetizador) throw TErroSom(std::string(Traduzir("o sintetizador interno não pôde ser criado")));
     if (Fluid().fluid_synth_sfload(D->Sintetizador, soundFont.c_str(), 1) == FLUID_FAILED)
-        throw TErroSom("o arquivo \"" + soundFont.string() + "\" não é um SoundFont que se possa usar");
+        throw TErroSom(Formatar(Traduzir("o arquivo \"{1}\" não é um SoundFont que se possa usar"), {soundFont.string()}));
     Fluid().fluid_synth_program_change(D->Sintetizador, 0, 0);  // piano
 }
 
@@ -237,7 +237,7 @@ void TSintetizador::AbrirAudio() {
         D->Driver = Fluid().new_fluid_audio_driver(D->Ajustes, D->Sintetizador);
         if (D->Driver) return;
     }
-    throw TErroSom("nenhum dispositivo de áudio respondeu (tentados: " + tentados + ")");
+    throw TErroSom(Formatar(Traduzir("nenhum dispositivo de áudio respondeu (tentados: {1})"), {tentados}));
 }
 
 void TSintetizador::FecharAudio() {
@@ -303,7 +303,7 @@ void Poe32(std::string& s, std::uint32_t v) {
 
 std::string CabecalhoWav(std::size_t amostras) {
     if (amostras > MaximoDeAmostrasWav)
-        throw TErroSom("o áudio passa de 4 GiB, o maior tamanho que um arquivo WAV comporta");
+        throw TErroSom(std::string(Traduzir("o áudio passa de 4 GiB, o maior tamanho que um arquivo WAV comporta")));
     const auto dados = static_cast<std::uint32_t>(amostras * 2);
     std::string s;
     s.reserve(44);
@@ -334,7 +334,7 @@ void GravarWav(const fs::path& arquivo, const TAmostras& amostras) {
     try {
         texto = TextoWav(amostras);
     } catch (const TErroSom& e) {
-        throw TErroSom("Não foi possível gravar o arquivo " + NomeParaMensagem(arquivo) + ": " + e.what() + ".");
+        throw TErroSom(Formatar(Traduzir("Não foi possível gravar o arquivo {1}: {2}."), {NomeParaMensagem(arquivo), e.what()}));
     }
     if (const TErroArquivo e = GravarComSeguranca(arquivo, texto)) throw TErroSom(e.Mensagem());
 }
@@ -344,8 +344,8 @@ void GravarMelodiaEmWav(const fs::path& arquivo, const std::vector<int>& notas, 
     // the notes, the last one held as long, and the release's most.
     const double segundos = (static_cast<double>(notas.size()) + 1) * PausaEntreNotas / 1000.0 + 5.0;
     if (segundos * TaxaDeAmostragem * CanaisDeAudio > static_cast<double>(MaximoDeAmostrasWav))
-        throw TErroSom("Não foi possível gravar o arquivo " + NomeParaMensagem(arquivo) +
-                       ": o áudio passaria de 4 GiB, o maior tamanho que um arquivo WAV comporta.");
+        throw TErroSom(Formatar(Traduzir("Não foi possível gravar o arquivo {1}: o áudio passaria de 4 GiB, o maior tamanho que um arquivo WAV comporta."),
+                                {NomeParaMensagem(arquivo)}));
     TSintetizador sintetizador(soundFont);
     GravarWav(arquivo, RenderizarMelodia(sintetizador, notas, volume));
 }
