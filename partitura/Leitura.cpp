@@ -1,6 +1,5 @@
 // Which reader a file goes to, by its first bytes, and the words of a failure.
 #include <algorithm>
-#include <new>
 #include <tuple>
 
 #include "partitura/Internos.h"
@@ -36,39 +35,37 @@ bool PareceXml(std::string_view bytes) {
 
 namespace partitura_interno {
 
-void Concluir(TPartitura& p) {
+void Concluir(TPartitura& p, TFalha& falha) {
     if (p.Notas.size() > kMaximoDeNotas)
-        Falhar("a partitura tem notas demais (mais de " + std::to_string(kMaximoDeNotas) + ")");
+        return falha.Falhar("a partitura tem notas demais (mais de " + std::to_string(kMaximoDeNotas) + ")");
     std::sort(p.Notas.begin(), p.Notas.end(), [](const TNotaDaPartitura& a, const TNotaDaPartitura& b) {
         return std::tie(a.Inicio, a.Altura, a.Parte, a.Fim) < std::tie(b.Inicio, b.Altura, b.Parte, b.Fim);
     });
     if (p.Compassos.empty()) p.Compassos.push_back(0);
     if (p.Compassos.size() > kMaximoDeCompassos)
-        Falhar("a partitura tem compassos demais (mais de " + std::to_string(kMaximoDeCompassos) + ")");
+        return falha.Falhar("a partitura tem compassos demais (mais de " + std::to_string(kMaximoDeCompassos) + ")");
     for (const auto& n : p.Notas) p.Fim = std::max(p.Fim, n.Fim);
     p.Fim = std::max(p.Fim, p.Compassos.back());
-    if (p.Fim / p.Resolucao > kDuracaoMaximaEmSeminimas) Falhar("a partitura é longa demais (durações absurdas)");
+    if (p.Fim / p.Resolucao > kDuracaoMaximaEmSeminimas) falha.Falhar("a partitura é longa demais (durações absurdas)");
 }
 
 }  // namespace partitura_interno
 
 TLeituraDePartitura LerPartitura(std::string_view bytes) {
     TLeituraDePartitura r;
-    try {
-        if (bytes.empty()) Falhar("o arquivo está vazio");
-        if (bytes.size() > kTamanhoMaximoDePartitura)
-            Falhar("o arquivo é grande demais (mais de " + std::to_string(kTamanhoMaximoDePartitura >> 20) + " MB)");
-        if (ComecaCom(bytes, "MThd")) r.Partitura = LerSmf(bytes);
-        else if (ComecaCom(bytes, "PK\x03\x04")) r.Partitura = LerMxl(bytes);
-        else if (PareceXml(bytes)) r.Partitura = LerMusicXml(bytes);
-        else Falhar("o formato não é reconhecido (nem MusicXML nem MIDI)");
+    TFalha falha;
+    if (bytes.empty()) falha.Falhar("o arquivo está vazio");
+    else if (bytes.size() > kTamanhoMaximoDePartitura)
+        falha.Falhar("o arquivo é grande demais (mais de " + std::to_string(kTamanhoMaximoDePartitura >> 20) + " MB)");
+    else if (ComecaCom(bytes, "MThd")) r.Partitura = LerSmf(bytes, falha);
+    else if (ComecaCom(bytes, "PK\x03\x04")) r.Partitura = LerMxl(bytes, falha);
+    else if (PareceXml(bytes)) r.Partitura = LerMusicXml(bytes, falha);
+    else falha.Falhar("o formato não é reconhecido (nem MusicXML nem MIDI)");
+    if (falha) {
+        r = {};
+        r.Causa = falha.Causa();
+    } else {
         r.Valida = true;
-    } catch (const TFalhaDeLeitura& e) {
-        r = {};
-        r.Causa = e.what();
-    } catch (const std::bad_alloc&) {
-        r = {};
-        r.Causa = "falta memória para ler a partitura";
     }
     return r;
 }

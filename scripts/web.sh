@@ -13,10 +13,16 @@ quiral_web_site() {
   # Debian's emscripten runs its JavaScript optimizer on the system Node,
   # which finds acorn only here.
   export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+  # The scores' XML and inflate code, compiled from Debian's sources.
+  local fontes
+  fontes=$(quiral_fontes_debian) || return 1
   if [ ! -f "$QUIRAL_WEB_BUILD/build.ninja" ]; then
     local launcher=()
-    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    emcmake cmake -S . -B "$QUIRAL_WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    emcmake cmake -S . -B "$QUIRAL_WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
+      -DQUIRAL_FONTES_DEBIAN="$fontes" >/dev/null
+  elif ! grep -q "^QUIRAL_FONTES_DEBIAN:PATH=$fontes\$" "$QUIRAL_WEB_BUILD/CMakeCache.txt"; then
+    cmake "$QUIRAL_WEB_BUILD" -DQUIRAL_FONTES_DEBIAN="$fontes" >/dev/null
   fi
   cmake --build "$QUIRAL_WEB_BUILD" -j "$(nproc)" --target site >&2
 }
