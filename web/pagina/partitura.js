@@ -3,6 +3,18 @@
 // (quiral.Partitura: bytes in, the report of quiral-cli --analisar --json
 // out).  Here the report is only drawn: the time line, the segments' table,
 // the summary as bars; a segment goes to the calculator by its piano keys.
+// After the next frame is painted; a hidden tab paints no frames, so a
+// timer ends the wait there.
+function umQuadro() {
+  return new Promise((pronto) => {
+    const fim = setTimeout(pronto, 100);
+    requestAnimationFrame(() => setTimeout(() => {
+      clearTimeout(fim);
+      pronto();
+    }, 0));
+  });
+}
+
 class TPainelPartitura {
   constructor(pagina) {
     this.P = pagina;
@@ -67,7 +79,7 @@ class TPainelPartitura {
       // No more than a score may hold: a larger file is refused by the
       // reader from its first bytes, without reading it all into memory.
       const bytes = new Uint8Array(await arquivo.slice(0, this.Q.tamanhoMaximoDePartitura + 1).arrayBuffer());
-      await new Promise((pronto) => requestAnimationFrame(() => setTimeout(pronto, 0)));
+      await umQuadro();
       if (esta !== this.Leitura) return;
       const lida = new this.Q.Partitura(bytes, arquivo.name);
       if (!lida.valida()) {
@@ -252,7 +264,7 @@ class TPainelPartitura {
     if (!s) return;
     for (const [j, l] of (this.Linhas || []).entries()) l.classList.toggle('escolhida', j === i);
     for (const [j, b] of (this.Bandas || []).entries()) b.classList.toggle('escolhida', j === i);
-    if (this.Linhas && this.Linhas[i]) this.Linhas[i].scrollIntoView({ block: 'nearest' });
+    if (this.Linhas && this.Linhas[i]) this.Linhas[i].scrollIntoView({ block: 'nearest', inline: 'start' });
     this.P.acao('limpar-visor');
     for (const n of s.classes) this.P.teclaDeNota(n);
     this.mostrarCartao(s);
@@ -264,6 +276,7 @@ class TPainelPartitura {
       cartao = document.createElement('dl');
       cartao.id = 'pt-cartao';
       cartao.className = 'pt-cartao';
+      cartao.tabIndex = 0;  // it scrolls: the keyboard must reach it
       document.getElementById('pt-corpo').appendChild(cartao);
     }
     cartao.textContent = '';
