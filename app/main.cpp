@@ -104,8 +104,12 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Quiral"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quiral"));
     QApplication::setWindowIcon(Icone(TIcone::Programa));
-    // Without Qt's translations the program still runs, its dialogs in English.
-    if (!CarregarTraducoesDoQt(app)) std::fprintf(stderr, "quiral: traduções do Qt para o português não encontradas\n");
+    // The language chosen in the menu "Idioma", else the environment's, for
+    // the windows and everything below them.  Without Qt's translations the
+    // program still runs, Qt's dialogs in English.
+    const TIdioma idioma = IdiomaDoPrograma();
+    if (!InstalarIdioma(app, idioma))
+        std::fprintf(stderr, "quiral: traduções do Qt para \"%s\" não encontradas\n", CodigoDoIdioma(idioma).data());
 
     // The main window creates the About box and the output window after
     // itself, disables the file commands and hides the number labels.
@@ -134,7 +138,7 @@ int main(int argc, char* argv[]) {
             QCoreApplication::exit(1);
         } catch (const std::exception& e) {
             Avisar(QMessageBox::Warning,
-                   QStringLiteral("O MIDI não pôde ser iniciado: %1\nA calculadora funciona sem MIDI.")
+                   QCoreApplication::translate("main", "O MIDI não pôde ser iniciado: %1\nA calculadora funciona sem MIDI.")
                        .arg(QString::fromStdString(e.what())));
         }
     });

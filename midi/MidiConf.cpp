@@ -6,19 +6,19 @@
 #include <algorithm>
 
 TMidiConf::TMidiConf(QWidget* pai) : QDialog(pai) {
-    setWindowTitle(QStringLiteral("Configuração Midi"));
+    setWindowTitle(tr("Configuração Midi"));
     setObjectName(QStringLiteral("MidiConf"));
     setModal(false);
 
-    Label1 = new QLabel(QStringLiteral("Entrada midi"), this);
+    Label1 = new QLabel(tr("Entrada midi"), this);
     EntradaMidi = new QComboBox(this);
     EntradaMidi->setObjectName(QStringLiteral("EntradaMidi"));
     Label1->setBuddy(EntradaMidi);
-    Label2 = new QLabel(QStringLiteral("Saída midi"), this);
+    Label2 = new QLabel(tr("Saída midi"), this);
     SaidaMidi = new QComboBox(this);
     SaidaMidi->setObjectName(QStringLiteral("SaidaMidi"));
     Label2->setBuddy(SaidaMidi);
-    StaticText1 = new QLabel(QStringLiteral("Volume"), this);
+    StaticText1 = new QLabel(tr("Volume"), this);
 
     TrackBar1 = new QSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -30,7 +30,7 @@ TMidiConf::TMidiConf(QWidget* pai) : QDialog(pai) {
     TrackBar1->setTickInterval(4);
     StaticText1->setBuddy(TrackBar1);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(tr("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
 
@@ -54,7 +54,7 @@ TMidiConf::TMidiConf(QWidget* pai) : QDialog(pai) {
     // An empty list says why it is empty instead of showing nothing.
     for (QComboBox* lista : {EntradaMidi, SaidaMidi}) {
         auto dizer = [lista] {
-            lista->setPlaceholderText(lista->count() == 0 ? QStringLiteral("Nenhum dispositivo MIDI encontrado") : QString());
+            lista->setPlaceholderText(lista->count() == 0 ? tr("Nenhum dispositivo MIDI encontrado") : QString());
         };
         connect(lista->model(), &QAbstractItemModel::rowsInserted, lista, dizer);
         connect(lista->model(), &QAbstractItemModel::rowsRemoved, lista, dizer);

@@ -4,6 +4,7 @@
 // the dialog tells TMidi what it shows whenever that changes, so that TMidi
 // never has to read its controls back.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,7 @@ struct TEscolhaMidi {
 };
 
 class TMidiConf : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TMidiConf)
 public:
     explicit TMidiConf(QWidget* pai = nullptr);
 

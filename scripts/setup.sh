@@ -8,7 +8,7 @@ QUIRAL_PACKAGES=(
   libpugixml-dev zlib1g-dev   # scores: MusicXML, and inflate for its zip form
   qt6-base-dev libgl-dev librtmidi-dev
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
-  qt6-translations-l10n   # Qt's own dialogs and menus in Portuguese
+  qt6-translations-l10n   # Qt's own dialogs and menus in Portuguese and Spanish
   fonts-liberation xvfb xauth
   libxcb1-dev             # the start-up benchmark watches the X server for the first window
   fonts-dejavu-core       # DejaVu Serif: button captions where I and l differ
@@ -16,6 +16,7 @@ QUIRAL_PACKAGES=(
   emscripten node-acorn chromium
   locales librsvg2-bin
   gettext                 # msgfmt: the message catalogues, checked and compiled at build time
+  qt6-l10n-tools          # lupdate, lrelease: the windows' texts in English and Spanish, checked and compiled at build time
   man-db bash-completion  # the manual pages and the completion are tested
 )
 # What making and checking the Debian packages needs besides the build.

@@ -36,8 +36,8 @@ TAbaSerie::TAbaSerie(QWidget* pai) : QWidget(pai) {
     Relogio->setInterval(kMilissegundosPorNota);
     connect(Relogio, &QTimer::timeout, this, &TAbaSerie::TocarProxima);
 
-    txt_Aviso = new QLabel(QStringLiteral("X não é uma série dodecafônica. Entre as 12 notas, cada uma uma vez, "
-                                          "na ordem da série: a matriz, as 48 formas e a ficha da série aparecem aqui."),
+    txt_Aviso = new QLabel(tr("X não é uma série dodecafônica. Entre as 12 notas, cada uma uma vez, "
+                              "na ordem da série: a matriz, as 48 formas e a ficha da série aparecem aqui."),
                            this);
     txt_Aviso->setObjectName(QStringLiteral("txt_AvisoSerie"));
     txt_Aviso->setWordWrap(true);
@@ -85,9 +85,9 @@ TAbaSerie::TAbaSerie(QWidget* pai) : QWidget(pai) {
     txt_Escolhida = new QLabel(pnSerie);
     txt_Escolhida->setObjectName(QStringLiteral("txt_FormaEscolhida"));
     txt_Escolhida->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    bt_Entrar = new QPushButton(QStringLiteral("Entrar na calculadora"), pnSerie);
+    bt_Entrar = new QPushButton(tr("Entrar na calculadora"), pnSerie);
     bt_Entrar->setObjectName(QStringLiteral("bt_EntrarForma"));
-    bt_Entrar->setToolTip(QStringLiteral("limpar o visor e entrar a forma escolhida como X"));
+    bt_Entrar->setToolTip(tr("limpar o visor e entrar a forma escolhida como X"));
     connect(bt_Entrar, &QPushButton::clicked, this, [this] {
         if (CartaoAtual && Escolhida) {
             const TSerie& f = CartaoAtual->Formas[static_cast<std::size_t>(IndiceDaForma(*Escolhida))];
@@ -106,12 +106,12 @@ TAbaSerie::TAbaSerie(QWidget* pai) : QWidget(pai) {
 
     Mostrador = new TMostrador(pnSerie);
     Mostrador->setObjectName(QStringLiteral("MostradorSerie"));
-    Mostrador->setAccessibleName(QStringLiteral("a série no mostrador, nota a nota"));
+    Mostrador->setAccessibleName(tr("a série no mostrador, nota a nota"));
     Mostrador->setMinimumSize(220, 220);
 
     auto* esquerda = new QVBoxLayout;
-    auto* legenda = new QLabel(QStringLiteral("Clique num rótulo para tocar a forma. Em destaque: as formas "
-                                              "combinatórias com a série (hexacordes complementares)."),
+    auto* legenda = new QLabel(tr("Clique num rótulo para tocar a forma. Em destaque: as formas "
+                                  "combinatórias com a série (hexacordes complementares)."),
                                pnSerie);
     legenda->setWordWrap(true);
     esquerda->addWidget(pnMatriz);
@@ -168,7 +168,7 @@ void TAbaSerie::Preencher() {
             b->setText(Rotulo(f));
             b->setObjectName(QStringLiteral("bt_Forma") + Rotulo(f));
             b->setProperty("forma", IndiceDaForma(f));
-            b->setToolTip(QStringLiteral("%1: %2 — clique para tocar").arg(Rotulo(f), Notas(notas)));
+            b->setToolTip(tr("%1: %2 — clique para tocar").arg(Rotulo(f), Notas(notas)));
             b->setAccessibleName(Rotulo(f));
             Rotulos[static_cast<std::size_t>(IndiceDaForma(f))] = b;
         }
@@ -226,7 +226,7 @@ void TAbaSerie::Colorir() {
     txt_Escolhida->setText(
         Escolhida ? QStringLiteral("%1: %2")
                         .arg(Rotulo(*Escolhida), Notas(CartaoAtual->Formas[static_cast<std::size_t>(IndiceDaForma(*Escolhida))]))
-                  : QStringLiteral("Nenhuma forma escolhida"));
+                  : tr("Nenhuma forma escolhida"));
 }
 
 void TAbaSerie::EscolherForma(TForma forma) {

@@ -61,7 +61,7 @@ std::vector<int> ProcurarNaAjuda(const std::vector<TTopicoAjuda>& topicos, const
 
 TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("TJanelaAjuda"));
-    setWindowTitle(QStringLiteral("Ajuda do Quiral (QRL)"));
+    setWindowTitle(tr("Ajuda do Quiral (QRL)"));
     QFile arquivo(QStringLiteral(":/quiral/ajuda.html"));
     QString html;
     if (arquivo.open(QIODevice::ReadOnly)) html = QString::fromUtf8(arquivo.readAll());
@@ -69,7 +69,7 @@ TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
 
     Busca = new QLineEdit(this);
     Busca->setObjectName(QStringLiteral("Busca"));
-    Busca->setPlaceholderText(QStringLiteral("Procurar na ajuda (por exemplo: forma prima)"));
+    Busca->setPlaceholderText(tr("Procurar na ajuda (por exemplo: forma prima)"));
     Busca->setClearButtonEnabled(true);
     Lista = new QListWidget(this);
     Lista->setObjectName(QStringLiteral("Conteudo"));
@@ -91,7 +91,7 @@ TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
     auto* esquerda = new QWidget(this);
     auto* le = new QVBoxLayout(esquerda);
     le->setContentsMargins(0, 0, 0, 0);
-    le->addWidget(new QLabel(QStringLiteral("Conteúdo"), esquerda));
+    le->addWidget(new QLabel(tr("Conteúdo"), esquerda));
     le->addWidget(Lista);
     auto* divisor = new QSplitter(this);
     divisor->addWidget(esquerda);
@@ -129,7 +129,7 @@ void TJanelaAjuda::Filtrar() {
         item->setData(Qt::UserRole, i);
     }
     if (!achados.empty()) Lista->setCurrentRow(0);
-    else Pagina->setHtml(QStringLiteral("<p>Nenhum tópico contém \u201C%1\u201D.</p>").arg(Busca->text().toHtmlEscaped()));
+    else Pagina->setHtml(tr("<p>Nenhum tópico contém \u201C%1\u201D.</p>").arg(Busca->text().toHtmlEscaped()));
 }
 
 void TJanelaAjuda::MostrarTopico(int indice) {

@@ -1,5 +1,6 @@
 #include "ui/ArquivoLog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -29,8 +30,9 @@ TResultadoArquivo GravarLog(const QString& nome, const QString& texto, TCodifica
     if (!cod.Ok) {
         const QString caractere = QString::fromStdString(cod.Caractere);
         TResultadoArquivo r{false,
-                            QStringLiteral("O caractere \u201C%2\u201D (U+%3, linha %4, coluna %5) não existe no conjunto de "
-                                           "caracteres Windows-1252 dos arquivos QRL: o arquivo %1 não foi salvo assim.")
+                            QCoreApplication::translate("ArquivoLog", "O caractere \u201C%2\u201D (U+%3, linha %4, coluna %5) não existe no "
+                                                        "conjunto de caracteres Windows-1252 dos arquivos QRL: o "
+                                                        "arquivo %1 não foi salvo assim.")
                                 .arg(Nome(nome), caractere,
                                      QString::number(static_cast<quint32>(cod.Codigo), 16).toUpper().rightJustified(4, QLatin1Char('0')))
                                 .arg(cod.Linha)
@@ -51,11 +53,11 @@ TResultadoArquivo LerLog(const QString& nome, QStringList& linhas) {
     const QFileInfo info(nome);
     if (info.isDir()) return {false, QString::fromStdString(TErroArquivo{TPassoArquivo::Abrir, EISDIR, QFile::encodeName(nome).toStdString()}.Mensagem())};
     if (info.exists() && !info.isFile()) {
-        return {false, QStringLiteral("Não foi possível abrir o arquivo %1: não é um arquivo comum, mas um dispositivo ou um pipe.").arg(Nome(nome))};
+        return {false, QCoreApplication::translate("ArquivoLog", "Não foi possível abrir o arquivo %1: não é um arquivo comum, mas um dispositivo ou um pipe.").arg(Nome(nome))};
     }
     constexpr qint64 TamanhoMaximo = 64 * 1024 * 1024;
     if (info.size() > TamanhoMaximo) {
-        return {false, QStringLiteral("Não foi possível abrir o arquivo %1: tem %2 MB, mais do que os %3 MB que a janela Saída aceita.")
+        return {false, QCoreApplication::translate("ArquivoLog", "Não foi possível abrir o arquivo %1: tem %2 MB, mais do que os %3 MB que a janela Saída aceita.")
                            .arg(Nome(nome))
                            .arg(info.size() / (1024 * 1024))
                            .arg(TamanhoMaximo / (1024 * 1024))};
@@ -76,7 +78,7 @@ TResultadoArquivo LerLog(const QString& nome, QStringList& linhas) {
     if (inicio < texto.size()) linhas << texto.mid(inicio);
     if (erro) {
         return {false, QString::fromStdString(erro.Mensagem()) +
-                           QStringLiteral(" As linhas lidas antes do erro foram acrescentadas à saída.")};
+                           QCoreApplication::translate("ArquivoLog", " As linhas lidas antes do erro foram acrescentadas à saída.")};
     }
     return {};
 }

@@ -38,8 +38,8 @@ public:
         const QModelIndex fonte = mapToSource(indice);
         const QFileInfo info = arquivos->fileInfo(fonte);
         if (indice.column() == 1) return info.isDir() ? QString() : TamanhoEmPortugues(info.size());
-        if (info.isDir()) return QStringLiteral("Pasta");
-        return info.suffix().isEmpty() ? QStringLiteral("Arquivo") : QStringLiteral("Arquivo %1").arg(info.suffix());
+        if (info.isDir()) return TDialogosQt::tr("Pasta");
+        return info.suffix().isEmpty() ? TDialogosQt::tr("Arquivo") : TDialogosQt::tr("Arquivo %1").arg(info.suffix());
     }
 };
 
@@ -71,18 +71,18 @@ void PrepararDialogoDeArquivo(QFileDialog& dialogo) {
 }
 
 std::optional<QString> TDialogosQt::ArquivoParaAbrir(QWidget* pai) {
-    return PerguntarArquivo(pai, QStringLiteral("Abrir"), QString::fromUtf8(FiltroArquivos), QFileDialog::AcceptOpen);
+    return PerguntarArquivo(pai, tr("Abrir"), tr(FiltroArquivos), QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> TDialogosQt::ArquivoParaSalvar(QWidget* pai) {
     // No default suffix here: the ".txt" rule of the program applies after
     // the dialog, the same for every dialog the desktop may offer.
-    return PerguntarArquivo(pai, QStringLiteral("Salvar como"), QString::fromUtf8(FiltroArquivos), QFileDialog::AcceptSave);
+    return PerguntarArquivo(pai, tr("Salvar como"), tr(FiltroArquivos), QFileDialog::AcceptSave);
 }
 
 std::optional<QString> TDialogosQt::ArquivoWavParaSalvar(QWidget* pai) {
     std::optional<QString> nome =
-        PerguntarArquivo(pai, QStringLiteral("Salvar como áudio (WAV)"), QStringLiteral("Áudio WAV (*.wav)"), QFileDialog::AcceptSave);
+        PerguntarArquivo(pai, tr("Salvar como áudio (WAV)"), tr("Áudio WAV (*.wav)"), QFileDialog::AcceptSave);
     // A name typed without a suffix gets the one the filter shows.
     if (nome && QFileInfo(*nome).suffix().isEmpty()) *nome += QStringLiteral(".wav");
     return nome;
@@ -91,17 +91,17 @@ std::optional<QString> TDialogosQt::ArquivoWavParaSalvar(QWidget* pai) {
 std::optional<QString> TDialogosQt::PartituraParaAbrir(QWidget* pai) {
     // Scores are recognised by their content; the filter only helps to find them.
     const QString nome = QFileDialog::getOpenFileName(
-        pai, QStringLiteral("Analisar partitura"), QString(),
-        QStringLiteral("Partituras (*.musicxml *.xml *.mxl *.mid *.midi *.smf);;Todos os arquivos (*)"));
+        pai, tr("Analisar partitura"), QString(),
+        tr("Partituras (*.musicxml *.xml *.mxl *.mid *.midi *.smf);;Todos os arquivos (*)"));
     if (nome.isEmpty()) return std::nullopt;
     return nome;
 }
 
 std::optional<QString> TDialogosQt::AnaliseParaSalvar(QWidget* pai, bool csv) {
     const QString sufixo = csv ? QStringLiteral("csv") : QStringLiteral("json");
-    QString nome = QFileDialog::getSaveFileName(pai, csv ? QStringLiteral("Exportar CSV") : QStringLiteral("Exportar JSON"),
+    QString nome = QFileDialog::getSaveFileName(pai, csv ? tr("Exportar CSV") : tr("Exportar JSON"),
                                                 QString(),
-                                                csv ? QStringLiteral("Planilha CSV (*.csv)") : QStringLiteral("JSON (*.json)"));
+                                                csv ? tr("Planilha CSV (*.csv)") : tr("JSON (*.json)"));
     if (nome.isEmpty()) return std::nullopt;
     if (QFileInfo(nome).suffix().isEmpty()) nome += QLatin1Char('.') + sufixo;
     return nome;
@@ -109,7 +109,7 @@ std::optional<QString> TDialogosQt::AnaliseParaSalvar(QWidget* pai, bool csv) {
 
 bool TDialogosQt::PrepararImpressora(QWidget* pai, QPrinter& impressora) {
     QPrintDialog dialogo(&impressora, pai);
-    dialogo.setWindowTitle(QStringLiteral("Imprimir"));
+    dialogo.setWindowTitle(tr("Imprimir"));
     return dialogo.exec() == QDialog::Accepted;
 }
 
@@ -123,10 +123,10 @@ void TDialogosQt::Aviso(QWidget* pai, const QString& titulo, const QString& text
 
 TResposta TDialogosQt::SalvarAlteracoes(QWidget* pai, const QString& texto) {
     QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Quiral (QRL)"), texto, QMessageBox::NoButton, pai);
-    caixa.setInformativeText(QStringLiteral("Salvar antes de fechar?"));
-    QPushButton* salvar = caixa.addButton(QStringLiteral("Salvar"), QMessageBox::AcceptRole);
-    QPushButton* descartar = caixa.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
-    QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    caixa.setInformativeText(tr("Salvar antes de fechar?"));
+    QPushButton* salvar = caixa.addButton(tr("Salvar"), QMessageBox::AcceptRole);
+    QPushButton* descartar = caixa.addButton(tr("Descartar"), QMessageBox::DestructiveRole);
+    QPushButton* cancelar = caixa.addButton(tr("Cancelar"), QMessageBox::RejectRole);
     caixa.setDefaultButton(salvar);
     caixa.setEscapeButton(cancelar);
     caixa.exec();
@@ -136,12 +136,12 @@ TResposta TDialogosQt::SalvarAlteracoes(QWidget* pai, const QString& texto) {
 }
 
 bool TDialogosQt::SalvarEmUtf8(QWidget* pai, const QString& texto) {
-    QMessageBox caixa(QMessageBox::Question, QStringLiteral("Salvar"), texto, QMessageBox::NoButton, pai);
-    caixa.setInformativeText(QStringLiteral("Salvar o arquivo em UTF-8, que guarda todos os caracteres? O Quiral abre os "
-                                            "dois; um programa que só conheça Windows-1252 mostraria errado as letras "
-                                            "acentuadas."));
-    QPushButton* utf8 = caixa.addButton(QStringLiteral("Salvar em &UTF-8"), QMessageBox::AcceptRole);
-    QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    QMessageBox caixa(QMessageBox::Question, tr("Salvar"), texto, QMessageBox::NoButton, pai);
+    caixa.setInformativeText(tr("Salvar o arquivo em UTF-8, que guarda todos os caracteres? O Quiral abre os "
+                                "dois; um programa que só conheça Windows-1252 mostraria errado as letras "
+                                "acentuadas."));
+    QPushButton* utf8 = caixa.addButton(tr("Salvar em &UTF-8"), QMessageBox::AcceptRole);
+    QPushButton* cancelar = caixa.addButton(tr("Cancelar"), QMessageBox::RejectRole);
     caixa.setDefaultButton(utf8);
     caixa.setEscapeButton(cancelar);
     caixa.exec();

@@ -1,6 +1,7 @@
 #pragma once
 // The modal dialogs the windows need, behind one interface so that tests can
 // answer them without a user (and without blocking on a modal loop).
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -40,6 +41,7 @@ public:
 
 // The desktop's own dialogs.
 class TDialogosQt : public TDialogos {
+    Q_DECLARE_TR_FUNCTIONS(TDialogosQt)
 public:
     std::optional<QString> ArquivoParaAbrir(QWidget* pai) override;
     std::optional<QString> ArquivoParaSalvar(QWidget* pai) override;
@@ -53,11 +55,11 @@ public:
     bool SalvarEmUtf8(QWidget* pai, const QString& texto) override;
 };
 
-// The one filter of the open and save dialogs.
-inline const char* const FiltroArquivos = "Arquivos QRL (*.txt)";
+// The one filter of the open and save dialogs (shown through tr).
+inline const char* const FiltroArquivos = QT_TRANSLATE_NOOP("TDialogosQt", "Arquivos QRL (*.txt)");
 
-// The desktop's file dialogs, all in Portuguese: Qt's own dialog shows the
-// kind and size of each file as Qt leaves them in English ("Folder", "txt
-// File", "KiB"); here "Pasta", "Arquivo txt", "4,9 KB", with columns wide
-// enough for them.  A desktop's native dialog is left as it is.
+// The desktop's file dialogs, all in the program's language: Qt's own
+// dialog shows the kind and size of each file as Qt leaves them in English
+// ("Folder", "txt File", "KiB"); here "Pasta", "Arquivo txt", "4,9 KB" (and
+// so in each language), with columns wide enough for them.  A desktop's native dialog is left as it is.
 void PrepararDialogoDeArquivo(QFileDialog& dialogo);

@@ -20,9 +20,9 @@ QString PastaDasPreferencias() {
 
 QString ArquivoDasPreferencias() { return PastaDasPreferencias() + QStringLiteral("/quiral.conf"); }
 
-namespace {
-
 QSettings Preferencias() { return QSettings(ArquivoDasPreferencias(), QSettings::IniFormat); }
+
+namespace {
 
 // Watches one window and stores its geometry each time it is hidden.
 class TGuardaGeometria : public QObject {

@@ -2,6 +2,7 @@
 // Where the windows stood: their sizes and places are kept between runs in
 // "quiral.conf" (QSettings, ini format) in the program's settings folder,
 // beside qrl2k1.ini, whose own format stays as it is.
+#include <QSettings>
 #include <QString>
 
 class QWidget;
@@ -9,8 +10,10 @@ class QWidget;
 // The settings folder: $QUIRAL_CONFIG_DIR, else $XDG_CONFIG_HOME/quiral,
 // else ~/.config/quiral (the folder of qrl2k1.ini).
 QString PastaDasPreferencias();
-// The file that keeps the windows' sizes and places.
+// The file that keeps the windows' sizes and places, and the language
+// chosen in the menu "Idioma".
 QString ArquivoDasPreferencias();
+QSettings Preferencias();
 // Puts the window where it was saved under `chave`; false (and nothing
 // moved) when nothing was saved or the saved place no longer fits a screen.
 bool RestaurarGeometria(QWidget* janela, const QString& chave);

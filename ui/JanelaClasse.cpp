@@ -95,7 +95,7 @@ QString NomeComTipo(TMascara m) {
 
 TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("TJanelaClasse"));
-    setWindowTitle(QStringLiteral("Classe"));
+    setWindowTitle(tr("Classe"));
     setWindowIcon(Icone(TIcone::Classe));
 
     Abas = new QTabWidget(this);
@@ -110,12 +110,12 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     txt_Legenda->setTextFormat(Qt::RichText);
     txt_Legenda->setWordWrap(true);
     txt_Legenda->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    bt_Passos = new QPushButton(QStringLiteral("Passo a passo"), pnFace);
+    bt_Passos = new QPushButton(tr("Passo a passo"), pnFace);
     bt_Passos->setObjectName(QStringLiteral("bt_Passos"));
-    bt_Passos->setToolTip(QStringLiteral("escrever na saída o cálculo da forma prima de X, passo a passo"));
-    bt_Copiar = new QPushButton(QStringLiteral("Copiar cartão"), pnFace);
+    bt_Passos->setToolTip(tr("escrever na saída o cálculo da forma prima de X, passo a passo"));
+    bt_Copiar = new QPushButton(tr("Copiar cartão"), pnFace);
     bt_Copiar->setObjectName(QStringLiteral("bt_Copiar"));
-    bt_Copiar->setToolTip(QStringLiteral("copiar todos os campos do cartão de X como texto"));
+    bt_Copiar->setToolTip(tr("copiar todos os campos do cartão de X como texto"));
     // Enter presses the button that has the focus, as Space does.
     bt_Passos->setAutoDefault(true);
     bt_Copiar->setAutoDefault(true);
@@ -129,7 +129,7 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     lf->addLayout(botoes);
 
     // The card.
-    gb_Cartao = new QGroupBox(QStringLiteral("Cartão de X"));
+    gb_Cartao = new QGroupBox(tr("Cartão de X"));
     gb_Cartao->setObjectName(QStringLiteral("gb_Cartao"));
     auto* fc = new QFormLayout(gb_Cartao);
     fc->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -145,7 +145,7 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     }
 
     // The comparison.
-    gb_Comparacao = new QGroupBox(QStringLiteral("Comparação de X e Y"));
+    gb_Comparacao = new QGroupBox(tr("Comparação de X e Y"));
     gb_Comparacao->setObjectName(QStringLiteral("gb_Comparacao"));
     auto* fm = new QFormLayout(gb_Comparacao);
     fm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -174,13 +174,13 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     divisor->setStretchFactor(1, 1);
     divisor->setStretchFactor(2, 1);
     divisor->setSizes({330, 370, 340});
-    Abas->addTab(divisor, QStringLiteral("Conjunto"));
+    Abas->addTab(divisor, tr("Conjunto"));
 
     Tabela = new TTabelaCatalogo;
-    Abas->addTab(Tabela, QStringLiteral("Catálogo"));
+    Abas->addTab(Tabela, tr("Catálogo"));
 
     Serie = new TAbaSerie;
-    Abas->addTab(Serie, QStringLiteral("Série"));
+    Abas->addTab(Serie, tr("Série"));
     connect(Serie, &TAbaSerie::ConjuntoPedido, this, &TJanelaClasse::ConjuntoPedido);
     connect(Serie, &TAbaSerie::NotaTocada, this, &TJanelaClasse::NotaTocada);
 
@@ -192,7 +192,7 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     // Wide enough for the face and both columns, narrow enough to stand
     // beside the calculator on a screen 1600 pixels wide.
     resize(1050, 600);
-    LembrarGeometria(this, QStringLiteral("Classe"));
+    LembrarGeometria(this, tr("Classe"));
 
     connect(Mostrador, &TMostrador::NotaClicada, this, &TJanelaClasse::NotaPedida);
     connect(Tabela, &TTabelaCatalogo::ConjuntoPedido, this, &TJanelaClasse::ConjuntoPedido);
@@ -330,11 +330,11 @@ void TJanelaClasse::PreencherCartao() {
     if (!X) {
         MostrarCampos("txt_", CamposDoCartao(MontarCartao(0)), false);
         Dft->Definir({}, 0);
-        gb_Cartao->setTitle(QStringLiteral("Cartão de X"));
+        gb_Cartao->setTitle(tr("Cartão de X"));
         return;
     }
     const TCartaoDeClasse c = MontarCartao(*X);
-    gb_Cartao->setTitle(QStringLiteral("Cartão de X: %1").arg(Texto(c.Nome + c.Tipo)));
+    gb_Cartao->setTitle(tr("Cartão de X: %1").arg(Texto(c.Nome + c.Tipo)));
     MostrarCampos("txt_", CamposDoCartao(c), true);
     Dft->Definir(c.Dft, static_cast<int>(c.Notas.size()));
 }
@@ -351,13 +351,13 @@ void TJanelaClasse::PreencherComparacao() {
     y.Conjunto = *Y;
     y.NotasDadas = DadasY;
     c.Relacao = RelacionarConjuntos(x, y);
-    gb_Comparacao->setTitle(QStringLiteral("Comparação de X (%1) e Y (%2)").arg(Texto(c.X), Texto(c.Y)));
+    gb_Comparacao->setTitle(tr("Comparação de X (%1) e Y (%2)").arg(Texto(c.X), Texto(c.Y)));
     MostrarCampos("cmp_", CamposDaComparacao(c), true);
 }
 
 void TJanelaClasse::AtualizarLegenda() {
     if (!X) {
-        txt_Legenda->setText(QStringLiteral("Nenhum conjunto X: toque notas no piano da calculadora ou clique nos pontos do mostrador."));
+        txt_Legenda->setText(tr("Nenhum conjunto X: toque notas no piano da calculadora ou clique nos pontos do mostrador."));
         return;
     }
     auto parte = [](const QColor& cor, const char* letra, TMascara m, const QString& notas) {
@@ -367,10 +367,10 @@ void TJanelaClasse::AtualizarLegenda() {
     QString t = parte(Mostrador->CorX(), "X", *X, TextoDasNotas(DadasX));
     if (Y) t += QStringLiteral("<br>") + parte(Mostrador->CorY(), "Y", *Y, TextoDasNotas(NotasDaMascara(*Y)));
     const int eixos = static_cast<int>(Mostrador->Figura().Eixos.size());
-    t += QStringLiteral("<br><small>%1; arco: forma normal de X</small>")
-             .arg(eixos == 0 ? QStringLiteral("sem eixos de simetria")
-                  : eixos == 1 ? QStringLiteral("1 eixo de simetria inversional")
-                               : QStringLiteral("%1 eixos de simetria inversional").arg(eixos));
+    t += tr("<br><small>%1; arco: forma normal de X</small>")
+             .arg(eixos == 0 ? tr("sem eixos de simetria")
+                  : eixos == 1 ? tr("1 eixo de simetria inversional")
+                               : tr("%1 eixos de simetria inversional").arg(eixos));
     txt_Legenda->setText(t);
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -68,11 +69,15 @@ public:
     int columnCount(const QModelIndex& pai) const override { return pai.isValid() ? 0 : 9; }
 
     QVariant headerData(int secao, Qt::Orientation o, int papel) const override {
-        static const char* const nomes[] = {"Início", "Fim", "Compasso", "Parte", "Notas", "Classes", "Classe",
-                                            "Forma prima", "Nomes comuns"};
+        static const char* const nomes[] = {
+            QT_TRANSLATE_NOOP("TJanelaPartitura", "Início"),      QT_TRANSLATE_NOOP("TJanelaPartitura", "Fim"),
+            QT_TRANSLATE_NOOP("TJanelaPartitura", "Compasso"),    QT_TRANSLATE_NOOP("TJanelaPartitura", "Parte"),
+            QT_TRANSLATE_NOOP("TJanelaPartitura", "Notas"),       QT_TRANSLATE_NOOP("TJanelaPartitura", "Classes"),
+            QT_TRANSLATE_NOOP("TJanelaPartitura", "Classe"),      QT_TRANSLATE_NOOP("TJanelaPartitura", "Forma prima"),
+            QT_TRANSLATE_NOOP("TJanelaPartitura", "Nomes comuns")};
         if (papel != Qt::DisplayRole) return {};
         if (o == Qt::Vertical) return secao + 1;
-        return QString::fromUtf8(nomes[secao]);
+        return QCoreApplication::translate("TJanelaPartitura", nomes[secao]);
     }
 
     QVariant data(const QModelIndex& i, int papel) const override {
@@ -271,30 +276,30 @@ struct TJanelaPartitura::TResultado {
 
 TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(pai), Dialogos(dialogos) {
     setObjectName(QStringLiteral("JanelaPartitura"));
-    setWindowTitle(QStringLiteral("Partitura"));
+    setWindowTitle(tr("Partitura"));
     resize(900, 640);
 
-    txt_Arquivo = new QLabel(QStringLiteral("Nenhuma partitura"), this);
+    txt_Arquivo = new QLabel(tr("Nenhuma partitura"), this);
     txt_Arquivo->setObjectName(QStringLiteral("txt_Arquivo"));
     cb_Segmentacao = new QComboBox(this);
     cb_Segmentacao->setObjectName(QStringLiteral("cb_Segmentacao"));
-    cb_Segmentacao->addItem(QStringLiteral("Acordes (sonoridades verticais)"));
-    cb_Segmentacao->addItem(QStringLiteral("Compassos"));
-    cb_Segmentacao->addItem(QStringLiteral("Janelas de notas de cada parte"));
-    cb_Segmentacao->setToolTip(QStringLiteral("como cortar a partitura em segmentos"));
+    cb_Segmentacao->addItem(tr("Acordes (sonoridades verticais)"));
+    cb_Segmentacao->addItem(tr("Compassos"));
+    cb_Segmentacao->addItem(tr("Janelas de notas de cada parte"));
+    cb_Segmentacao->setToolTip(tr("como cortar a partitura em segmentos"));
     sp_Janela = new QSpinBox(this);
     sp_Janela->setObjectName(QStringLiteral("sp_Janela"));
     sp_Janela->setRange(1, kMaximoDaJanela);
     sp_Janela->setValue(4);
-    sp_Janela->setSuffix(QStringLiteral(" notas"));
-    sp_Janela->setToolTip(QStringLiteral("notas por janela"));
+    sp_Janela->setSuffix(tr(" notas"));
+    sp_Janela->setToolTip(tr("notas por janela"));
     sp_Janela->setEnabled(false);
-    bt_Tocar = new QPushButton(QStringLiteral("&Tocar"), this);
+    bt_Tocar = new QPushButton(tr("&Tocar"), this);
     bt_Tocar->setObjectName(QStringLiteral("bt_Tocar"));
-    bt_Tocar->setToolTip(QStringLiteral("tocar as notas do segmento escolhido"));
-    bt_Csv = new QPushButton(QStringLiteral("Exportar &CSV ..."), this);
+    bt_Tocar->setToolTip(tr("tocar as notas do segmento escolhido"));
+    bt_Csv = new QPushButton(tr("Exportar &CSV ..."), this);
     bt_Csv->setObjectName(QStringLiteral("bt_Csv"));
-    bt_Json = new QPushButton(QStringLiteral("Exportar &JSON ..."), this);
+    bt_Json = new QPushButton(tr("Exportar &JSON ..."), this);
     bt_Json->setObjectName(QStringLiteral("bt_Json"));
     pb_Carga = new QProgressBar(this);
     pb_Carga->setObjectName(QStringLiteral("pb_Carga"));
@@ -410,7 +415,7 @@ void TJanelaPartitura::Iniciar(const QString& arquivo, TSegmentacao segmentacao,
             r->Analise = std::make_shared<const TAnalise>(AnalisarPartitura(*partitura, segmentacao));
             r->Partitura = std::move(partitura);
         } catch (const std::exception& e) {
-            r->Erro = QStringLiteral("Não foi possível analisar a partitura: %1.").arg(QString::fromUtf8(e.what()));
+            r->Erro = tr("Não foi possível analisar a partitura: %1.").arg(QString::fromUtf8(e.what()));
         }
     });
     connect(t, &QThread::finished, this, [this, r, geracao] { Receber(r, geracao); });
@@ -427,7 +432,7 @@ void TJanelaPartitura::Receber(const std::shared_ptr<TResultado>& r, unsigned ge
     pb_Carga->setVisible(false);
     if (!r->Erro.isEmpty()) {
         AtualizarBotoes();
-        Dialogos.Erro(this, QStringLiteral("Analisar partitura"), r->Erro);
+        Dialogos.Erro(this, tr("Analisar partitura"), r->Erro);
         emit Concluida();
         return;
     }
@@ -435,7 +440,7 @@ void TJanelaPartitura::Receber(const std::shared_ptr<TResultado>& r, unsigned ge
     A = r->Analise;
     NomeDoArquivo = r->Arquivo;
     SegmentoAtual = -1;
-    txt_Arquivo->setText(QStringLiteral("%1 — %2, %3 partes, %4 compassos, %5 notas; %6 segmentos, %7 classes")
+    txt_Arquivo->setText(tr("%1 — %2, %3 partes, %4 compassos, %5 notas; %6 segmentos, %7 classes")
                              .arg(QFileInfo(NomeDoArquivo).fileName(),
                                   P->Formato == TFormatoDePartitura::Midi ? QStringLiteral("MIDI") : QStringLiteral("MusicXML"))
                              .arg(P->Partes.size())
@@ -443,7 +448,7 @@ void TJanelaPartitura::Receber(const std::shared_ptr<TResultado>& r, unsigned ge
                              .arg(P->Notas.size())
                              .arg(A->Segmentos.size())
                              .arg(A->Resumo.size()));
-    setWindowTitle(QStringLiteral("Partitura [%1]").arg(QFileInfo(NomeDoArquivo).fileName()));
+    setWindowTitle(tr("Partitura [%1]").arg(QFileInfo(NomeDoArquivo).fileName()));
     Modelo->Definir(P, A);
     LinhaDoTempo->Definir(P, A);
     Grafico->Definir(A);
@@ -505,7 +510,7 @@ bool TJanelaPartitura::Exportar(bool csv) {
     if (!nome) return false;
     const std::string texto = csv ? AnaliseEmCsv(*P, *A) : AnaliseEmJson(*P, *A, NomeDoArquivo.toStdString());
     if (const TErroArquivo e = GravarComSeguranca(QFile::encodeName(*nome).toStdString(), texto)) {
-        Dialogos.Erro(this, csv ? QStringLiteral("Exportar CSV") : QStringLiteral("Exportar JSON"), Q(e.Mensagem()));
+        Dialogos.Erro(this, csv ? tr("Exportar CSV") : tr("Exportar JSON"), Q(e.Mensagem()));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -35,6 +36,8 @@
 #include "ui/Mostrador.h"
 #include "ui/Sobre.h"
 #include "ui/TeclaPiano.h"
+#include "ui/Traducao.h"
+#include "idiomas/Idiomas.h"
 #include "midi/ControleMidi.h"
 #include "operations/Operacoes.h"
 #include "operations/Saida.h"
@@ -183,7 +186,7 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     setFixedSize(sizeHint());
     // Each window comes back where the user left it.
     LembrarGeometria(this, QStringLiteral("Principal"));
-    LembrarGeometria(JSaida, QStringLiteral("Saida"));
+    LembrarGeometria(JSaida, tr("Saida"));
 }
 
 TForm1::~TForm1() {
@@ -230,18 +233,18 @@ void TForm1::MontarMenu() {
     QMenuBar* barra = menuBar();
     barra->setObjectName(QStringLiteral("MenuPrincipal"));
 
-    QMenu* arquivo = barra->addMenu(QStringLiteral("&Arquivo"));
+    QMenu* arquivo = barra->addMenu(tr("&Arquivo"));
     arquivo->setObjectName(QStringLiteral("Arquivo1"));
-    Abrir1 = item(arquivo, "Abrir1", QStringLiteral("&Abrir"));
-    Salvar1 = item(arquivo, "Salvar1", QStringLiteral("&Salvar"));
-    Salvarcomo1 = item(arquivo, "Salvarcomo1", QStringLiteral("Salvar &como ..."));
+    Abrir1 = item(arquivo, "Abrir1", tr("&Abrir"));
+    Salvar1 = item(arquivo, "Salvar1", tr("&Salvar"));
+    Salvarcomo1 = item(arquivo, "Salvarcomo1", tr("Salvar &como ..."));
     arquivo->addSeparator();
     // Rendering a WAV needs no device: offered whether MIDI is on or not.
-    QMenu* audio = arquivo->addMenu(QStringLiteral("Salvar linha como á&udio (WAV)"));
+    QMenu* audio = arquivo->addMenu(tr("Salvar linha como á&udio (WAV)"));
     audio->setObjectName(QStringLiteral("SalvarAudio"));
-    const char* linhas[] = {"Linha &1 (X)", "Linha &2 (expressão)", "Linha &3 (Y)"};
+    const char* linhas[] = {QT_TR_NOOP("Linha &1 (X)"), QT_TR_NOOP("Linha &2 (expressão)"), QT_TR_NOOP("Linha &3 (Y)")};
     for (int i = 1; i <= 3; ++i) {
-        QAction* a = audio->addAction(QString::fromUtf8(linhas[i - 1]));
+        QAction* a = audio->addAction(tr(linhas[i - 1]));
         a->setObjectName(QStringLiteral("SalvarAudioLinha%1").arg(i));
         connect(a, &QAction::triggered, this, [this, i] { SalvarAudio(i); });
     }
@@ -250,45 +253,71 @@ void TForm1::MontarMenu() {
         for (int i = 1; i <= 3; ++i) audio->actions().at(i - 1)->setEnabled(!MelodiaDaLinha(i).Notas.empty());
     });
     arquivo->addSeparator();
-    AnalisarPartitura1 = item(arquivo, "AnalisarPartitura1", QStringLiteral("Analisar &partitura ..."));
+    AnalisarPartitura1 = item(arquivo, "AnalisarPartitura1", tr("Analisar &partitura ..."));
     arquivo->addSeparator();
-    Imprimir1 = item(arquivo, "Imprimir1", QStringLiteral("&Imprimir"));
+    Imprimir1 = item(arquivo, "Imprimir1", tr("&Imprimir"));
     arquivo->addSeparator();
-    Fim1 = item(arquivo, "Fim1", QStringLiteral("&Fim"));
+    Fim1 = item(arquivo, "Fim1", tr("&Fim"));
 
-    QMenu* limpar = barra->addMenu(QStringLiteral("&Limpar"));
+    QMenu* limpar = barra->addMenu(tr("&Limpar"));
     limpar->setObjectName(QStringLiteral("Limpar1"));
-    Visor1 = item(limpar, "Visor1", QStringLiteral("&Visor"));
-    Saida1 = item(limpar, "Saida1", QStringLiteral("&Saida"));
-    Tudo1 = item(limpar, "Tudo1", QStringLiteral("&Tudo"));
+    Visor1 = item(limpar, "Visor1", tr("&Visor"));
+    Saida1 = item(limpar, "Saida1", tr("&Saida"));
+    Tudo1 = item(limpar, "Tudo1", tr("&Tudo"));
 
-    QMenu* midi = barra->addMenu(QStringLiteral("&Midi"));
+    QMenu* midi = barra->addMenu(tr("&Midi"));
     midi->setObjectName(QStringLiteral("Midi1"));
-    On1 = item(midi, "On1", QStringLiteral("O&n"));
-    Off1 = item(midi, "Off1", QStringLiteral("O&ff"));
+    On1 = item(midi, "On1", tr("O&n"));
+    Off1 = item(midi, "Off1", tr("O&ff"));
     On1->setCheckable(true);
     Off1->setCheckable(true);
     Off1->setChecked(true);
     midi->addSeparator();
-    ConfiguraoMidi1 = item(midi, "ConfiguraoMidi1", QStringLiteral("&Configuração"));
+    ConfiguraoMidi1 = item(midi, "ConfiguraoMidi1", tr("&Configuração"));
     // The check marks follow the service, whatever switched it.
     connect(midi, &QMenu::aboutToShow, this, &TForm1::AtualizarMenuMidi);
 
-    QMenu* classe = barra->addMenu(QStringLiteral("&Classe"));
+    QMenu* classe = barra->addMenu(tr("&Classe"));
     classe->setObjectName(QStringLiteral("Classe1Menu"));
-    Classe1 = item(classe, "Classe1", QStringLiteral("Cartão e c&omparação"));
-    Catalogo1 = item(classe, "Catalogo1", QStringLiteral("C&atálogo"));
+    Classe1 = item(classe, "Classe1", tr("Cartão e c&omparação"));
+    Catalogo1 = item(classe, "Catalogo1", tr("C&atálogo"));
     // F3 reaches the class window from any window of the program.
     Classe1->setShortcut(QKeySequence(Qt::Key_F3));
     Classe1->setShortcutContext(Qt::ApplicationShortcut);
     connect(Classe1, &QAction::triggered, this, &TForm1::bt_ClasseClick);
     connect(Catalogo1, &QAction::triggered, this, &TForm1::Catalogo1Click);
 
-    QMenu* ajuda = barra->addMenu(QStringLiteral("A&juda"));
+    // Each language named in itself, so that a user lost in a language
+    // they do not read still finds their own.
+    QMenu* idioma = barra->addMenu(tr("&Idioma"));
+    idioma->setObjectName(QStringLiteral("Idioma1"));
+    auto* grupo = new QActionGroup(idioma);
+    const std::optional<TIdioma> escolhido = IdiomaEscolhido();
+    struct TItemIdioma {
+        const char* Nome;
+        QString Rotulo;
+        std::optional<TIdioma> Idioma;
+    };
+    const TItemIdioma idiomas[] = {
+        {"IdiomaAutomatico", tr("&Automático"), std::nullopt},
+        {"IdiomaPortugues", QStringLiteral("&Português"), TIdioma::Portugues},
+        {"IdiomaIngles", QStringLiteral("&English"), TIdioma::Ingles},
+        {"IdiomaEspanhol", QStringLiteral("E&spañol"), TIdioma::Espanhol},
+    };
+    for (const TItemIdioma& i : idiomas) {
+        QAction* a = item(idioma, i.Nome, i.Rotulo);
+        if (!i.Idioma) idioma->addSeparator();
+        a->setCheckable(true);
+        a->setChecked(escolhido == i.Idioma);
+        grupo->addAction(a);
+        connect(a, &QAction::triggered, this, [this, escolha = i.Idioma] { EscolherIdioma(escolha); });
+    }
+
+    QMenu* ajuda = barra->addMenu(tr("A&juda"));
     ajuda->setObjectName(QStringLiteral("Ajuda1"));
-    Conteudo1 = item(ajuda, "Conteudo1", QStringLiteral("&Conteúdo"));
+    Conteudo1 = item(ajuda, "Conteudo1", tr("&Conteúdo"));
     ajuda->addSeparator();
-    Creditos1 = item(ajuda, "Creditos1", QStringLiteral("C&réditos"));
+    Creditos1 = item(ajuda, "Creditos1", tr("C&réditos"));
 
     connect(Abrir1, &QAction::triggered, this, &TForm1::bt_AbrirClick);
     connect(Salvar1, &QAction::triggered, this, &TForm1::SalvarLog);
@@ -306,9 +335,9 @@ void TForm1::MontarMenu() {
         const QString silencio = PorQueNaoSoa();
         if (silencio.isEmpty()) Protegido("MIDI", [&] { ServicoMidi->Ligar(); });
         AtualizarMenuMidi();
-        if (!silencio.isEmpty()) Avisar(QStringLiteral("MIDI desligado: %1").arg(silencio));
+        if (!silencio.isEmpty()) Avisar(tr("MIDI desligado: %1").arg(silencio));
         else if (!ServicoMidi->MidiLigado())
-            Avisar(QStringLiteral("MIDI desligado: nenhum dispositivo de saída (Midi ▸ Configuração)"));
+            Avisar(tr("MIDI desligado: nenhum dispositivo de saída (Midi ▸ Configuração)"));
     });
     connect(Off1, &QAction::triggered, this, [this] {
         if (ServicoMidi) Protegido("MIDI", [&] { ServicoMidi->Desligar(); });
@@ -345,17 +374,17 @@ void TForm1::MontarBarra(QWidget* centro) {
         bool precisaDaSaida;  // enabled only while the output window is in use
     };
     const B botoes[] = {
-        {"bt_Abrir", "abrir arquivo", TIcone::Abrir, 4, &TForm1::bt_AbrirClick, false},
-        {"bt_Salvar", "salvar arquivo", TIcone::Salvar, 36, &TForm1::SalvarLog, true},
-        {"bt_Imprimir", "imprimir arquivo", TIcone::Imprimir, 68, &TForm1::bt_ImprimirClick, true},
-        {"bt_LimparVisor", "limpar visor", TIcone::LimparVisor, 116, &TForm1::bt_LimparVisorClick, false},
-        {"bt_LimparSaida", "limpar saída", TIcone::LimparSaida, 148, &TForm1::LimparSaida, true},
-        {"bt_LimparTudo", "limpar tudo", TIcone::LimparTudo, 180, &TForm1::bt_LimparTudoClick, true},
-        {"bt_Classe", "classe de conjuntos: mostrador, cartão e catálogo (F3)", TIcone::Classe, 232, &TForm1::bt_ClasseClick, false},
-        {"bt_Ajuda", "ajuda", TIcone::Ajuda, LarguraJanela - 36, &TForm1::bt_AjudaClick, false},
+        {"bt_Abrir", QT_TR_NOOP("abrir arquivo"), TIcone::Abrir, 4, &TForm1::bt_AbrirClick, false},
+        {"bt_Salvar", QT_TR_NOOP("salvar arquivo"), TIcone::Salvar, 36, &TForm1::SalvarLog, true},
+        {"bt_Imprimir", QT_TR_NOOP("imprimir arquivo"), TIcone::Imprimir, 68, &TForm1::bt_ImprimirClick, true},
+        {"bt_LimparVisor", QT_TR_NOOP("limpar visor"), TIcone::LimparVisor, 116, &TForm1::bt_LimparVisorClick, false},
+        {"bt_LimparSaida", QT_TR_NOOP("limpar saída"), TIcone::LimparSaida, 148, &TForm1::LimparSaida, true},
+        {"bt_LimparTudo", QT_TR_NOOP("limpar tudo"), TIcone::LimparTudo, 180, &TForm1::bt_LimparTudoClick, true},
+        {"bt_Classe", QT_TR_NOOP("classe de conjuntos: mostrador, cartão e catálogo (F3)"), TIcone::Classe, 232, &TForm1::bt_ClasseClick, false},
+        {"bt_Ajuda", QT_TR_NOOP("ajuda"), TIcone::Ajuda, LarguraJanela - 36, &TForm1::bt_AjudaClick, false},
     };
     for (const B& b : botoes) {
-        QToolButton* t = BotaoPlano(barra, b.nome, QString::fromUtf8(b.dica), Icone(b.icone), b.x, 4, 32, 32);
+        QToolButton* t = BotaoPlano(barra, b.nome, tr(b.dica), Icone(b.icone), b.x, 4, 32, 32);
         connect(t, &QToolButton::clicked, this, [this, acao = b.acao] { acao(this); });
         if (b.precisaDaSaida) BotoesDeSaida.push_back(t);
     }
@@ -378,7 +407,7 @@ void TForm1::MontarVisor(QWidget* centro) {
     // The display takes the focus first: every key of the calculator (the
     // arrows that move its lines included) works there as on the window.
     moldura->setFocusPolicy(Qt::StrongFocus);
-    moldura->setAccessibleName(QStringLiteral("visor"));
+    moldura->setAccessibleName(tr("visor"));
     Visor = moldura;
 
     QFont serif(QStringLiteral("Liberation Serif"));
@@ -386,7 +415,8 @@ void TForm1::MontarVisor(QWidget* centro) {
     serif.setPixelSize(20);
     const char* nomes[] = {"VisorSuperior", "VisorMeio", "VisorInferior"};
     const char* tocar[] = {"t_Visor1", "t_Visor2", "t_Visor3"};
-    const char* dicas[] = {"tocar primeira linha do visor", "tocar segunda linha do visor", "tocar terceira linha do visor"};
+    const char* dicas[] = {QT_TR_NOOP("tocar primeira linha do visor"), QT_TR_NOOP("tocar segunda linha do visor"),
+                           QT_TR_NOOP("tocar terceira linha do visor")};
     for (int i = 0; i < 3; ++i) {
         auto* l = new QLabel(moldura);
         l->setObjectName(QString::fromLatin1(nomes[i]));
@@ -403,7 +433,7 @@ void TForm1::MontarVisor(QWidget* centro) {
         l->setContentsMargins(4, 0, 6, 0);
         Linhas[static_cast<std::size_t>(i)] = l;
 
-        QToolButton* t = BotaoPlano(painel, tocar[i], QString::fromUtf8(dicas[i]), Icone(TIcone::Tocar), 486, 10 + 27 * i, 26, 26);
+        QToolButton* t = BotaoPlano(painel, tocar[i], tr(dicas[i]), Icone(TIcone::Tocar), 486, 10 + 27 * i, 26, 26);
         t->setEnabled(false);
         connect(t, &QToolButton::clicked, this, [this, i] {
             if (ServicoMidi) Protegido("MIDI", [&] { ServicoMidi->TocarLinha(i + 1); });
@@ -526,7 +556,13 @@ void TForm1::PosicionarEspera() {
     Espera->setAutoFillBackground(EsperaEhAviso);
     const int largura = Espera->fontMetrics().horizontalAdvance(Espera->text()) + 4;
     const QRect linha = meio->geometry();
-    Espera->setGeometry(linha.x() + 6, linha.y(), std::min(largura, linha.width() - 12), linha.height());
+    // A message longer than the line (a device's own words, or a language
+    // longer than Portuguese) goes on over the line below rather than
+    // being cut.
+    const bool longa = EsperaEhAviso && largura > linha.width() - 12;
+    Espera->setWordWrap(longa);
+    const int altura = longa ? Linhas[2]->geometry().bottom() - linha.y() + 1 : linha.height();
+    Espera->setGeometry(linha.x() + 6, linha.y(), std::min(largura, linha.width() - 12), altura);
     // A hint gives way to the expression when they would meet; a message
     // (one key long) goes over it.
     const int texto = QFontMetrics(meio->font()).horizontalAdvance(meio->text());
@@ -551,7 +587,7 @@ void TForm1::MontarBotoes(QWidget* centro) {
     grande.setPixelSize(20);
     for (const TBotao& b : Botoes()) {
         const TDefinicaoTecla& tecla = *ProcurarBotao(b.Controle);
-        const QString dica = QString::fromUtf8(tecla.Dica);
+        const QString dica = QString::fromUtf8(Traduzir(tecla.Dica));
         const QString painel = QString::fromLatin1(b.Painel);
         const QString nome = QString::fromLatin1(b.Controle);
         QAbstractButton* botao = nullptr;
@@ -559,7 +595,7 @@ void TForm1::MontarBotoes(QWidget* centro) {
             const TIcone icones[] = {TIcone::Esquerda, TIcone::Retrocesso, TIcone::Direita};
             const int xs[] = {8, (LarguraJanela - 32) / 2, 478 - 32};
             botao = BotaoPlano(pnVisor, b.Controle, dica, Icone(icones[b.Coluna]), xs[b.Coluna], 99, 32, 32);
-            botao->setAccessibleDescription(QString::fromUtf8(DescricaoDoGrupo(tecla.Grupo)));
+            botao->setAccessibleDescription(QString::fromUtf8(Traduzir(DescricaoDoGrupo(tecla.Grupo))));
         } else {
             QWidget* pai = painel == QLatin1String("pnOM") ? pnOM : painel == QLatin1String("pnCC") ? pnCC
                          : painel == QLatin1String("pnRC") ? pnRC : pnFinalizar;
@@ -568,7 +604,7 @@ void TForm1::MontarBotoes(QWidget* centro) {
             p->setToolTip(dica);
             // A screen reader says the caption the user sees, then what it does.
             p->setAccessibleName(QString::fromUtf8(tecla.Rotulo) + QStringLiteral(" — ") + dica);
-            p->setAccessibleDescription(dica + QStringLiteral(" (") + QString::fromUtf8(DescricaoDoGrupo(tecla.Grupo)) + QLatin1Char(')'));
+            p->setAccessibleDescription(dica + QStringLiteral(" (") + QString::fromUtf8(Traduzir(DescricaoDoGrupo(tecla.Grupo))) + QLatin1Char(')'));
             p->setFont(grande);
             p->setFocusPolicy(Qt::TabFocus);
             p->setAutoDefault(false);
@@ -614,9 +650,9 @@ void TForm1::MontarTeclado(QWidget* centro) {
             auto* t = new TTeclaPiano(preta[n], painel);
             t->setObjectName(QString::fromLatin1(nomes[n]));
             const TDefinicaoTecla& tecla = *ProcurarBotao(nomes[n]);
-            t->setToolTip(QString::fromUtf8(tecla.Dica));
-            t->setAccessibleName(QString::fromUtf8(tecla.Dica) + QStringLiteral(" — ") + NomeDaNota(n));
-            t->setAccessibleDescription(QStringLiteral("tecla do piano; no teclado do computador, %1").arg(LetraDaNota(n)));
+            t->setToolTip(QString::fromUtf8(Traduzir(tecla.Dica)));
+            t->setAccessibleName(QString::fromUtf8(Traduzir(tecla.Dica)) + QStringLiteral(" — ") + NomeDaNota(n));
+            t->setAccessibleDescription(tr("tecla do piano; no teclado do computador, %1").arg(LetraDaNota(n)));
             t->setFocusPolicy(Qt::TabFocus);
             t->move(xs[static_cast<std::size_t>(n)], y0);
             connect(t, &TTeclaPiano::clicked, this, [this, &tecla] { Pressionar(tecla); });
@@ -857,7 +893,7 @@ void TForm1::FecharSaida() {
 }
 
 void TForm1::LimparSaida() {
-    JSaida->setWindowTitle(QStringLiteral("Saida"));
+    JSaida->setWindowTitle(tr("Saida"));
     FecharSaida();
     JSaida->hide();
     // Empties the log and starts it again with the header of the set under
@@ -868,7 +904,7 @@ void TForm1::LimparSaida() {
 void TForm1::bt_LimparVisorClick() { Calc->LimparVisor(); }
 
 void TForm1::bt_LimparTudoClick() {
-    JSaida->setWindowTitle(QStringLiteral("Saida"));
+    JSaida->setWindowTitle(tr("Saida"));
     FecharSaida();
     JSaida->hide();
     // The display is cleared first, so the log is left empty and the next set
@@ -886,11 +922,11 @@ void TForm1::bt_AbrirClick() {
     if (!r.Ok) {
         // The lines read stay in the log, but the log is not tied to a file
         // it could not read: a later "Salvar" must not write over it.
-        Dialogos->Erro(this, QStringLiteral("Abrir"), r.Erro);
+        Dialogos->Erro(this, tr("Abrir"), r.Erro);
         return;
     }
     NomeArquivo = *nome;
-    JSaida->setWindowTitle(QStringLiteral("Saida [%1]").arg(NomeArquivo));
+    JSaida->setWindowTitle(tr("Saida [%1]").arg(NomeArquivo));
     JSaida->MarcarSalva();
     Calc->LimparVisor();
     MostrarSaida();
@@ -907,10 +943,10 @@ bool TForm1::GravarEm(const QString& nome) {
         r = GravarLog(nome, texto, TCodificacaoDoLog::Utf8);
     }
     if (!r.Ok) {
-        Dialogos->Erro(this, QStringLiteral("Salvar"), r.Erro);
+        Dialogos->Erro(this, tr("Salvar"), r.Erro);
         return false;
     }
-    JSaida->setWindowTitle(QStringLiteral("Saida [%1]").arg(nome));
+    JSaida->setWindowTitle(tr("Saida [%1]").arg(nome));
     JSaida->MarcarSalva();
     return true;
 }
@@ -939,7 +975,7 @@ TMelodia TForm1::MelodiaDaLinha(int linha) const {
 
 void TForm1::MenuDeAudio(int linha, const QPoint& onde) {
     QMenu menu(this);
-    QAction* salvar = menu.addAction(QStringLiteral("Salvar como áudio (WAV) ..."));
+    QAction* salvar = menu.addAction(tr("Salvar como áudio (WAV) ..."));
     salvar->setObjectName(QStringLiteral("SalvarAudio%1").arg(linha));
     // Only a line with notes in it has anything to render.
     salvar->setEnabled(!MelodiaDaLinha(linha).Notas.empty());
@@ -962,7 +998,7 @@ bool TForm1::SalvarAudio(int linha) {
     } catch (const std::exception& e) {
         // The synthesizer's own errors and any other (memory, above all, for
         // a long line): none may reach the event loop.
-        Dialogos->Erro(this, QStringLiteral("Salvar como áudio"), QString::fromStdString(e.what()));
+        Dialogos->Erro(this, tr("Salvar como áudio"), QString::fromStdString(e.what()));
         return false;
     }
     return true;
@@ -970,15 +1006,15 @@ bool TForm1::SalvarAudio(int linha) {
 
 void TForm1::bt_ImprimirClick() {
     QPrinter impressora(QPrinter::HighResolution);
-    impressora.setDocName(QStringLiteral("Saida"));
+    impressora.setDocName(tr("Saída"));
     if (!Dialogos->PrepararImpressora(this, impressora)) return;
     // The window's LF lines as they are: the page rule takes LF and CR LF
     // alike, and the window holds no CR of its own (the text widget makes
     // every CR it is given a line break).
     if (!ImprimirLog(impressora, JSaida->Texto())) {
         const QString destino = impressora.outputFileName().isEmpty() ? impressora.printerName() : impressora.outputFileName();
-        Dialogos->Erro(this, QStringLiteral("Imprimir"),
-                       QStringLiteral("Não foi possível começar a impressão em \u201C%1\u201D.").arg(destino));
+        Dialogos->Erro(this, tr("Imprimir"),
+                       tr("Não foi possível começar a impressão em \u201C%1\u201D.").arg(destino));
     }
 }
 
@@ -1085,11 +1121,29 @@ void TForm1::EscreverBloco(const QStringList& linhas) {
     MostrarSaida();
 }
 
+void TForm1::EscolherIdioma(std::optional<TIdioma> escolha) {
+    QString erro;
+    if (!GuardarIdiomaEscolhido(escolha, &erro)) {
+        Dialogos->Erro(this, tr("Idioma"), erro);
+        return;
+    }
+    // The windows were built in the language of the start; they take the
+    // new one when they are built again, at the next start.
+    const TIdioma novo = escolha.value_or(IdiomaDoAmbiente());
+    if (novo == IdiomaAtual()) return;
+    const char* const aviso = QT_TR_NOOP("O idioma escolhido vale a partir da próxima vez que o Quiral iniciar.");
+    QString texto = tr(aviso);
+    // Said in the language chosen too, which the user reads.
+    const QString noNovo = TraduzirPara(novo, "TForm1", aviso);
+    if (noNovo != texto) texto += QStringLiteral("\n\n") + noNovo;
+    Dialogos->Aviso(this, tr("Idioma"), texto);
+}
+
 void TForm1::Fim1Click() { close(); }
 
 bool TForm1::PodeFechar() {
     if (!JSaida->Alterada()) return true;
-    switch (Dialogos->SalvarAlteracoes(this, QStringLiteral("A saída tem linhas ou alterações que ainda não foram salvas."))) {
+    switch (Dialogos->SalvarAlteracoes(this, tr("A saída tem linhas ou alterações que ainda não foram salvas."))) {
         case TResposta::Salvar: return SalvarLog();
         case TResposta::Descartar: return true;
         case TResposta::Cancelar: break;

@@ -9,10 +9,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "calculator/Interfaces.h"
 #include "calculator/Processador.h"
+#include "idiomas/Idiomas.h"
 
 class QAction;
 class QFrame;
@@ -99,6 +101,9 @@ public:
     void bt_LimparTudoClick();
     void bt_AjudaClick();
     void Creditos1Click();
+    // The menu "Idioma": the choice kept for the next start (nothing:
+    // Automático), and the user told when the windows change language.
+    void EscolherIdioma(std::optional<TIdioma> escolha);
     void Fim1Click();
     // The class window, made the first time it is asked for (start-up does
     // not pay for it); it follows the display from then on.

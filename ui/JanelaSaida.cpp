@@ -14,7 +14,7 @@
 
 TJSaida::TJSaida(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("TJSaida"));
-    setWindowTitle(QStringLiteral("Saída"));
+    setWindowTitle(tr("Saída"));
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     QFont fonte(QStringLiteral("Liberation Mono"));

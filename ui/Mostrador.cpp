@@ -1,5 +1,6 @@
 #include "ui/Mostrador.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QAccessible>
@@ -12,8 +13,13 @@
 #include <numbers>
 
 QString NomeDaNota(int nota) {
-    static const char* const nomes[] = {"Dó", "Dó♯", "Ré", "Ré♯", "Mi", "Fá", "Fá♯", "Sol", "Sol♯", "Lá", "Lá♯", "Si"};
-    return QString::fromUtf8(nomes[((nota % 12) + 12) % 12]);
+    // Each language's own names (C, D... in English; Do, Re... in Spanish).
+    static const char* const nomes[] = {
+        QT_TRANSLATE_NOOP("Notas", "Dó"),   QT_TRANSLATE_NOOP("Notas", "Dó♯"),  QT_TRANSLATE_NOOP("Notas", "Ré"),
+        QT_TRANSLATE_NOOP("Notas", "Ré♯"),  QT_TRANSLATE_NOOP("Notas", "Mi"),   QT_TRANSLATE_NOOP("Notas", "Fá"),
+        QT_TRANSLATE_NOOP("Notas", "Fá♯"),  QT_TRANSLATE_NOOP("Notas", "Sol"),  QT_TRANSLATE_NOOP("Notas", "Sol♯"),
+        QT_TRANSLATE_NOOP("Notas", "Lá"),   QT_TRANSLATE_NOOP("Notas", "Lá♯"),  QT_TRANSLATE_NOOP("Notas", "Si")};
+    return QCoreApplication::translate("Notas", nomes[((nota % 12) + 12) % 12]);
 }
 
 namespace {
@@ -35,7 +41,7 @@ TMostrador::TMostrador(QWidget* pai) : QWidget(pai) {
     QSizePolicy politica(QSizePolicy::Expanding, QSizePolicy::Expanding);
     politica.setHeightForWidth(false);
     setSizePolicy(politica);
-    setAccessibleName(QStringLiteral("mostrador das classes de alturas"));
+    setAccessibleName(tr("mostrador das classes de alturas"));
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -248,8 +254,8 @@ void TMostrador::focusOutEvent(QFocusEvent* evento) {
 void TMostrador::DescreverPonto() {
     // What a screen reader says of the point the keyboard stands on.
     QString t = QStringLiteral("%1 – %2").arg(Escolhido).arg(NomeDaNota(Escolhido));
-    t += Contem(FiguraAtual.X, Escolhido) ? QStringLiteral(", em X") : QStringLiteral(", fora de X");
-    if (Contem(FiguraAtual.Y, Escolhido)) t += QStringLiteral(", em Y");
+    t += Contem(FiguraAtual.X, Escolhido) ? tr(", em X") : tr(", fora de X");
+    if (Contem(FiguraAtual.Y, Escolhido)) t += tr(", em Y");
     setAccessibleDescription(t);
     QAccessibleEvent mudou(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&mudou);
@@ -265,8 +271,8 @@ bool TMostrador::event(QEvent* evento) {
             return true;
         }
         QString dica = QStringLiteral("%1 – %2").arg(NomeDaNota(n)).arg(n);
-        if (Contem(FiguraAtual.X, n)) dica += QStringLiteral(" (em X)");
-        if (Contem(FiguraAtual.Y, n)) dica += QStringLiteral(" (em Y)");
+        if (Contem(FiguraAtual.X, n)) dica += tr(" (em X)");
+        if (Contem(FiguraAtual.Y, n)) dica += tr(" (em Y)");
         QToolTip::showText(ajuda->globalPos(), dica, this);
         return true;
     }

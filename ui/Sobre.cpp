@@ -14,6 +14,17 @@
 #include "ui/Icones.h"
 #include "gerado/Versao.h"
 
+#include <string_view>
+
+namespace {
+
+// The licence line of --version, here where lupdate sees it; the build
+// stops if the two ever differ.
+constexpr const char* Licenca = QT_TRANSLATE_NOOP("TCred", "Licença GPLv3+: GNU GPL versão 3 ou posterior <https://gnu.org/licenses/gpl.html>.");
+static_assert(std::string_view(Licenca) == std::string_view(QuiralLicenca));
+
+}  // namespace
+
 QString TCred::LinhaDeVersao() {
     // The platform this build was made for, not a guess at the user's.
 #if defined(Q_OS_LINUX)
@@ -27,7 +38,7 @@ QString TCred::LinhaDeVersao() {
 #else
     const QString sistema = QSysInfo::kernelType();
 #endif
-    return QStringLiteral("Versão %1 - %2 %3, Qt %4")
+    return tr("Versão %1 - %2 %3, Qt %4")
         .arg(QString::fromUtf8(QuiralVersao), sistema, QSysInfo::buildCpuArchitecture(), QStringLiteral(QT_VERSION_STR));
 }
 
@@ -62,9 +73,9 @@ TCred::TCred(QWidget* pai) : QDialog(pai) {
     // The README is installed beside the help (QUIRAL_PASTA_DOC, from the
     // install prefix), so the path shown is one the user can open.
     const QStringList autoria = {
-        QStringLiteral("Calculadora de conjuntos de classes de alturas, da equipe do Quiral"),
-        QString::fromUtf8(QuiralLicenca),
-        QStringLiteral("Leia-me: %1/README.md").arg(QStringLiteral(QUIRAL_PASTA_DOC)),
+        tr("Calculadora de conjuntos de classes de alturas, da equipe do Quiral"),
+        tr(Licenca),
+        tr("Leia-me: %1/README.md").arg(QStringLiteral(QUIRAL_PASTA_DOC)),
     };
     for (int i = 0; i < autoria.size(); ++i) {
         auto* l = new QLabel(autoria[i], painel);
@@ -72,7 +83,7 @@ TCred::TCred(QWidget* pai) : QDialog(pai) {
         grade->addWidget(l, 4 + i, 1);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::hide);

@@ -48,22 +48,22 @@ TTabelaCatalogo::TTabelaCatalogo(QWidget* pai) : QWidget(pai) {
     setObjectName(QStringLiteral("Catalogo"));
     cb_Tamanho = new QComboBox(this);
     cb_Tamanho->setObjectName(QStringLiteral("cb_Tamanho"));
-    cb_Tamanho->setToolTip(QStringLiteral("mostrar só as classes deste número de notas"));
-    cb_Tamanho->addItem(QStringLiteral("Todos os tamanhos"), -1);
+    cb_Tamanho->setToolTip(tr("mostrar só as classes deste número de notas"));
+    cb_Tamanho->addItem(tr("Todos os tamanhos"), -1);
     for (int n = 0; n <= 12; ++n)
-        cb_Tamanho->addItem(n == 1 ? QStringLiteral("1 nota") : QStringLiteral("%1 notas").arg(n), n);
+        cb_Tamanho->addItem(n == 1 ? tr("1 nota") : tr("%1 notas").arg(n), n);
     txt_Busca = new QLineEdit(this);
     txt_Busca->setObjectName(QStringLiteral("txt_Busca"));
     txt_Busca->setClearButtonEnabled(true);
-    txt_Busca->setPlaceholderText(QStringLiteral("Procurar: nome (4-Z15), nome comum, vetor (001110) ou notas (0 4 7)"));
+    txt_Busca->setPlaceholderText(tr("Procurar: nome (4-Z15), nome comum, vetor (001110) ou notas (0 4 7)"));
     txt_Busca->setToolTip(txt_Busca->placeholderText());
     txt_Contagem = new QLabel(this);
     txt_Contagem->setObjectName(QStringLiteral("txt_Contagem"));
 
     Modelo = new QStandardItemModel(0, NColunas, this);
-    Modelo->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Forma prima"), QStringLiteral("Vetor"),
-                                       QStringLiteral("Parceiro Z"), QStringLiteral("Complemento"),
-                                       QStringLiteral("Membros"), QStringLiteral("Nomes comuns")});
+    Modelo->setHorizontalHeaderLabels({tr("Nome"), tr("Forma prima"), tr("Vetor"),
+                                       tr("Parceiro Z"), tr("Complemento"),
+                                       tr("Membros"), tr("Nomes comuns")});
     Filtro = new TFiltroCatalogo(this);
     for (const TLinhaDoCatalogo& c : LinhasDoCatalogo()) {
         TLinhaCatalogo linha;
@@ -110,12 +110,12 @@ TTabelaCatalogo::TTabelaCatalogo(QWidget* pai) : QWidget(pai) {
     Tabela->verticalHeader()->hide();
     Tabela->verticalHeader()->setDefaultSectionSize(Tabela->fontMetrics().height() + 8);
     Tabela->horizontalHeader()->setStretchLastSection(true);
-    Tabela->setToolTip(QStringLiteral("duplo clique: carregar a forma prima na calculadora como um novo conjunto"));
+    Tabela->setToolTip(tr("duplo clique: carregar a forma prima na calculadora como um novo conjunto"));
     Tabela->resizeColumnsToContents();
     Tabela->setWordWrap(false);
 
     auto* filtros = new QHBoxLayout;
-    filtros->addWidget(new QLabel(QStringLiteral("Tamanho:"), this));
+    filtros->addWidget(new QLabel(tr("Tamanho:"), this));
     filtros->addWidget(cb_Tamanho);
     filtros->addWidget(txt_Busca, 1);
     filtros->addWidget(txt_Contagem);
@@ -141,5 +141,5 @@ std::vector<int> TTabelaCatalogo::FormaPrimaDaLinha(int linhaVisivel) const {
 void TTabelaCatalogo::Filtrar() {
     Filtro->Filtrar(cb_Tamanho->currentData().toInt(), txt_Busca->text());
     const int n = Filtro->rowCount();
-    txt_Contagem->setText(n == 1 ? QStringLiteral("1 classe") : QStringLiteral("%1 classes").arg(n));
+    txt_Contagem->setText(n == 1 ? tr("1 classe") : tr("%1 classes").arg(n));
 }

@@ -1,10 +1,17 @@
 #include "ui/Traducao.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <array>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
+
+#include "ui/Geometria.h"
 
 namespace {
 
@@ -34,19 +41,107 @@ public:
     }
 };
 
+// The translators installed by the last InstalarIdioma, removed by the next.
+std::vector<QTranslator*>& Instalados() {
+    static std::vector<QTranslator*> instalados;
+    return instalados;
+}
+
+QLocale LocaleDo(TIdioma idioma) {
+    switch (idioma) {
+        case TIdioma::Ingles: return QLocale(QLocale::English, QLocale::UnitedStates);
+        case TIdioma::Espanhol: return QLocale(QLocale::Spanish, QLocale::Spain);
+        case TIdioma::Portugues: break;
+    }
+    return QLocale(QLocale::Portuguese, QLocale::Brazil);
+}
+
+// The windows' compiled catalogue of a language (none for Portuguese, the
+// texts' own language), from the program's resources.
+QString CatalogoDasJanelas(TIdioma idioma) {
+    return QStringLiteral(":/quiral/traducoes/quiral_%1.qm").arg(QString::fromLatin1(CodigoDoIdioma(idioma)));
+}
+
+// The preference's values in the file: words, so that a hand-edited file reads plainly.
+constexpr const char* ChaveIdioma = "idioma";
+constexpr const char* Automatico = "auto";
+// Far more than the file ever holds (a few window places); a larger one is
+// not the program's and is not read.
+constexpr qint64 LimiteDasPreferencias = 1 << 20;
+
 }  // namespace
 
-bool CarregarTraducoesDoQt(QCoreApplication& aplicacao) {
-    const QLocale portugues(QLocale::Portuguese, QLocale::Brazil);
-    QLocale::setDefault(portugues);
-    auto* traducao = new QTranslator(&aplicacao);
-    if (!traducao->load(portugues, QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete traducao;
-        return false;
+bool InstalarIdioma(QCoreApplication& aplicacao, TIdioma idioma) {
+    for (QTranslator* t : Instalados()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
     }
-    QCoreApplication::installTranslator(traducao);
+    Instalados().clear();
+    DefinirIdioma(idioma);
+    const QLocale locale = LocaleDo(idioma);
+    QLocale::setDefault(locale);
+    auto instalar = [&aplicacao](std::unique_ptr<QTranslator> t) {
+        QCoreApplication::installTranslator(t.get());
+        Instalados().push_back(t.release());
+        (void)aplicacao;
+    };
+    bool doQt = true;
+    // Qt speaks English by itself.
+    if (idioma != TIdioma::Ingles) {
+        auto qt = std::make_unique<QTranslator>(&aplicacao);
+        doQt = qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (doQt) instalar(std::move(qt));
+    }
+    if (idioma != TIdioma::Portugues) {
+        auto janelas = std::make_unique<QTranslator>(&aplicacao);
+        // Built into the program: a failure here is a broken build.
+        if (janelas->load(CatalogoDasJanelas(idioma))) instalar(std::move(janelas));
+        else std::fprintf(stderr, "quiral: catálogo das janelas em \"%s\" ausente\n", CodigoDoIdioma(idioma).data());
+    }
     // Installed last, asked first.
-    QCoreApplication::installTranslator(new TCorrecoesDoQt(&aplicacao));
-    return true;
+    if (idioma == TIdioma::Portugues && doQt) instalar(std::make_unique<TCorrecoesDoQt>(&aplicacao));
+    return doQt;
+}
+
+bool CarregarTraducoesDoQt(QCoreApplication& aplicacao) { return InstalarIdioma(aplicacao, TIdioma::Portugues); }
+
+std::optional<TIdioma> IdiomaEscolhido() {
+    const QFileInfo arquivo(ArquivoDasPreferencias());
+    if (arquivo.size() > LimiteDasPreferencias) {
+        std::fprintf(stderr, "quiral: %s: arquivo grande demais (mais de %lld bytes), não lido; idioma automático\n",
+                     qPrintable(arquivo.filePath()), static_cast<long long>(LimiteDasPreferencias));
+        return std::nullopt;
+    }
+    const QString valor = Preferencias().value(QLatin1String(ChaveIdioma), QLatin1String(Automatico)).toString();
+    if (valor == QLatin1String(Automatico)) return std::nullopt;
+    for (const TIdioma i : kIdiomas)
+        if (valor == QLatin1String(CodigoDoIdioma(i))) return i;
+    std::fprintf(stderr, "quiral: %s: idioma desconhecido \"%s\" (esperava auto, pt, en ou es); idioma automático\n",
+                 qPrintable(arquivo.filePath()), qPrintable(valor.left(40)));
+    return std::nullopt;
+}
+
+bool GuardarIdiomaEscolhido(std::optional<TIdioma> idioma, QString* erro) {
+    QSettings s = Preferencias();
+    s.setValue(QLatin1String(ChaveIdioma),
+               idioma ? QString::fromLatin1(CodigoDoIdioma(*idioma)) : QString::fromLatin1(Automatico));
+    s.sync();
+    if (s.status() == QSettings::NoError) return true;
+    if (erro)
+        *erro = QCoreApplication::translate("Traducao", "Não foi possível gravar a escolha do idioma em \u201C%1\u201D.")
+                    .arg(s.fileName());
+    return false;
+}
+
+TIdioma IdiomaDoPrograma() { return IdiomaEscolhido().value_or(IdiomaDoAmbiente()); }
+
+QString TraduzirPara(TIdioma idioma, const char* contexto, const char* texto) {
+    if (idioma != TIdioma::Portugues) {
+        QTranslator t;
+        if (t.load(CatalogoDasJanelas(idioma))) {
+            const QString r = t.translate(contexto, texto);
+            if (!r.isEmpty()) return r;
+        }
+    }
+    return QString::fromUtf8(texto);
 }

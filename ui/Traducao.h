@@ -1,10 +1,39 @@
 #pragma once
-// Qt's own texts (file, print and message dialogs, the text fields' context
-// menu) in Portuguese, like the rest of the program.
+// The language of the desktop program: the windows' own texts (Qt Linguist
+// catalogues in ui/traducoes/, compiled by lrelease at build time and
+// embedded in the program's resources), Qt's own dialogs (Qt's translations
+// from where Qt keeps them), and the message catalogue below the windows
+// (idiomas/), all switched together.
+#include <QString>
+#include <optional>
+
+#include "idiomas/Idiomas.h"
+
 class QCoreApplication;
 
-// Loads Qt's Brazilian Portuguese translations from where Qt keeps them and
-// makes Portuguese the default locale.  False when the translations are not
+// Installs the texts of `idioma` for the whole program: DefinirIdioma for
+// the catalogue below the windows, the windows' catalogue, Qt's own
+// translations and the default locale.  Replaces what an earlier call
+// installed.  False when Qt's own translations for that language are not
 // installed (Debian: qt6-translations-l10n); the program then runs with
-// Qt's English texts.
+// Qt's English texts in its dialogs, its own texts still translated.
+bool InstalarIdioma(QCoreApplication& aplicacao, TIdioma idioma);
+
+// The Portuguese of the program and of Qt's dialogs.
 bool CarregarTraducoesDoQt(QCoreApplication& aplicacao);
+
+// The choice of the menu "Idioma", kept between runs in the preferences
+// file: nothing means "Automático", the language the environment asks for
+// (IdiomaDoAmbiente).  A value the program does not know reads as
+// Automático, with a message on standard error naming the file.
+std::optional<TIdioma> IdiomaEscolhido();
+// False (and a message in `erro`) when the preferences file could not be
+// written.
+bool GuardarIdiomaEscolhido(std::optional<TIdioma> idioma, QString* erro = nullptr);
+// What the program speaks at start: the saved choice, else the environment.
+TIdioma IdiomaDoPrograma();
+
+// `texto` of `contexto` as the windows' catalogue of `idioma` has it, whatever
+// language is installed now (a message that must be read in the language
+// just chosen); `texto` itself for Portuguese or a missing text.
+QString TraduzirPara(TIdioma idioma, const char* contexto, const char* texto);

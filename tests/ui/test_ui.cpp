@@ -894,7 +894,7 @@ TEST_F(JanelaTest, MenusHoldEveryItemInOrder) {
     EXPECT_EQ(itens("Ajuda1"), "&Conteúdo|-|C&réditos");
     QStringList titulos;
     for (QAction* a : Janela->menuBar()->actions()) titulos << a->text();
-    EXPECT_EQ(Str(titulos.join(QLatin1Char('|'))), "&Arquivo|&Limpar|&Midi|&Classe|A&juda");
+    EXPECT_EQ(Str(titulos.join(QLatin1Char('|'))), "&Arquivo|&Limpar|&Midi|&Classe|&Idioma|A&juda");
     // No two items of a menu share their letter.
     for (QMenu* m : Janela->findChildren<QMenu*>()) {
         QStringList letras;
