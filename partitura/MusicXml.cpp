@@ -32,12 +32,41 @@ bool LerInteiro(const char* texto, std::int64_t& valor) {
     return erro == std::errc() && fim == s.data() + s.size() && !s.empty();
 }
 
-// Decimal numbers as MusicXML writes them ("1", "-1", "0.5").
+// Decimal numbers as MusicXML writes them ("1", "-1", "0.5", no exponent),
+// read by hand: the locale must not move the decimal point, and the
+// browser build's library has no from_chars for doubles.  Up to 18
+// significant digits the value is the correctly rounded one (an exact
+// integer over an exact power of ten); digits past those are dropped.
 bool LerDecimal(const char* texto, double& valor) {
     std::string_view s = Aparado(texto);
-    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    const auto [fim, erro] = std::from_chars(s.data(), s.data() + s.size(), valor);
-    return erro == std::errc() && fim == s.data() + s.size() && !s.empty() && std::isfinite(valor);
+    bool negativo = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negativo = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    std::uint64_t mantissa = 0;
+    int digitos = 0, casas = 0, expoente = 0;
+    bool ponto = false;
+    for (const char c : s) {
+        if (c == '.' && !ponto) {
+            ponto = true;
+        } else if (c >= '0' && c <= '9') {
+            ++digitos;
+            if (mantissa < 100000000000000000u) {
+                mantissa = mantissa * 10 + std::uint64_t(c - '0');
+                casas += ponto;
+            } else if (!ponto) {
+                ++expoente;  // an integer part too long to keep: its order of magnitude stays
+            }
+        } else {
+            return false;
+        }
+    }
+    if (digitos == 0 || expoente > 300) return false;
+    valor = double(mantissa) * std::pow(10.0, expoente);
+    if (casas) valor /= std::pow(10.0, casas);
+    if (negativo) valor = -valor;
+    return std::isfinite(valor);
 }
 
 // The parts of the score, each as its list of measures, in file order.
