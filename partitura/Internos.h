@@ -29,6 +29,10 @@ TPartitura LerMusicXml(std::string_view xml, TFalha& falha);
 TPartitura LerMxl(std::string_view zip, TFalha& falha);
 TPartitura LerSmf(std::string_view bytes, TFalha& falha);
 
+// The causes several readers give, worded once.
+std::string NotasDemais();
+std::string CompassosDemais();
+
 // Sorts the notes, checks the limits and closes the measures: every reader
 // ends with it.  `compassos` may be empty (one measure from 0).
 void Concluir(TPartitura& p, TFalha& falha);

@@ -10,6 +10,7 @@
 
 #include "partitura/Internos.h"
 #include "partitura/Zip.h"
+#include "idiomas/Idiomas.h"
 
 namespace partitura_interno {
 
@@ -123,12 +124,12 @@ std::int64_t ResolucaoComum(const std::vector<TParteXml>& partes, TFalha& falha)
                 for (const auto d : a.children("divisions")) {
                     std::int64_t v = 0;
                     if (!LerInteiro(d.child_value(), v) || v <= 0 || v > kResolucaoMaxima) {
-                        falha.Falhar("o valor de <divisions> \"" + std::string(Aparado(d.child_value())) + "\" é inválido");
+                        falha.Falhar(Formatar(Traduzir("o valor de <divisions> \"{1}\" é inválido"), {Aparado(d.child_value())}));
                         return 1;
                     }
                     r = std::lcm(r, v);
                     if (r > kResolucaoMaxima) {
-                        falha.Falhar("os valores de <divisions> não têm uma resolução comum razoável");
+                        falha.Falhar(std::string(Traduzir("os valores de <divisions> não têm uma resolução comum razoável")));
                         return 1;
                     }
                 }
@@ -136,6 +137,11 @@ std::int64_t ResolucaoComum(const std::vector<TParteXml>& partes, TFalha& falha)
 }
 
 // 0 on a fault, which stays in `falha`.
+// Where a fault stands: " no compasso 3 da parte “Piano”".
+std::string NoCompasso(std::size_t compasso, const std::string& parte) {
+    return Formatar(Traduzir(" no compasso {1} da parte “{2}”"), {std::to_string(compasso + 1), parte});
+}
+
 int AlturaDe(const pugi::xml_node pitch, int transposicao, std::size_t compasso, const std::string& parte,
              TFalha& falha) {
     const std::string_view passo = Aparado(pitch.child_value("step"));
@@ -143,19 +149,18 @@ int AlturaDe(const pugi::xml_node pitch, int transposicao, std::size_t compasso,
     const auto classe = passo.size() == 1 ? kPassos.find(passo[0]) : std::string_view::npos;
     std::int64_t oitava = 0;
     double alteracao = 0;
-    const std::string local = " no compasso " + std::to_string(compasso + 1) + " da parte “" + parte + "”";
     auto falhar = [&](const char* causa) {
-        falha.Falhar(causa + local);
+        falha.Falhar(std::string(Traduzir(causa)) + NoCompasso(compasso, parte));
         return 0;
     };
-    if (classe == std::string_view::npos || passo[0] == ' ') return falhar("uma nota tem <step> inválido");
+    if (classe == std::string_view::npos || passo[0] == ' ') return falhar(Traduzivel("uma nota tem <step> inválido").data());
     if (!LerInteiro(pitch.child_value("octave"), oitava) || oitava < -1 || oitava > 10)
-        return falhar("uma nota tem <octave> inválida");
+        return falhar(Traduzivel("uma nota tem <octave> inválida").data());
     if (pitch.child("alter") && (!LerDecimal(pitch.child_value("alter"), alteracao) || std::abs(alteracao) > 12))
-        return falhar("uma nota tem <alter> inválido");
+        return falhar(Traduzivel("uma nota tem <alter> inválido").data());
     const std::int64_t altura =
         (oitava + 1) * 12 + std::int64_t(classe) + std::int64_t(std::lround(alteracao)) + transposicao;
-    if (altura < 0 || altura > 127) return falhar("uma nota soa fora da extensão MIDI (0 a 127)");
+    if (altura < 0 || altura > 127) return falhar(Traduzivel("uma nota soa fora da extensão MIDI (0 a 127)").data());
     return int(altura);
 }
 
@@ -169,14 +174,14 @@ TPartitura LerMusicXml(std::string_view xml, TFalha& falha) {
     pugi::xml_document doc;
     const pugi::xml_parse_result lido = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
     if (!lido)
-        return falhar(std::string("o XML está malformado (") + lido.description() + ", perto do byte " +
-               std::to_string(lido.offset) + ")");
+        return falhar(Formatar(Traduzir("o XML está malformado ({1}, perto do byte {2})"),
+                               {lido.description(), std::to_string(lido.offset)}));
     const pugi::xml_node raiz = doc.document_element();
     const std::string_view tipo = raiz.name();
     if (tipo != "score-partwise" && tipo != "score-timewise")
-        return falhar("o XML não é uma partitura MusicXML (o elemento principal é <" + std::string(tipo) + ">)");
+        return falhar(Formatar(Traduzir("o XML não é uma partitura MusicXML (o elemento principal é <{1}>)"), {tipo}));
     const std::vector<TParteXml> partes = PartesDe(raiz);
-    if (partes.empty()) return falhar("a partitura MusicXML não tem nenhuma parte com compassos");
+    if (partes.empty()) return falhar(std::string(Traduzir("a partitura MusicXML não tem nenhuma parte com compassos")));
 
     TPartitura p;
     p.Formato = TFormatoDePartitura::MusicXml;
@@ -196,18 +201,18 @@ TPartitura LerMusicXml(std::string_view xml, TFalha& falha) {
     for (std::size_t ip = 0; ip < partes.size(); ++ip) {
         const TParteXml& parte = partes[ip];
         if (parte.Compassos.size() > kMaximoDeCompassos)
-            return falhar("a partitura tem compassos demais (mais de " + std::to_string(kMaximoDeCompassos) + ")");
+            return falhar(CompassosDemais());
         if (duracoes.size() < parte.Compassos.size()) duracoes.resize(parte.Compassos.size(), 0);
         std::int64_t fator = p.Resolucao;  // units per division: 1 division per quarter until told
         int transposicao = 0;
         for (std::size_t k = 0; k < parte.Compassos.size(); ++k) {
-            const std::string local = " no compasso " + std::to_string(k + 1) + " da parte “" + parte.Nome + "”";
+            const std::string local = NoCompasso(k, parte.Nome);
             auto duracao = [&](const pugi::xml_node e) -> std::int64_t {
                 const pugi::xml_node d = e.child("duration");
                 if (!d) return 0;
                 double v = 0;
                 if (!LerDecimal(d.child_value(), v) || v < 0 || v * double(fator) > double(limite)) {
-                    falha.Falhar("uma duração é inválida ou absurda (\"" + std::string(Aparado(d.child_value())) + "\")" +
+                    falha.Falhar(Formatar(Traduzir("uma duração é inválida ou absurda (\"{1}\")"), {Aparado(d.child_value())}) +
                                  local);
                     return 0;
                 }
@@ -227,7 +232,7 @@ TPartitura LerMusicXml(std::string_view xml, TFalha& falha) {
                         if (!LerInteiro(tr.child_value("chromatic"), cromatico) || std::abs(cromatico) > 48 ||
                             (tr.child("octave-change") &&
                              (!LerInteiro(tr.child_value("octave-change"), oitavas) || std::abs(oitavas) > 4)))
-                            return falhar("a transposição (<transpose>) é inválida" + local);
+                            return falhar(std::string(Traduzir("a transposição (<transpose>) é inválida")) + local);
                         transposicao = int(cromatico + 12 * oitavas);
                     }
                 } else if (nome == "note") {
@@ -246,7 +251,7 @@ TPartitura LerMusicXml(std::string_view xml, TFalha& falha) {
                     if (pitch && !e.child("cue") && d > 0) {
                         notas.push_back({k, inicio, inicio + d, AlturaDe(pitch, transposicao, k, parte.Nome, falha), int(ip)});
                         if (notas.size() > kMaximoDeNotas)
-                            return falhar("a partitura tem notas demais (mais de " + std::to_string(kMaximoDeNotas) + ")");
+                            return falhar(NotasDemais());
                     }
                 } else if (nome == "backup") {
                     t = std::max<std::int64_t>(0, t - duracao(e));
@@ -254,7 +259,7 @@ TPartitura LerMusicXml(std::string_view xml, TFalha& falha) {
                     t += duracao(e);
                     alcance = std::max(alcance, t);
                 }
-                if (t > limite) return falhar("a partitura é longa demais (durações absurdas)" + local);
+                if (t > limite) return falhar(std::string(Traduzir("a partitura é longa demais (durações absurdas)")) + local);
                 if (falha) return {};
             }
             duracoes[k] = std::max(duracoes[k], alcance);
@@ -265,7 +270,7 @@ TPartitura LerMusicXml(std::string_view xml, TFalha& falha) {
     for (std::size_t k = 0; k < duracoes.size(); ++k) {
         p.Compassos[k] = inicio;
         inicio += duracoes[k];
-        if (inicio > limite) return falhar("a partitura é longa demais (durações absurdas)");
+        if (inicio > limite) return falhar(std::string(Traduzir("a partitura é longa demais (durações absurdas)")));
     }
     p.Fim = inicio;
     for (const auto& n : partes) p.Partes.push_back(n.Nome);
@@ -283,10 +288,10 @@ TPartitura LerMxl(std::string_view bytes, TFalha& falha) {
     };
     const auto container = LerEntradaDoZip(bytes, "META-INF/container.xml", kTamanhoMaximoDescomprimido, falha);
     if (falha) return {};
-    if (!container) return falhar("o arquivo zip não tem META-INF/container.xml: não é um MusicXML comprimido (.mxl)");
+    if (!container) return falhar(std::string(Traduzir("o arquivo zip não tem META-INF/container.xml: não é um MusicXML comprimido (.mxl)")));
     pugi::xml_document doc;
     if (!doc.load_buffer(container->data(), container->size()))
-        return falhar("o META-INF/container.xml do arquivo zip está malformado");
+        return falhar(std::string(Traduzir("o META-INF/container.xml do arquivo zip está malformado")));
     std::string raiz;
     for (const auto r : doc.child("container").child("rootfiles").children("rootfile")) {
         const std::string_view tipo = r.attribute("media-type").value();
@@ -295,10 +300,10 @@ TPartitura LerMxl(std::string_view bytes, TFalha& falha) {
             break;
         }
     }
-    if (raiz.empty()) return falhar("o META-INF/container.xml do arquivo zip não indica a partitura");
+    if (raiz.empty()) return falhar(std::string(Traduzir("o META-INF/container.xml do arquivo zip não indica a partitura")));
     const auto partitura = LerEntradaDoZip(bytes, raiz, kTamanhoMaximoDescomprimido, falha);
     if (falha) return {};
-    if (!partitura) return falhar("o arquivo zip não tem a partitura “" + raiz + "” que o container.xml indica");
+    if (!partitura) return falhar(Formatar(Traduzir("o arquivo zip não tem a partitura “{1}” que o container.xml indica"), {raiz}));
     return LerMusicXml(*partitura, falha);
 }
 

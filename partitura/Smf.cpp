@@ -9,6 +9,7 @@
 #include "arquivos/Cp1252.h"
 #include "core/Citacao.h"
 #include "partitura/Internos.h"
+#include "idiomas/Idiomas.h"
 
 namespace partitura_interno {
 
@@ -45,7 +46,7 @@ public:
             v = (v << 7) | (c & 0x7F);
             if (!(c & 0x80)) return v;
         }
-        falha_.Falhar("um número de tamanho variável tem mais de 4 bytes na " + onde_);
+        falha_.Falhar(Formatar(Traduzir("um número de tamanho variável tem mais de 4 bytes na {1}"), {onde_}));
         return 0;
     }
     void Pular(std::uint32_t n) {
@@ -63,7 +64,7 @@ private:
     bool Exigir(std::size_t n) const {
         if (falha_) return false;
         if (n <= fim_ - pos_) return true;
-        falha_.Falhar("o arquivo MIDI está truncado: um evento passa do fim da " + onde_);
+        falha_.Falhar(Formatar(Traduzir("o arquivo MIDI está truncado: um evento passa do fim da {1}"), {onde_}));
         return false;
     }
     std::string_view b_;
@@ -103,7 +104,7 @@ TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formul
     while (!l.Acabou()) {
         t += l.Variavel();
         if (t > limite) {
-            falha.Falhar("a partitura é longa demais (durações absurdas na " + l.Onde() + ")");
+            falha.Falhar(Formatar(Traduzir("a partitura é longa demais (durações absurdas na {1})"), {l.Onde()}));
             break;
         }
         const unsigned c = l.Espiar();
@@ -128,12 +129,12 @@ TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formul
             continue;
         }
         if (c >= 0xF1) {
-            falha.Falhar("evento desconhecido (" + Hex(c) + ") na " + l.Onde());
+            falha.Falhar(Formatar(Traduzir("evento desconhecido ({1}) na {2}"), {Hex(c), l.Onde()}));
             break;
         }
         if (c & 0x80) status = l.Byte();
         else if (status == 0) {
-            falha.Falhar("um evento sem status (" + Hex(c) + ") na " + l.Onde());
+            falha.Falhar(Formatar(Traduzir("um evento sem status ({1}) na {2}"), {Hex(c), l.Onde()}));
             break;
         }
         const unsigned tipo = status >> 4;
@@ -142,7 +143,7 @@ TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formul
         const int n = (tipo == 0xC || tipo == 0xD) ? 1 : 2;
         for (int i = 0; i < n; ++i) {
             d[i] = l.Byte();
-            if (d[i] & 0x80) falha.Falhar("um byte de dados inválido (" + Hex(d[i]) + ") na " + l.Onde());
+            if (d[i] & 0x80) falha.Falhar(Formatar(Traduzir("um byte de dados inválido ({1}) na {2}"), {Hex(d[i]), l.Onde()}));
         }
         if (falha) break;
         if (canal == kCanalDeBateria || (tipo != 8 && tipo != 9)) continue;
@@ -154,7 +155,7 @@ TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formul
             fila.pop_front();
         }
         if (trilha.Notas.size() > kMaximoDeNotas) {
-            falha.Falhar("a partitura tem notas demais (mais de " + std::to_string(kMaximoDeNotas) + ")");
+            falha.Falhar(NotasDemais());
             break;
         }
     }
@@ -173,16 +174,16 @@ TPartitura LerSmf(std::string_view b, TFalha& falha) {
         falha.Falhar(std::move(causa));
         return TPartitura{};
     };
-    if (b.size() < 14) return falhar("o arquivo MIDI está truncado (o cabeçalho está incompleto)");
+    if (b.size() < 14) return falhar(std::string(Traduzir("o arquivo MIDI está truncado (o cabeçalho está incompleto)")));
     const std::uint32_t tamanhoCabecalho = Numero(b, 4, 4);
-    if (tamanhoCabecalho < 6 || tamanhoCabecalho > b.size() - 8) return falhar("o cabeçalho MIDI (MThd) é inválido");
+    if (tamanhoCabecalho < 6 || tamanhoCabecalho > b.size() - 8) return falhar(std::string(Traduzir("o cabeçalho MIDI (MThd) é inválido")));
     const std::uint32_t formato = Numero(b, 8, 2), trilhas = Numero(b, 10, 2), divisao = Numero(b, 12, 2);
-    if (formato == 2) return falhar("arquivos MIDI de formato 2 (sequências independentes) não são lidos; só os formatos 0 e 1");
-    if (formato > 2) return falhar("o formato MIDI " + std::to_string(formato) + " é desconhecido");
+    if (formato == 2) return falhar(std::string(Traduzir("arquivos MIDI de formato 2 (sequências independentes) não são lidos; só os formatos 0 e 1")));
+    if (formato > 2) return falhar(Formatar(Traduzir("o formato MIDI {1} é desconhecido"), {std::to_string(formato)}));
     if (divisao & 0x8000)
-        return falhar("o arquivo MIDI conta o tempo em quadros SMPTE, não em semínimas; essa base de tempo não é lida");
-    if (divisao == 0) return falhar("o arquivo MIDI tem 0 tiques por semínima");
-    if (trilhas == 0) return falhar("o arquivo MIDI não tem trilhas");
+        return falhar(std::string(Traduzir("o arquivo MIDI conta o tempo em quadros SMPTE, não em semínimas; essa base de tempo não é lida")));
+    if (divisao == 0) return falhar(std::string(Traduzir("o arquivo MIDI tem 0 tiques por semínima")));
+    if (trilhas == 0) return falhar(std::string(Traduzir("o arquivo MIDI não tem trilhas")));
 
     const std::int64_t tpq = divisao;
     const std::int64_t limite = kDuracaoMaximaEmSeminimas * tpq;
@@ -190,12 +191,12 @@ TPartitura LerSmf(std::string_view b, TFalha& falha) {
     std::vector<TTrilha> lidas;
     std::size_t pos = 8 + tamanhoCabecalho;
     while (lidas.size() < trilhas) {
-        const std::string qual = "trilha " + std::to_string(lidas.size() + 1);
+        const std::string qual = Formatar(Traduzir("trilha {1}"), {std::to_string(lidas.size() + 1)});
         if (b.size() - pos < 8)
-            return falhar("o arquivo MIDI está truncado: faltam trilhas (" + std::to_string(lidas.size()) + " de " +
-                   std::to_string(trilhas) + ")");
+            return falhar(Formatar(Traduzir("o arquivo MIDI está truncado: faltam trilhas ({1} de {2})"),
+                                   {std::to_string(lidas.size()), std::to_string(trilhas)}));
         const std::uint32_t tamanho = Numero(b, pos + 4, 4);
-        if (tamanho > b.size() - pos - 8) return falhar("o arquivo MIDI está truncado: o bloco da " + qual + " passa do fim do arquivo");
+        if (tamanho > b.size() - pos - 8) return falhar(Formatar(Traduzir("o arquivo MIDI está truncado: o bloco da {1} passa do fim do arquivo"), {qual}));
         if (b.substr(pos, 4) == "MTrk") {
             TLeitor l(b, pos + 8, pos + 8 + tamanho, qual, falha);
             lidas.push_back(LerTrilha(l, limite, formulas, falha));
@@ -237,7 +238,7 @@ TPartitura LerSmf(std::string_view b, TFalha& falha) {
         }
         p.Compassos.push_back(inicio);
         if (p.Compassos.size() > kMaximoDeCompassos)
-            return falhar("a partitura tem compassos demais (mais de " + std::to_string(kMaximoDeCompassos) + ")");
+            return falhar(CompassosDemais());
         std::int64_t proximo = inicio + comprimento;
         if (f < formulas.size()) proximo = std::min(proximo, formulas[f].Tick * kUnidadesPorTick);
         inicio = proximo;

@@ -1,4 +1,5 @@
 #include "partitura/Zip.h"
+#include "idiomas/Idiomas.h"
 
 #include <cstdint>
 #include <zlib.h>
@@ -20,11 +21,11 @@ std::uint32_t Ler(std::string_view b, std::size_t pos, int bytes) {
     return v;
 }
 
-std::string Danificado(std::string_view porque) { return "o arquivo zip (.mxl) está danificado (" + std::string(porque) + ")"; }
+std::string Danificado(std::string_view porque) { return Formatar(Traduzir("o arquivo zip (.mxl) está danificado ({1})"), {porque}); }
 
 std::string GrandeDemais(std::string_view nome, std::size_t limite) {
     const std::string quanto = limite >= (1u << 20) ? std::to_string(limite >> 20) + " MB" : std::to_string(limite) + " bytes";
-    return "“" + std::string(nome) + "” dentro do arquivo zip é grande demais (mais de " + quanto + ")";
+    return Formatar(Traduzir("“{1}” dentro do arquivo zip é grande demais (mais de {2})"), {nome, quanto});
 }
 
 // The raw deflate stream `dados`, inflated up to `limite` bytes.  The sizes
@@ -32,7 +33,7 @@ std::string GrandeDemais(std::string_view nome, std::size_t limite) {
 std::optional<std::string> Inflar(std::string_view dados, std::string_view nome, std::size_t limite, TFalha& falha) {
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK) {
-        falha.Falhar("falta memória para descomprimir o arquivo zip");
+        falha.Falhar(std::string(Traduzir("falta memória para descomprimir o arquivo zip")));
         return std::nullopt;
     }
     std::string saida;
@@ -56,7 +57,7 @@ std::optional<std::string> Inflar(std::string_view dados, std::string_view nome,
     }
     inflateEnd(&z);
     if (estado != Z_STREAM_END) {
-        falha.Falhar(Danificado("“" + std::string(nome) + "” não se descomprime"));
+        falha.Falhar(Danificado(Formatar(Traduzir("“{1}” não se descomprime"), {nome})));
         return std::nullopt;
     }
     return saida;
@@ -82,26 +83,26 @@ std::optional<std::string> LerEntradaDoZip(std::string_view b, std::string_view 
         return std::nullopt;
     };
     const auto fim = FimDoDiretorio(b);
-    if (!fim) return falhar(Danificado("não tem o diretório central"));
+    if (!fim) return falhar(Danificado(Traduzir("não tem o diretório central")));
     const std::uint32_t disco = Ler(b, *fim + 4, 2), discoDoDiretorio = Ler(b, *fim + 6, 2);
     const std::uint32_t entradas = Ler(b, *fim + 10, 2);
     const std::uint32_t tamanhoDoDiretorio = Ler(b, *fim + 12, 4), inicioDoDiretorio = Ler(b, *fim + 16, 4);
     if (disco != 0 || discoDoDiretorio != 0 || Ler(b, *fim + 8, 2) != entradas)
-        return falhar("arquivos zip em vários volumes não são lidos");
+        return falhar(std::string(Traduzir("arquivos zip em vários volumes não são lidos")));
     if (entradas == 0xFFFF || tamanhoDoDiretorio == 0xFFFFFFFF || inicioDoDiretorio == 0xFFFFFFFF)
-        return falhar("arquivos zip de 64 bits (zip64) não são lidos");
+        return falhar(std::string(Traduzir("arquivos zip de 64 bits (zip64) não são lidos")));
     if (inicioDoDiretorio > *fim || tamanhoDoDiretorio > *fim - inicioDoDiretorio)
-        return falhar(Danificado("o diretório central está fora do arquivo"));
+        return falhar(Danificado(Traduzir("o diretório central está fora do arquivo")));
 
     std::size_t pos = inicioDoDiretorio;
     const std::size_t fimDoDiretorio = std::size_t(inicioDoDiretorio) + tamanhoDoDiretorio;
     for (std::uint32_t i = 0; i < entradas; ++i) {
         if (fimDoDiretorio - pos < kTamanhoCentral || Ler(b, pos, 4) != kAssinaturaCentral)
-            return falhar(Danificado("uma entrada do diretório central é inválida"));
+            return falhar(Danificado(Traduzir("uma entrada do diretório central é inválida")));
         const std::size_t tamanhoDoNome = Ler(b, pos + 28, 2);
         const std::size_t resto = tamanhoDoNome + Ler(b, pos + 30, 2) + Ler(b, pos + 32, 2);
         if (fimDoDiretorio - pos - kTamanhoCentral < resto)
-            return falhar(Danificado("uma entrada do diretório central é inválida"));
+            return falhar(Danificado(Traduzir("uma entrada do diretório central é inválida")));
         if (b.substr(pos + kTamanhoCentral, tamanhoDoNome) != nome) {
             pos += kTamanhoCentral + resto;
             continue;
@@ -109,16 +110,16 @@ std::optional<std::string> LerEntradaDoZip(std::string_view b, std::string_view 
         const std::uint32_t sinais = Ler(b, pos + 8, 2), metodo = Ler(b, pos + 10, 2), crc = Ler(b, pos + 16, 4);
         const std::uint32_t comprimido = Ler(b, pos + 20, 4), tamanho = Ler(b, pos + 24, 4);
         const std::uint32_t local = Ler(b, pos + 42, 4);
-        if (sinais & 1) return falhar("“" + std::string(nome) + "” dentro do arquivo zip está cifrado");
+        if (sinais & 1) return falhar(Formatar(Traduzir("“{1}” dentro do arquivo zip está cifrado"), {nome}));
         if (metodo != 0 && metodo != 8)
-            return falhar("“" + std::string(nome) + "” dentro do arquivo zip usa um método de compressão (" +
-                          std::to_string(metodo) + ") que não é lido");
+            return falhar(Formatar(Traduzir("“{1}” dentro do arquivo zip usa um método de compressão ({2}) que não é lido"),
+                                   {nome, std::to_string(metodo)}));
         if (tamanho > limite) return falhar(GrandeDemais(nome, limite));
         if (local > b.size() || b.size() - local < kTamanhoLocal || Ler(b, local, 4) != kAssinaturaLocal)
-            return falhar(Danificado("o cabeçalho de “" + std::string(nome) + "” é inválido"));
+            return falhar(Danificado(Formatar(Traduzir("o cabeçalho de “{1}” é inválido"), {nome})));
         const std::size_t dados = std::size_t(local) + kTamanhoLocal + Ler(b, local + 26, 2) + Ler(b, local + 28, 2);
         if (dados > b.size() || b.size() - dados < comprimido)
-            return falhar(Danificado("“" + std::string(nome) + "” passa do fim do arquivo"));
+            return falhar(Danificado(Formatar(Traduzir("“{1}” passa do fim do arquivo"), {nome})));
         const std::string_view bruto = b.substr(dados, comprimido);
         std::optional<std::string> conteudo;
         if (metodo == 0) conteudo = std::string(bruto);
@@ -126,7 +127,7 @@ std::optional<std::string> LerEntradaDoZip(std::string_view b, std::string_view 
         if (!conteudo) return std::nullopt;
         if (conteudo->size() != tamanho ||
             crc32(0, reinterpret_cast<const Bytef*>(conteudo->data()), uInt(conteudo->size())) != crc)
-            return falhar(Danificado("“" + std::string(nome) + "” não confere com o seu CRC"));
+            return falhar(Danificado(Formatar(Traduzir("“{1}” não confere com o seu CRC"), {nome})));
         return conteudo;
     }
     return std::nullopt;

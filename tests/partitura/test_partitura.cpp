@@ -451,7 +451,7 @@ TEST(PartituraCli, CsvETexto) {
 TEST(PartituraCli, Erros) {
     const struct {
         std::vector<std::string> Argumentos;
-        const char* Erro;
+        std::string Erro;
     } casos[] = {
         {{"--analisar"}, "falta o ARQUIVO depois de --analisar"},
         {{"--analisar", Dados + "/vozes.musicxml", "--por", "nota"}, "segmentação desconhecida \"nota\""},
@@ -461,6 +461,11 @@ TEST(PartituraCli, Erros) {
         {{"--csv"}, "--csv só se usa com --analisar"},
         {{"--analisar", Dados + "/sem_container.mxl"}, "sem_container.mxl”: o arquivo zip não tem META-INF/container.xml"},
         {{"--analisar", Dados + "/nada.mid"}, "nada.mid”: o arquivo não existe"},
+        // The reader's causes are in the catalogue, pieces and all.
+        {{"--idioma", "en", "--analisar", Dados + "/sem_container.mxl"},
+         "Could not read the score “" + Dados + "/sem_container.mxl”: the zip file has no META-INF/container.xml"},
+        {{"--idioma", "es", "--analisar", Dados + "/vozes.musicxml", "--por", "janela:0"},
+         "--por: tamaño de ventana no válido: \"0\" (de 1 a 64 notas)\nUse 'quiral-cli --help' para ver las opciones."},
     };
     for (const auto& c : casos) {
         const TExecucao r = Executar(c.Argumentos);

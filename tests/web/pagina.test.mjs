@@ -767,14 +767,20 @@ caso('partitura: um arquivo solto na página; um arquivo ruim dá uma mensagem q
 });
 
 caso('partitura: os textos do painel e as mensagens no idioma do navegador', async () => {
-  for (const [locale, titulo, coluna, estado] of [['en-US', 'Analyse score', 'Start', /^vozes\.musicxml: 5 segments, 4 set classes$/],
-    ['es-ES', 'Analizar partitura', 'Inicio', /^vozes\.musicxml: 5 segmentos, 4 clases$/]]) {
+  for (const [locale, titulo, coluna, estado, ruim] of [
+    ['en-US', 'Analyse score', 'Start', /^vozes\.musicxml: 5 segments, 4 set classes$/,
+      'Could not read the score “ruim.mid”: the format is not recognised (neither MusicXML nor MIDI).'],
+    ['es-ES', 'Analizar partitura', 'Inicio', /^vozes\.musicxml: 5 segmentos, 4 clases$/,
+      'No se pudo leer la partitura “ruim.mid”: el formato no se reconoce (ni MusicXML ni MIDI).']]) {
     const { ctx, pagina, erros } = await abrir({ opcoes: { locale } });
     await abrirPartitura(pagina, path.join(dadosDePartitura, 'vozes.musicxml'));
     await pagina.waitForFunction(() => document.querySelectorAll('#pt-segmentos tr').length === 5);
     assert.equal(await pagina.textContent('#partitura-titulo'), titulo);
     assert.equal(await pagina.textContent('#pt-cabeca th'), coluna);
     assert.match(await pagina.textContent('#pt-estado'), estado);
+    await pagina.setInputFiles('#txt_ArquivoPartitura', { name: 'ruim.mid', mimeType: 'audio/midi', buffer: Buffer.from('Lorem ipsum') });
+    await pagina.waitForSelector('#pt-estado.erro');
+    assert.equal(await pagina.textContent('#pt-estado'), ruim);
     assert.deepEqual(erros, []);
     await ctx.close();
   }
