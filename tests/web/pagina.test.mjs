@@ -684,16 +684,17 @@ caso('partitura: MusicXML, .mxl e MIDI pelo seletor; a tabela e o que se baixa s
       assert.deepEqual(primeira.slice(0, 3), [s.inicio.toFixed(3), s.fim.toFixed(3), String(s.compasso)]);
       assert.ok(primeira.includes(s.nome + (s.tipo || '')), primeira.join(' | '));
       assert.match(await pagina.textContent('#pt-estado'), new RegExp(`^${nome}: ${relatorio.segmentos.length} segmentos, ${relatorio.resumo.length} classes$`));
-      // One band per segment on the time line, one bar per class.
-      assert.equal(await pagina.locator('#pt-desenho .pt-banda').count(), relatorio.segmentos.length);
+      // One bar per class in the summary.
       assert.deepEqual(await pagina.$$eval('#pt-resumo .pt-barra-resumo', (ls) => ls.map((l) => l.firstChild.textContent)),
         relatorio.resumo.map((r) => r.nome));
       if (cli && por === 'janela:3') assert.equal((await baixar(pagina, '#bt_ExportarCsv')).texto, analiseNativa(arquivo, '--por', por, '--csv'));
     }
     await pagina.check('input[name="pt-modo"][value="acorde"]');
   }
-  // The measure numbers of the fugue, one label per measure where there is room.
-  assert.equal(await pagina.textContent('#pt-desenho .pt-compasso'), '1');
+  // The time line holds the whole fugue, at a scale that still tells notes apart.
+  const fuga = JSON.parse((await baixar(pagina, '#bt_ExportarJson')).texto);
+  const tela = await pagina.$eval('#pt-desenho', (t) => ({ largura: t.width, porSeminima: Number(t.dataset.porSeminima) }));
+  assert.ok(tela.porSeminima >= 2 && tela.largura >= fuga.segmentos.at(-1).fim * tela.porSeminima, JSON.stringify(tela));
   assert.deepEqual(erros, []);
   await ctx.close();
 });
@@ -715,8 +716,9 @@ caso('partitura: um segmento entra na calculadora com o seu cartão e toca as su
   assert.match(await pagina.textContent('#pt-cartao'), /3-11/);
   assert.match(await pagina.textContent('#pt-cartao'), /0 3 7/);
   assert.equal(await pagina.$eval('#pt-segmentos tr:nth-child(2)', (l) => l.classList.contains('escolhida')), true);
-  // A band of the time line picks its segment too.
-  await pagina.click('#pt-desenho .pt-banda:nth-child(3) rect');
+  // A band of the time line picks its segment too: the third, 2.0 to 4.0.
+  const escala = await pagina.$eval('#pt-desenho', (t) => ({ ...t.dataset }));
+  await pagina.click('#pt-desenho', { position: { x: 3 * Number(escala.porSeminima), y: Number(escala.topoBandas) + 5 } });
   assert.equal(await linha(pagina, 1), ' 0 7');
   await pagina.evaluate(() => (window.tocadas = []));  // what the keys echoed
   await pagina.focus('#pt-segmentos tr:nth-child(2) .pt-tocar');

@@ -122,12 +122,11 @@ class TPainelPartitura {
   }
 
   // --- the time line: the notes as a piano roll, the segments as labelled
-  // bands above them, the measure numbers on top ---------------------------
+  // bands above them, the measure numbers on top.  One canvas: a long score
+  // has hundreds of thousands of notes, more elements than a page can hold.
   desenharLinha(relatorio) {
-    const svg = document.getElementById('pt-desenho');
-    const ns = 'http://www.w3.org/2000/svg';
+    const tela = document.getElementById('pt-desenho');
     const { notas, compassos, fim } = this.Desenho;
-    svg.textContent = '';
     // Wide enough to tell notes apart, never wider than a browser draws.
     const porSeminima = Math.max(2, Math.min(40, 30000 / Math.max(fim, 1)));
     let baixa = 127, alta = 0;
@@ -136,48 +135,82 @@ class TPainelPartitura {
       alta = Math.max(alta, notas[i]);
     }
     if (baixa > alta) [baixa, alta] = [60, 72];
-    const topoCompassos = 14, alturaFaixa = 20;
-    const faixas = relatorio.segmentos.some((s) => s.parte !== null) ? relatorio.partes.length : 1;
-    const topoNotas = topoCompassos + faixas * alturaFaixa + 6, porSemitom = 4;
-    const largura = Math.ceil(fim * porSeminima) + 2;
-    const altura = topoNotas + (alta - baixa + 1) * porSemitom + 4;
-    svg.setAttribute('width', largura);
-    svg.setAttribute('height', altura);
-    svg.setAttribute('viewBox', `0 0 ${largura} ${altura}`);
-    const el = (nome, atributos, pai = svg) => {
-      const e = document.createElementNS(ns, nome);
-      for (const [k, v] of Object.entries(atributos)) e.setAttribute(k, v);
-      pai.appendChild(e);
-      return e;
+    const janela = relatorio.segmentos.some((s) => s.parte !== null);
+    const topoBandas = 14, alturaFaixa = 20, faixas = janela ? relatorio.partes.length : 1;
+    const topoNotas = topoBandas + faixas * alturaFaixa + 6, porSemitom = 4;
+    this.Geometria = {
+      porSeminima, topoBandas, alturaFaixa, topoNotas, porSemitom, alta,
+      largura: Math.ceil(fim * porSeminima) + 2,
+      altura: topoNotas + (alta - baixa + 1) * porSemitom + 4,
+      faixa: (s) => (s.parte === null ? 0 : Math.max(0, relatorio.partes.indexOf(s.parte))),
     };
-    el('title', {}).textContent = this.T['Linha do tempo: as notas e os segmentos rotulados pela classe'];
-    // Measure numbers where there is room for them.
-    let ultimoRotulo = -Infinity;
-    compassos.forEach((inicio, i) => {
-      const x = inicio * porSeminima;
-      el('line', { class: 'pt-barra', x1: x, x2: x, y1: topoCompassos - 4, y2: altura });
-      if (x - ultimoRotulo >= 24) {
-        el('text', { class: 'pt-compasso', x: x + 2, y: topoCompassos - 4 }).textContent = String(i + 1);
-        ultimoRotulo = x;
-      }
-    });
-    const partes = el('g', { class: 'pt-notas' });
-    for (let i = 0; i < notas.length; i += 4) {
-      el('rect', {
-        class: `pt-nota pt-parte${notas[i + 3] % 6}`, x: notas[i] * porSeminima, width: Math.max(1, (notas[i + 1] - notas[i]) * porSeminima - 0.5),
-        y: topoNotas + (alta - notas[i + 2]) * porSemitom, height: porSemitom - 0.5,
-      }, partes);
+    const g = this.Geometria;
+    tela.width = g.largura;
+    tela.height = g.altura;
+    tela.style.width = `${g.largura}px`;
+    tela.style.height = `${g.altura}px`;
+    Object.assign(tela.dataset, { porSeminima, topoBandas, alturaFaixa });
+    tela.setAttribute('aria-label', this.T['Linha do tempo: as notas e os segmentos rotulados pela classe']);
+    if (!this.CliqueNaLinha) {
+      this.CliqueNaLinha = (e) => {
+        const caixa = tela.getBoundingClientRect();
+        const t = (e.clientX - caixa.left) / this.Geometria.porSeminima;
+        const faixa = Math.floor((e.clientY - caixa.top - this.Geometria.topoBandas) / this.Geometria.alturaFaixa);
+        const i = this.Segmentos.findIndex((s) => s.inicio <= t && t < s.fim && this.Geometria.faixa(s) === faixa);
+        if (i >= 0) this.escolher(i);
+      };
+      tela.addEventListener('click', this.CliqueNaLinha);
     }
-    const bandas = el('g', { class: 'pt-bandas' });
-    this.Bandas = relatorio.segmentos.map((s, i) => {
-      const faixa = s.parte === null ? 0 : Math.max(0, relatorio.partes.indexOf(s.parte));
-      const x = s.inicio * porSeminima, w = Math.max(1, (s.fim - s.inicio) * porSeminima - 1);
-      const g = el('g', { class: 'pt-banda' }, bandas);
-      el('rect', { x, y: topoCompassos + faixa * alturaFaixa, width: w, height: alturaFaixa - 2 }, g);
+    this.Escolhido = -1;
+    this.pintarLinha();
+  }
+
+  pintarLinha() {
+    const tela = document.getElementById('pt-desenho');
+    const g = this.Geometria;
+    const { notas, compassos } = this.Desenho;
+    const c = tela.getContext('2d');
+    const cor = (nome) => getComputedStyle(tela).getPropertyValue(nome).trim();
+    const [fundo, texto, foco, focoTexto, linha] = ['--saida', '--texto', '--foco', '--foco-texto', '--escuro'].map(cor);
+    c.fillStyle = fundo;
+    c.fillRect(0, 0, g.largura, g.altura);
+    c.font = '10px sans-serif';
+    c.textBaseline = 'alphabetic';
+    // Measure lines, and their numbers where there is room.
+    let ultimoRotulo = -Infinity;
+    c.globalAlpha = 0.45;
+    c.fillStyle = linha;
+    for (const inicio of compassos) c.fillRect(Math.round(inicio * g.porSeminima), g.topoBandas - 4, 1, g.altura);
+    c.globalAlpha = 1;
+    c.fillStyle = texto;
+    compassos.forEach((inicio, i) => {
+      const x = inicio * g.porSeminima;
+      if (x - ultimoRotulo < 24) return;
+      c.fillText(String(i + 1), x + 2, g.topoBandas - 4);
+      ultimoRotulo = x;
+    });
+    // The notes, a colour per part.
+    const cores = ['#2a5db0', '#b0452a', '#2a8a45', '#8a2ab0', '#a07a00', '#00808a'];
+    for (let i = 0; i < notas.length; i += 4) {
+      c.fillStyle = cores[notas[i + 3] % cores.length];
+      c.fillRect(notas[i] * g.porSeminima, g.topoNotas + (g.alta - notas[i + 2]) * g.porSemitom,
+        Math.max(1, (notas[i + 1] - notas[i]) * g.porSeminima - 0.5), g.porSemitom - 0.5);
+    }
+    // The segments' bands, labelled where the label fits.
+    c.font = '11px sans-serif';
+    this.Segmentos.forEach((s, i) => {
+      const x = s.inicio * g.porSeminima, w = Math.max(1, (s.fim - s.inicio) * g.porSeminima - 1);
+      const y = g.topoBandas + g.faixa(s) * g.alturaFaixa;
+      const escolhido = i === this.Escolhido;
+      c.fillStyle = foco;
+      c.globalAlpha = escolhido ? 1 : 0.2;
+      c.fillRect(x, y, w, g.alturaFaixa - 2);
+      c.globalAlpha = 1;
       const rotulo = s.nome + (s.tipo || '');
-      if (w >= rotulo.length * 6 + 4) el('text', { x: x + 2, y: topoCompassos + faixa * alturaFaixa + 13 }, g).textContent = rotulo;
-      g.addEventListener('click', () => this.escolher(i));
-      return g;
+      if (w >= c.measureText(rotulo).width + 4) {
+        c.fillStyle = escolhido ? focoTexto : texto;
+        c.fillText(rotulo, x + 2, y + 13);
+      }
     });
   }
 
@@ -263,7 +296,8 @@ class TPainelPartitura {
     const s = this.Segmentos[i];
     if (!s) return;
     for (const [j, l] of (this.Linhas || []).entries()) l.classList.toggle('escolhida', j === i);
-    for (const [j, b] of (this.Bandas || []).entries()) b.classList.toggle('escolhida', j === i);
+    this.Escolhido = i;
+    this.pintarLinha();
     if (this.Linhas && this.Linhas[i]) this.Linhas[i].scrollIntoView({ block: 'nearest', inline: 'start' });
     this.P.acao('limpar-visor');
     for (const n of s.classes) this.P.teclaDeNota(n);
