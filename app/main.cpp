@@ -18,7 +18,8 @@ namespace {
 
 // The manual page quiral(1) (pacote/man/) says the same, in each language,
 // and more.
-const char* const Ajuda =
+const char* const Ajuda = QT_TRANSLATE_NOOP(
+    "main",
     "Uso: quiral [OPÇÃO]...\n"
     "\n"
     "Calculadora de conjuntos de classes de alturas.  Introduza as notas no piano\n"
@@ -30,7 +31,8 @@ const char* const Ajuda =
     "Opções:\n"
     "  -h, --help   mostra esta ajuda\n"
     "  --version    mostra a versão do programa\n"
-    "Aceita também as opções comuns dos programas Qt, como -platform e -style.\n";
+    "Aceita também as opções comuns dos programas Qt, como -platform e -style.\n");
+const char* const VejaAAjuda = QT_TRANSLATE_NOOP("main", "Use 'quiral --help' para ver as opções.");
 
 // The options Qt takes for itself (QGuiApplication and QApplication; Qt
 // also accepts them with two dashes), those of the first list followed by a
@@ -43,14 +45,26 @@ constexpr std::string_view OpcoesDoQtComValor[] = {
 constexpr std::string_view OpcoesDoQtSemValor[] = {"reverse", "nograb", "dograb", "widgetcount", "sync",
                                                    "testability"};
 
-// The first mistake in the options, worded for the user; empty if there is none.
-std::string ErroNasOpcoes(int argc, char* argv[]) {
+const char* const OpcaoDesconhecida = QT_TRANSLATE_NOOP("main", "opção desconhecida \"%1\"");
+
+// The windows' catalogue is in the program and is read without Qt running:
+// the messages of the options are in the program's language too.
+QByteArray Texto(TIdioma idioma, const char* portugues) { return TraduzirPara(idioma, "main", portugues).toUtf8(); }
+
+// A mistake in the options: what is wrong (a model with %1) and the option.
+struct TErroDeOpcao {
+    const char* Modelo = nullptr;
+    std::string Opcao;
+};
+
+// The first mistake in the options; no model if there is none.
+TErroDeOpcao ErroNasOpcoes(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         std::string_view nome = a;
         if (nome.starts_with("--")) nome.remove_prefix(2);
         else if (nome.starts_with("-")) nome.remove_prefix(1);
-        else return "argumento inesperado \"" + std::string(a) + "\"";
+        else return {QT_TRANSLATE_NOOP("main", "argumento inesperado \"%1\""), std::string(a)};
         auto em = [nome](const auto& lista) {
             for (std::string_view o : lista)
                 if (o == nome) return true;
@@ -58,8 +72,8 @@ std::string ErroNasOpcoes(int argc, char* argv[]) {
         };
         if (em(OpcoesDoQtSemValor)) continue;
         if (nome.starts_with("style=") || nome.starts_with("stylesheet=")) continue;
-        if (!em(OpcoesDoQtComValor)) return "opção desconhecida \"" + std::string(a) + "\"";
-        if (++i == argc) return "falta o valor da opção \"" + std::string(a) + "\"";
+        if (!em(OpcoesDoQtComValor)) return {OpcaoDesconhecida, std::string(a)};
+        if (++i == argc) return {QT_TRANSLATE_NOOP("main", "falta o valor da opção \"%1\""), std::string(a)};
     }
     return {};
 }
@@ -77,11 +91,14 @@ void Avisar(QMessageBox::Icon tipo, const QString& texto) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The language chosen in the menu "Idioma", else the environment's, for
+    // the windows and everything below them.
+    const TIdioma idioma = IdiomaDoPrograma();
     // Answered before Qt starts, so that they work without a display.
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "-h" || a == "--help") {
-            std::fputs(Ajuda, stdout);
+            std::fputs(Texto(idioma, Ajuda).constData(), stdout);
             return 0;
         }
         if (a == "--version") {
@@ -89,25 +106,22 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
-    if (const std::string erro = ErroNasOpcoes(argc, argv); !erro.empty()) {
-        std::fprintf(stderr, "quiral: %s\nUse 'quiral --help' para ver as opções.\n", erro.c_str());
+    auto recusar = [idioma](const char* modelo, const std::string& opcao) {
+        std::fprintf(stderr, "quiral: %s\n%s\n",
+                     TraduzirPara(idioma, "main", modelo).arg(QString::fromLocal8Bit(opcao.c_str())).toUtf8().constData(),
+                     Texto(idioma, VejaAAjuda).constData());
         return 2;
-    }
+    };
+    if (const TErroDeOpcao erro = ErroNasOpcoes(argc, argv); erro.Modelo) return recusar(erro.Modelo, erro.Opcao);
     QApplication app(argc, argv);
     // Qt has taken out the options it knows; anything left is a mistake that
     // the list above missed.
-    if (argc > 1) {
-        std::fprintf(stderr, "quiral: opção desconhecida \"%s\"\nUse 'quiral --help' para ver as opções.\n", argv[1]);
-        return 2;
-    }
+    if (argc > 1) return recusar(OpcaoDesconhecida, argv[1]);
     QApplication::setApplicationName(QStringLiteral("QRL"));
     QApplication::setOrganizationName(QStringLiteral("Quiral"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quiral"));
     QApplication::setWindowIcon(Icone(TIcone::Programa));
-    // The language chosen in the menu "Idioma", else the environment's, for
-    // the windows and everything below them.  Without Qt's translations the
-    // program still runs, Qt's dialogs in English.
-    const TIdioma idioma = IdiomaDoPrograma();
+    // Without Qt's translations the program still runs, Qt's dialogs in English.
     if (!InstalarIdioma(app, idioma))
         std::fprintf(stderr, "quiral: traduções do Qt para \"%s\" não encontradas\n", CodigoDoIdioma(idioma).data());
 

@@ -1,8 +1,10 @@
 // What the user waits for when the desktop program starts: from the fork to
 // the first window mapped on an X server of our own (Xvfb), paired run by run
 // with an empty Qt 6 window (bench/janela_vazia.cpp), so that the ratio holds
-// when the machine's speed drifts.  Each repetition is one pair; the median
-// of the repetitions is the figure to quote.
+// when the machine's speed drifts, and with a window that shows a menu bar
+// and a line of text (bench/janela_texto.cpp): the floor of any window with
+// text, which pays for the fonts the empty one never loads.  Each repetition
+// is one such group; the median of the repetitions is the figure to quote.
 //
 //   bench_arranque [--benchmark_repetitions=N]
 //
@@ -12,8 +14,9 @@
 // Counters: ms (the program, also the benchmark's time), vazia_ms (the empty
 // window of the same pair), razao (their ratio); cpu_ms, cpu_vazia_ms and
 // razao_cpu the same for the processor time used (user and system), which a
-// busy machine disturbs less; rss_MB and rss_vazia_MB (peak resident
-// memory).  Each program is killed as soon as its window is up.
+// busy machine disturbs less; texto_ms, cpu_texto_ms, razao_texto and
+// razao_cpu_texto against the window with text; rss_MB and rss_vazia_MB
+// (peak resident memory).  Each program is killed as soon as its window is up.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -146,16 +149,18 @@ const fs::path& PastaDeConfiguracao() {
 }
 
 void Arranque(benchmark::State& estado, const std::string& programa, bool& aquecido) {
-    TMedida medida, vazia;
+    TMedida medida, vazia, texto;
     try {
         if (!aquecido) {
             Servidor().Medir(programa, PastaDeConfiguracao());
             Servidor().Medir(QUIRAL_JANELA_VAZIA, PastaDeConfiguracao());
+            Servidor().Medir(QUIRAL_JANELA_TEXTO, PastaDeConfiguracao());
             aquecido = true;
         }
         for (auto _ : estado) {
             medida = Servidor().Medir(programa, PastaDeConfiguracao());
             vazia = Servidor().Medir(QUIRAL_JANELA_VAZIA, PastaDeConfiguracao());
+            texto = Servidor().Medir(QUIRAL_JANELA_TEXTO, PastaDeConfiguracao());
             estado.SetIterationTime(medida.Ms / 1000.0);
         }
     } catch (const std::exception& e) {
@@ -167,6 +172,10 @@ void Arranque(benchmark::State& estado, const std::string& programa, bool& aquec
     estado.counters["cpu_ms"] = medida.CpuMs;
     estado.counters["cpu_vazia_ms"] = vazia.CpuMs;
     estado.counters["razao_cpu"] = vazia.CpuMs > 0 ? medida.CpuMs / vazia.CpuMs : 0;
+    estado.counters["texto_ms"] = texto.Ms;
+    estado.counters["razao_texto"] = texto.Ms > 0 ? medida.Ms / texto.Ms : 0;
+    estado.counters["cpu_texto_ms"] = texto.CpuMs;
+    estado.counters["razao_cpu_texto"] = texto.CpuMs > 0 ? medida.CpuMs / texto.CpuMs : 0;
     estado.counters["rss_MB"] = medida.RssMB;
     estado.counters["rss_vazia_MB"] = vazia.RssMB;
 }

@@ -248,11 +248,7 @@ void TCalculadora::Completar() {
                 avaliar = true;
             }
             break;
-        case 'M':
-            expressao += "u)";
-            // The listing is complete: the piano keys stand for notes again.
-            if (Visor.NumerosVisiveis()) EsconderNumeros();
-            break;
+        case 'M': expressao += "u)"; break;
         case 'P': expressao += "}"; break;
         default: break;
     }
@@ -262,6 +258,9 @@ void TCalculadora::Completar() {
     // The subset and superset listings have written their own lines.
     if (e != 'M' && e != 'P') EscreverResultado(Linhas[Entrada], expressao, Linhas[Resultado]);
     Estado = "Q";
+    // Completed, with or without the number it waited for (Ti, Rp, Sn, sn,
+    // dn): the piano keys stand for notes again.
+    if (Visor.NumerosVisiveis()) EsconderNumeros();
 }
 
 void TCalculadora::TrocarXY() {

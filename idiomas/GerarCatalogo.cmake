@@ -5,26 +5,49 @@
 #
 # In: XGETTEXT MSGFMT MSGCMP  FONTES (a file listing the sources)  PO (the
 # folder of the .po files)  IDIOMAS (en;es)  SAIDA (the C++ file)  POT, and
-# PAGINAS (HTML files whose data-traduzir texts are translated too).
+# PAGINAS (the web page's HTML and script files, whose texts are
+# translated too).
 foreach(v XGETTEXT MSGFMT MSGCMP FONTES PO IDIOMAS SAIDA POT)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "GerarCatalogo.cmake: ${v} not given")
   endif()
 endforeach()
 
-# The web page's own texts, written in Portuguese in its HTML and marked
-# data-traduzir, join the C++ sources as marked texts.
+# The web page's own texts join the C++ sources as marked texts: in its
+# HTML, written in Portuguese, the elements marked data-traduzir and the
+# title, aria-label and placeholder attributes; in its scripts, the literals
+# given to traduzir('...') and formatar('...', ...), one quoted literal each.
 set(lista_de_fontes ${FONTES})
 if(DEFINED PAGINAS)
-  set(textos "// Generated from the web page's data-traduzir texts.\n")
+  set(textos "// Generated from the web page's texts.\n")
   foreach(pagina IN LISTS PAGINAS)
-    file(READ ${pagina} html)
-    string(REGEX MATCHALL "data-traduzir[^>]*>[^<]+<" marcados "${html}")
-    foreach(m IN LISTS marcados)
-      string(REGEX REPLACE "^data-traduzir[^>]*>([^<]+)<$" "\\1" texto "${m}")
+    file(READ ${pagina} conteudo_da_pagina)
+    # A semicolon would split CMake's lists: it travels as a mark.
+    string(REPLACE ";" "@PONTO_E_VIRGULA@" conteudo_da_pagina "${conteudo_da_pagina}")
+    set(achados "")
+    if(pagina MATCHES "\\.js$")
+      string(REGEX MATCHALL "(traduzir|formatar)\\('[^']+'" marcados "${conteudo_da_pagina}")
+      foreach(m IN LISTS marcados)
+        string(REGEX REPLACE "^[a-z]+\\('(.*)'$" "\\1" texto "${m}")
+        list(APPEND achados "${texto}")
+      endforeach()
+    else()
+      string(REGEX MATCHALL "data-traduzir[^>]*>[^<]+<" marcados "${conteudo_da_pagina}")
+      foreach(m IN LISTS marcados)
+        string(REGEX REPLACE "^data-traduzir[^>]*>([^<]+)<$" "\\1" texto "${m}")
+        list(APPEND achados "${texto}")
+      endforeach()
+      string(REGEX MATCHALL " (title|aria-label|placeholder)=\"[^\"]+\"" marcados "${conteudo_da_pagina}")
+      foreach(m IN LISTS marcados)
+        string(REGEX REPLACE "^ [a-z-]+=\"(.*)\"$" "\\1" texto "${m}")
+        list(APPEND achados "${texto}")
+      endforeach()
+    endif()
+    foreach(texto IN LISTS achados)
       string(STRIP "${texto}" texto)
       string(REPLACE "\\" "\\\\" texto "${texto}")
       string(REPLACE "\"" "\\\"" texto "${texto}")
+      string(REPLACE "@PONTO_E_VIRGULA@" ";" texto "${texto}")
       string(APPEND textos "Traduzivel(\"${texto}\");\n")
     endforeach()
   endforeach()

@@ -120,6 +120,10 @@ std::string_view Traduzir(std::string_view portugues, TIdioma idioma) {
 }
 
 std::string Formatar(std::string_view modelo, std::initializer_list<std::string_view> partes) {
+    return Formatar(modelo, std::span<const std::string_view>(partes.begin(), partes.size()));
+}
+
+std::string Formatar(std::string_view modelo, std::span<const std::string_view> partes) {
     std::string r;
     r.reserve(modelo.size() + 16);
     for (std::size_t i = 0; i < modelo.size(); ++i) {
@@ -127,7 +131,7 @@ std::string Formatar(std::string_view modelo, std::initializer_list<std::string_
             modelo[i + 1] <= '9') {
             const std::size_t k = static_cast<std::size_t>(modelo[i + 1] - '1');
             if (k < partes.size()) {
-                r += partes.begin()[k];
+                r += partes[k];
                 i += 2;
                 continue;
             }

@@ -14,6 +14,7 @@
 // file) never goes through here.
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,3 +53,4 @@ constexpr std::string_view Traduzivel(std::string_view portugues) { return portu
 // The model with {1}, {2}... replaced by the parts, in the order a
 // translation puts them.
 std::string Formatar(std::string_view modelo, std::initializer_list<std::string_view> partes);
+std::string Formatar(std::string_view modelo, std::span<const std::string_view> partes);

@@ -18,6 +18,7 @@ QUIRAL_PACKAGES=(
   gettext                 # msgfmt: the message catalogues, checked and compiled at build time
   qt6-l10n-tools          # lupdate, lrelease: the windows' texts in English and Spanish, checked and compiled at build time
   man-db bash-completion  # the manual pages and the completion are tested
+  python3                 # the help pages are made at build time
 )
 # What making and checking the Debian packages needs besides the build.
 QUIRAL_PACKAGES_PACOTE=(

@@ -98,7 +98,15 @@ void CalarBibliotecas() {
     std::call_once(uma, [] {
         for (int nivel = 0; nivel < LAST_LOG_LEVEL; ++nivel) Fluid().fluid_set_log_function(nivel, Calar, nullptr);
 #ifdef QUIRAL_COM_ALSA
-        snd_lib_error_set_handler(CalarAlsa);
+        // ALSA comes with FluidSynth (and with RtMidi on the desktop); the
+        // program is not linked with it, so that quiral-cli starts without
+        // loading it.  Its hook is set where it is in the process already.
+        if (void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)) {
+            if (auto* definir = reinterpret_cast<decltype(&::snd_lib_error_set_handler)>(
+                    ::dlsym(alsa, "snd_lib_error_set_handler")))
+                definir(CalarAlsa);
+            ::dlclose(alsa);  // gives back only the reference taken here
+        }
 #endif
     });
 }

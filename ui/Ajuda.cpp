@@ -1,5 +1,6 @@
 #include "ui/Ajuda.h"
 
+#include "idiomas/Idiomas.h"
 #include "ui/Geometria.h"
 
 #include <QFile>
@@ -62,10 +63,7 @@ std::vector<int> ProcurarNaAjuda(const std::vector<TTopicoAjuda>& topicos, const
 TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("TJanelaAjuda"));
     setWindowTitle(tr("Ajuda do Quiral (QRL)"));
-    QFile arquivo(QStringLiteral(":/quiral/ajuda.html"));
-    QString html;
-    if (arquivo.open(QIODevice::ReadOnly)) html = QString::fromUtf8(arquivo.readAll());
-    Todos = TopicosDaAjuda(html);
+    CarregarPaginas();
 
     Busca = new QLineEdit(this);
     Busca->setObjectName(QStringLiteral("Busca"));
@@ -120,6 +118,19 @@ TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
     Filtrar();
 }
 
+// The help in the language of the texts below the windows (the card, the
+// steps), made at build time: ajuda.html is the Portuguese page.
+void TJanelaAjuda::CarregarPaginas() {
+    IdiomaDasPaginas = IdiomaAtual();
+    const QString nome = IdiomaDasPaginas == TIdioma::Portugues
+                             ? QStringLiteral(":/quiral/ajuda.html")
+                             : QStringLiteral(":/quiral/ajuda.%1.html").arg(QString::fromUtf8(CodigoDoIdioma(IdiomaDasPaginas)));
+    QFile arquivo(nome);
+    QString html;
+    if (arquivo.open(QIODevice::ReadOnly)) html = QString::fromUtf8(arquivo.readAll());
+    Todos = TopicosDaAjuda(html);
+}
+
 void TJanelaAjuda::Filtrar() {
     const std::vector<int> achados = ProcurarNaAjuda(Todos, Busca->text());
     Lista->clear();
@@ -146,6 +157,11 @@ void TJanelaAjuda::keyPressEvent(QKeyEvent* evento) {
 }
 
 void TJanelaAjuda::MostrarConteudo() {
+    // The language may have changed since the window was made.
+    if (IdiomaDasPaginas != IdiomaAtual()) {
+        CarregarPaginas();
+        Filtrar();
+    }
     Busca->clear();
     Lista->setCurrentRow(0);
     show();

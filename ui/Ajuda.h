@@ -1,11 +1,14 @@
 #pragma once
 // The program's own help: a contents list, a search field and the pages, all
 // in the program (no outside help viewer).  The pages come from one HTML
-// resource, cut into topics at its <h2> headings.
+// resource per language (the language of the texts below the windows), cut
+// into topics at its <h2> headings.
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
+
+#include "idiomas/Idiomas.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -46,5 +49,7 @@ protected:
 
 private:
     void Filtrar();
+    void CarregarPaginas();
     std::vector<TTopicoAjuda> Todos;
+    TIdioma IdiomaDasPaginas = TIdioma::Portugues;
 };

@@ -171,13 +171,14 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     MontarBotoes(centro);
     MontarTeclado(centro);
 
-    // The other windows, in the order of start-up; they live as long as this one.
-    Cred = new TCred(this);
-    DonoSaida = std::make_unique<TJSaida>();
-    JSaida = DonoSaida.get();
-    connect(JSaida, &TJSaida::Fechada, this, &TForm1::FecharSaida);
+    // The output window, the About box, the help and the class window are
+    // built when first asked for, and live as long as this one.
+    JSaida = TAoPrimeiroUso<TJSaida>([this](TJSaida& saida) {
+        connect(&saida, &TJSaida::Fechada, this, &TForm1::FecharSaida);
+        LembrarGeometria(&saida, QStringLiteral("Saida"));
+    });
 
-    Calc = std::make_unique<TCalculadora>(*this, *this, *JSaida);
+    Calc = std::make_unique<TCalculadora>(*this, *this, SaidaDaJanela);
     FecharSaida();
     Calc->EsconderNumeros();
     AtualizarMenuMidi();
@@ -186,7 +187,6 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     setFixedSize(sizeHint());
     // Each window comes back where the user left it.
     LembrarGeometria(this, QStringLiteral("Principal"));
-    LembrarGeometria(JSaida, tr("Saida"));
 }
 
 TForm1::~TForm1() {
@@ -1029,7 +1029,10 @@ void TForm1::bt_AjudaClick() {
     Ajuda->MostrarConteudo();
 }
 
-void TForm1::Creditos1Click() { Cred->Mostrar(); }
+void TForm1::Creditos1Click() {
+    if (!Cred) Cred = new TCred(this);
+    Cred->Mostrar();
+}
 
 void TForm1::CriarClasse() {
     if (Classe) return;
@@ -1047,7 +1050,8 @@ void TForm1::AbrirClasse() {
     if (!Classe->isVisible()) {
         // The first time, beside the calculator on the side the output window
         // leaves free; later the user's placement stays.
-        if (!Classe->testAttribute(Qt::WA_Moved)) PorAoLado(Classe, JSaida->isVisible() ? JSaida : nullptr);
+        if (!Classe->testAttribute(Qt::WA_Moved))
+            PorAoLado(Classe, JSaida.Construida() && JSaida->isVisible() ? static_cast<TJSaida*>(JSaida) : nullptr);
         Classe->show();
     }
     AcompanharClasse();
@@ -1142,7 +1146,7 @@ void TForm1::EscolherIdioma(std::optional<TIdioma> escolha) {
 void TForm1::Fim1Click() { close(); }
 
 bool TForm1::PodeFechar() {
-    if (!JSaida->Alterada()) return true;
+    if (!JSaida.Construida() || !JSaida->Alterada()) return true;
     switch (Dialogos->SalvarAlteracoes(this, tr("A saída tem linhas ou alterações que ainda não foram salvas."))) {
         case TResposta::Salvar: return SalvarLog();
         case TResposta::Descartar: return true;

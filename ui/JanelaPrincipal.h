@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "calculator/Interfaces.h"
+#include "operations/Saida.h"
+#include "ui/AoPrimeiroUso.h"
+#include "ui/JanelaSaida.h"
 #include "calculator/Processador.h"
 #include "idiomas/Idiomas.h"
 
@@ -130,12 +133,11 @@ public:
     QString NomeArquivo;  // the current log file, with its path; empty when none
     // The output and help windows stand on their own on the desktop (not
     // kept above the main window); the main window owns them all the same.
-    std::unique_ptr<TJSaida> DonoSaida;
+    TAoPrimeiroUso<TJSaida> JSaida;
     std::unique_ptr<TJanelaAjuda> DonoAjuda;
     std::unique_ptr<TJanelaClasse> DonoClasse;
     TJanelaClasse* Classe = nullptr;
     std::unique_ptr<TJanelaPartitura> Partitura;
-    TJSaida* JSaida = nullptr;
     TCred* Cred = nullptr;
     TJanelaAjuda* Ajuda = nullptr;
 
@@ -185,6 +187,21 @@ private:
 
     std::unique_ptr<TDialogos> DialogosProprios;
     TDialogos* Dialogos;
+    // The log as the calculator writes it: the output window's, which is
+    // built when the first line comes (an empty log needs no window).
+    class TSaidaDaJanela : public TSaida {
+    public:
+        explicit TSaidaDaJanela(const TAoPrimeiroUso<TJSaida>& janela) : Janela(janela) {}
+        void Inserir(const std::string& texto) override { Janela->Inserir(texto); }
+        bool Vazia() const override { return !Janela.Construida() || Janela->Vazia(); }
+        void Limpar() override {
+            if (Janela.Construida()) Janela->Limpar();
+        }
+
+    private:
+        const TAoPrimeiroUso<TJSaida>& Janela;
+    };
+    TSaidaDaJanela SaidaDaJanela{JSaida};
     std::unique_ptr<TCalculadora> Calc;
     std::unique_ptr<TServicoMidi> ServicoMidi;
 

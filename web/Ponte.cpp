@@ -5,6 +5,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
 #include "arquivos/Cp1252.h"
 #include "arquivos/FormaDoLog.h"
@@ -356,20 +357,12 @@ private:
     TPartitura partitura_;
 };
 
-// The words of the score panel, in the page's language.
-constexpr std::string_view kTextosDaPartitura[] = {
-    Traduzivel("Início"), Traduzivel("Fim"), Traduzivel("Compasso"), Traduzivel("Parte"), Traduzivel("Notas"),
-    Traduzivel("Classes de altura"), Traduzivel("Classe"), Traduzivel("Forma prima"), Traduzivel("Nomes comuns"),
-    Traduzivel("Segmentos"), Traduzivel("Duração"), Traduzivel("Tocar"),
-    Traduzivel("Lendo a partitura…"), Traduzivel("{1} segmentos, {2} classes"),
-    Traduzivel("Linha do tempo: as notas e os segmentos rotulados pela classe"),
-    Traduzivel("Resumo: segmentos de cada classe"),
-};
-
-val TextosDaPartitura() {
-    val r = val::object();
-    for (const std::string_view t : kTextosDaPartitura) r.set(std::string(t), std::string(Traduzir(t)));
-    return r;
+// A text with parts ("Nenhum tópico contém “{1}”."), translated whole so
+// that each language puts the parts where its sentence needs them.
+std::string FormatarJs(const std::string& modelo, const val& partes) {
+    const auto textos = emscripten::vecFromJSArray<std::string>(partes);
+    const std::vector<std::string_view> vistas(textos.begin(), textos.end());
+    return Formatar(Traduzir(modelo), vistas);
 }
 
 }  // namespace
@@ -400,6 +393,7 @@ EMSCRIPTEN_BINDINGS(quiral) {
     emscripten::function("idiomaPreferido", &IdiomaPreferido);
     emscripten::function("definirIdioma", &DefinirIdiomaJs);
     emscripten::function("traduzir", &TraduzirJs);
+    emscripten::function("formatar", &FormatarJs);
     emscripten::function("versao", &VersaoJs);
     emscripten::function("licenca", &LicencaJs);
     emscripten::function("cartaoDe", &CartaoDe);
@@ -423,7 +417,6 @@ EMSCRIPTEN_BINDINGS(quiral) {
         .function("mensagem", &TPartituraDaPagina::Mensagem)
         .function("analisar", &TPartituraDaPagina::Analisar)
         .function("desenho", &TPartituraDaPagina::Desenho);
-    emscripten::function("textosDaPartitura", &TextosDaPartitura);
     // The page reads no more of a file than a score may have, plus one byte
     // for the reader to refuse it.
     emscripten::constant("tamanhoMaximoDePartitura", static_cast<double>(kTamanhoMaximoDePartitura));

@@ -44,14 +44,15 @@ set(arquivos_do_site
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/idioma.js
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/partitura.js
   ${PROJECT_SOURCE_DIR}/app/quiral.svg)
-# The help is the desktop's, with the parts that differ on the page.
-set(ajuda ${QUIRAL_SITE_DIR}/ajuda.html)
-add_custom_command(OUTPUT ${ajuda}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRAL_SITE_DIR}
-  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/ui/resources/gerar_ajuda.py --web
-          ${PROJECT_SOURCE_DIR}/ui/resources/ajuda.html ${ajuda}
-  DEPENDS ${PROJECT_SOURCE_DIR}/ui/resources/ajuda.html ${PROJECT_SOURCE_DIR}/ui/resources/gerar_ajuda.py
-  VERBATIM)
+# The help is the desktop's, in every language, with the parts that differ
+# on the page.  Its examples are quiral-cli's answers, and this build has no
+# terminal program: a native one answers (scripts/web.sh builds it first).
+set(QUIRAL_CLI_NATIVO "" CACHE FILEPATH "A native quiral-cli, which answers the examples of the help")
+if(NOT EXISTS "${QUIRAL_CLI_NATIVO}")
+  message(FATAL_ERROR "QUIRAL_CLI_NATIVO=\"${QUIRAL_CLI_NATIVO}\": the web page's help needs a native quiral-cli "
+                      "(build it first: cmake --build build --target quiral-cli, and give its path)")
+endif()
+quiral_paginas_de_ajuda(${QUIRAL_SITE_DIR} ${QUIRAL_CLI_NATIVO} web ajuda)
 # The icons an installed page needs, drawn from the program's own.
 set(icones)
 foreach(lado 192 512)
@@ -66,7 +67,7 @@ endforeach()
 
 # What the service worker caches: what the page needs to work (the large
 # icons only serve an installation, which fetches them itself).
-set(nomes_em_cache index.html quiral.css quiral.webmanifest quiral.svg quiral.js serie.js idioma.js partitura.js quiral.wasm ajuda.html)
+set(nomes_em_cache index.html quiral.css quiral.webmanifest quiral.svg quiral.js serie.js idioma.js partitura.js quiral.wasm ajuda.html ajuda.en.html ajuda.es.html)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRAL_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${arquivos_do_site} ${QUIRAL_SITE_DIR}

@@ -396,9 +396,9 @@ TPrevisto Prever(const TDefinicaoTecla& tecla, const TExemplar& ex, const TFoto&
         p.Expressao = expr + (e == 'M' ? "u)" : e == 'P' ? "}" : fechamento);
         p.Estado = "Q";
         p.Operando = x;
+        // Completed, with or without its number, it waits for no number.
+        p.Numeros = false;
         if (lista) {
-            // A listing completed without its size waits for no number.
-            if (e == 'M') p.Numeros = false;
             p.Resultado = "";
             p.Contagem = 0;
             p.LogNovo = " " + p.Expressao + "\n" + Bloco(y, std::string(ex.Pendente) + " =");
@@ -648,12 +648,13 @@ TEST(Processador, RotulosDosNumeros) {
         bool visiveis;
     };
     const Caso casos[] = {
-        {"Ti", false},          {"0 Ti", true},        {"0 Ti =", true},       {"0 Ti 5", false},
+        {"Ti", false},          {"0 Ti", true},        {"0 Ti =", false},       {"0 Ti 5", false},
         {"0 Rp", true},         {"0 Tn", false},       {"0 sn", true},         {"0 Sn", true},
         {"0 dn", true},         {"0 sb", false},       {"0 sn 5", false},      {"0 sn R", true},
         {"0 Ti 5 BS", true},    {"0 Ti - BS", true},   {"0 Ti - 5 BS", true},  {"0 Ti 5 R BS", false},
         {"0 Ti CLR", false},    {"0 Ti -", true},      {"0 Ti - 5", false},    {"0 Ti R", true},
-        {"0 sn =", false},      {"0 Sn =", false},     {"0 dn =", false},
+        {"0 sn =", false},      {"0 Sn =", false},     {"0 dn =", false},      {"0 Rp =", false},
+        {"0 Ti - =", true},     {"0 Ti 5 =", false},   {"0 Rp 1 R =", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string("keys: ") + c.teclas);

@@ -56,7 +56,7 @@ declare -A esperados=(
     /usr/share/quiral/capturas/classe.png
     /usr/share/man/man1/quiral.1.gz /usr/share/man/pt_BR/man1/quiral.1.gz /usr/share/man/es/man1/quiral.1.gz
     /usr/share/doc/quiral/copyright /usr/share/doc/quiral/changelog.gz
-    /usr/share/doc/quiral/README.md /usr/share/doc/quiral/ajuda.html /usr/share/doc-base/quiral.quiral
+    /usr/share/doc/quiral/README.md /usr/share/doc/quiral/ajuda.html /usr/share/doc/quiral/ajuda.en.html /usr/share/doc/quiral/ajuda.es.html /usr/share/doc-base/quiral.quiral
     $(for lado in 16 22 24 32 48 64 128 256; do echo "/usr/share/icons/hicolor/${lado}x${lado}/apps/quiral.png"; done)"
 )
 for pacote in quiral quiral-cli; do

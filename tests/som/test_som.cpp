@@ -382,8 +382,10 @@ TEST(SemAudio, ODispositivoAbreAvisaUmaVezENaoTrava) {
 struct TCarregamentoTravado {
     std::shared_ptr<std::promise<void>> Solto = std::make_shared<std::promise<void>>();
     std::shared_ptr<std::promise<void>> Terminou = std::make_shared<std::promise<void>>();
+    std::shared_ptr<std::promise<void>> Entrou = std::make_shared<std::promise<void>>();
     TSaidaSintetizador::TCarregar Carregar() const {
-        return [solto = Solto->get_future().share()](const fs::path&) -> std::unique_ptr<TSintetizador> {
+        return [solto = Solto->get_future().share(), entrou = Entrou](const fs::path&) -> std::unique_ptr<TSintetizador> {
+            entrou->set_value();
             solto.wait();
             throw TErroSom("carregamento de teste");
         };
@@ -395,6 +397,9 @@ struct TCarregamentoTravado {
             if (a.find("carregamento de teste") != std::string::npos) terminou->set_value();
         };
     }
+    // The device's thread is inside the hanging maker.  A device ended
+    // before its thread got that far never calls the maker at all.
+    bool Travou() { return Entrou->get_future().wait_for(std::chrono::seconds(30)) == std::future_status::ready; }
     void Soltar() {
         Solto->set_value();
         Terminou->get_future().wait();
@@ -439,6 +444,7 @@ TEST(Dispositivo, ODestrutorNaoEsperaUmDriverTravado) {
                                                   travado.Carregar());
     s->SelecionarIndice(0);
     s->Abrir();
+    ASSERT_TRUE(travado.Travou());
     auto fim = std::async(std::launch::async, [&] { s.reset(); });
     const bool voltou = fim.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
     EXPECT_TRUE(voltou) << "o destrutor esperou o sintetizador sem limite";

@@ -6,6 +6,13 @@
 set -u
 quiral=$1 cli=$2
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# Portuguese unless a case asks for another language, and no saved choice
+# of the menu "Idioma" (a settings folder of the test's own).
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C
+QUIRAL_CONFIG_DIR=$(mktemp -d)
+export QUIRAL_CONFIG_DIR
+trap 'rm -rf "$QUIRAL_CONFIG_DIR"' EXIT
 falhas=0
 # caso STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...  (patterns for grep -E; "" wants it empty)
 caso() {
@@ -35,6 +42,15 @@ caso 2 '' 'opção desconhecida "--foo"' -platform offscreen --foo
 caso 2 '' '^quiral: falta o valor da opção "-style"$' -style
 caso 2 '' '^quiral: argumento inesperado "arquivo.txt"$' arquivo.txt
 caso 2 '' "Use 'quiral --help'" --foo
+
+# In the language of the environment, or the one chosen in the menu.
+LANG=en_US.UTF-8 caso 0 '^Usage: quiral ' '' --help
+LANG=en_US.UTF-8 caso 2 '' '^quiral: unknown option "--foo"$' --foo
+LANG=es_ES.UTF-8 caso 2 '' '^quiral: falta el valor de la opción "-style"$' -style
+LANGUAGE=es LANG=en_US.UTF-8 caso 0 '^Uso: quiral \[OPCIÓN\]' '' --help
+printf '[General]\nidioma=en\n' > "$QUIRAL_CONFIG_DIR/quiral.conf"
+LANG=es_ES.UTF-8 caso 0 '^Usage: quiral ' '' -h
+rm -f "$QUIRAL_CONFIG_DIR/quiral.conf"
 
 # Both programs name the same build.
 v_quiral=$("$quiral" --version | head -n1); v_cli=$("$cli" --version | head -n1)

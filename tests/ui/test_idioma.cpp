@@ -261,7 +261,7 @@ TEST(Idioma, CataloguesAreBuiltIn) {
     const TCaso casos[] = {
         {"TForm1", "Salvar &como ...", "Save &As...", "Guardar &como..."},
         {"TJanelaClasse", "Passo a passo", "Step by step", "Paso a paso"},
-        {"TTabelaCatalogo", "Parceiro Z", "Z-correspondent", "Pareja Z"},
+        {"TTabelaCatalogo", "Parceiro Z", "Z-correspondent", "Correspondiente Z"},
         {"TDialogosQt", "Pasta", "Folder", "Carpeta"},
         {"Notas", "Fá♯", "F♯", "Fa♯"},
     };
@@ -269,6 +269,29 @@ TEST(Idioma, CataloguesAreBuiltIn) {
         EXPECT_EQ(Str(TraduzirPara(TIdioma::Ingles, c.Contexto, c.Portugues)), c.Ingles);
         EXPECT_EQ(Str(TraduzirPara(TIdioma::Espanhol, c.Contexto, c.Portugues)), c.Espanhol);
         EXPECT_EQ(Str(TraduzirPara(TIdioma::Portugues, c.Contexto, c.Portugues)), c.Portugues);
+    }
+}
+
+// A message in the display, longer in English or Spanish (or a device's own
+// words), goes on over the line below instead of being cut.
+TEST(Idioma, LongMessagesInTheDisplayAreNotCut) {
+    TAmbiente ambiente;
+    TDialogosMudos dialogos;
+    TForm1 janela(&dialogos);
+    auto* espera = janela.findChild<QLabel*>(QStringLiteral("txt_Espera"));
+    auto* meio = janela.findChild<QLabel*>(QStringLiteral("VisorMeio"));
+    ASSERT_NE(espera, nullptr);
+    for (const char* texto : {"MIDI off: no output device (MIDI ▸ Settings)",
+                              "MIDI desactivado: Sintetizador interno indisponível: nenhum dispositivo de áudio respondeu "
+                              "(tentados: pipewire, pulseaudio, alsa)."}) {
+        SCOPED_TRACE(texto);
+        janela.Avisar(QString::fromUtf8(texto));
+        EXPECT_TRUE(espera->isVisibleTo(&janela));
+        EXPECT_LE(espera->geometry().right(), meio->geometry().right()) << "inside the display";
+        const int precisa = espera->wordWrap() ? espera->heightForWidth(espera->width())
+                                               : espera->fontMetrics().horizontalAdvance(espera->text());
+        const int tem = espera->wordWrap() ? espera->height() : espera->width();
+        EXPECT_LE(precisa, tem) << "the whole text is shown";
     }
 }
 

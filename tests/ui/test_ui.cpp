@@ -289,7 +289,9 @@ TEST_F(JanelaTest, FollowUpsShowTheNumberLabels) {
         {"0 4 7 Ti", true},          // state D
         {"0 4 7 Rp", true},
         {"0 4 7 Ti 5", false},       // the argument hides them
-        {"0 4 7 Ti =", true},        // completion leaves them as they were
+        {"0 4 7 Ti =", false},       // completed without a number: none is wanted
+        {"0 4 7 Rp =", false},
+        {"0 4 7 Ti - =", true},      // "=" refused after the sign: the number is still wanted
         {"0 4 7 sn", true},          // state M
         {"0 4 7 Sn", true},
         {"0 4 7 dn", true},

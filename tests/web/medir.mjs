@@ -7,7 +7,11 @@
 // The machine's load average is printed with them: on a busy machine every
 // figure grows.
 //
-//   node medir.mjs SITE
+//   node medir.mjs SITE [SITE_ANTES] [--cargas=N]
+//
+// With a second site (an older build) both are measured in the same run,
+// their cold loads taking turns, so that a before/after comparison holds
+// when the machine's speed drifts; N loads of each (5 by default).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -15,37 +19,44 @@ import zlib from 'node:zlib';
 import { abrirNavegador } from './navegador.mjs';
 import { servir } from '../../web/servir.mjs';
 
-const site = process.argv[2];
-if (!site) {
-  console.error('uso: node medir.mjs SITE');
+const opcoes = process.argv.slice(2).filter((a) => a.startsWith('--'));
+const [site, siteAntes] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
+const cargas = Number((opcoes.find((o) => o.startsWith('--cargas=')) || '--cargas=5').slice(9));
+if (!site || !(cargas >= 1)) {
+  console.error('uso: node medir.mjs SITE [SITE_ANTES] [--cargas=N]');
   process.exit(2);
 }
 const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
-let total = 0;
-let comprimido = 0;
-console.log('Peso do site:');
-for (const f of fs.readdirSync(site).sort()) {
-  const dados = fs.readFileSync(path.join(site, f));
-  const gz = zlib.gzipSync(dados, { level: 9 }).length;
-  total += dados.length;
-  comprimido += gz;
-  console.log(`  ${f.padEnd(14)} ${String(dados.length).padStart(8)} bytes  ${String(gz).padStart(7)} gzip`);
+for (const [nome, pasta] of [['Peso do site', site], ['Peso do site antes', siteAntes]]) {
+  if (!pasta) continue;
+  let total = 0;
+  let comprimido = 0;
+  console.log(`${nome}:`);
+  for (const f of fs.readdirSync(pasta).sort()) {
+    const dados = fs.readFileSync(path.join(pasta, f));
+    const gz = zlib.gzipSync(dados, { level: 9 }).length;
+    total += dados.length;
+    comprimido += gz;
+    console.log(`  ${f.padEnd(14)} ${String(dados.length).padStart(8)} bytes  ${String(gz).padStart(7)} gzip`);
+  }
+  console.log(`  ${'total'.padEnd(14)} ${String(total).padStart(8)} bytes  ${String(comprimido).padStart(7)} gzip`);
 }
-console.log(`  ${'total'.padEnd(14)} ${String(total).padStart(8)} bytes  ${String(comprimido).padStart(7)} gzip`);
 
 const servidor = await servir(site, 0);
 const endereco = `http://127.0.0.1:${servidor.address().port}/`;
+const servidorAntes = siteAntes ? await servir(siteAntes, 0) : null;
 // Each cold load opens a new browser window (see navegador.mjs for what
 // Chromium is spared of at each).
 const navegador = await abrirNavegador();
 
 // The first key is pressed the moment the page says it is ready; the time
 // is taken when the display shows it.
-const primeiras = [];
-const naTela = [];
+const medidas = [{ nome: '', endereco, primeiras: [], naTela: [] }];
+if (servidorAntes)
+  medidas.push({ nome: ' (antes)', endereco: `http://127.0.0.1:${servidorAntes.address().port}/`, primeiras: [], naTela: [] });
 const carga = os.loadavg()[0];
-for (let i = 0; i < 5; i++) {
+for (let i = 0; i < cargas; i++) for (const { endereco, primeiras, naTela } of medidas) {
   const ctx = await navegador.newContext();
   const pagina = await ctx.newPage();
   await pagina.addInitScript(() => {
@@ -67,8 +78,10 @@ for (let i = 0; i < 5; i++) {
   naTela.push(await pagina.evaluate(() => window.naTela));
   await ctx.close();
 }
-console.log(`Da navegação à primeira tecla aceita: mediana ${mediana(primeiras).toFixed(1)} ms (${primeiras.map((t) => t.toFixed(1)).join(', ')})`);
-console.log(`Da navegação à tela depois dela: mediana ${mediana(naTela).toFixed(1)} ms (${naTela.map((t) => t.toFixed(1)).join(', ')})`);
+for (const { nome, primeiras, naTela } of medidas) {
+  console.log(`Da navegação à primeira tecla aceita${nome}: mediana ${mediana(primeiras).toFixed(1)} ms (${primeiras.map((t) => t.toFixed(1)).join(', ')})`);
+  console.log(`Da navegação à tela depois dela${nome}: mediana ${mediana(naTela).toFixed(1)} ms (${naTela.map((t) => t.toFixed(1)).join(', ')})`);
+}
 console.log(`Carga média da máquina (1 min): ${carga.toFixed(2)} no começo, ${os.loadavg()[0].toFixed(2)} no fim, ${os.cpus().length} núcleos`);
 
 const pagina = await navegador.newPage();
@@ -92,3 +105,4 @@ console.log(`Tecla mais lenta (Sn "u" no conjunto vazio): mediana ${mediana(temp
   `${mediana(tempos.map((t) => t[1])).toFixed(1)} ms até a tela seguinte (${tempos[0][2]} caracteres na saída)`);
 await navegador.close();
 servidor.close();
+if (servidorAntes) servidorAntes.close();

@@ -3,7 +3,7 @@
 // the display lines, the log, saving and opening files, the clock face, the
 // help; and no error on the console.
 //
-//   node pagina.test.mjs SITE [NATIVE-BUILD]
+//   [QUIRAL_CASOS=REGEX] node pagina.test.mjs SITE [NATIVE-BUILD]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -25,10 +25,8 @@ const temporaria = fs.mkdtempSync(path.join(os.tmpdir(), 'quiral-pagina-'));
 
 let falhas = 0;
 const casos = [];
-// QUIRAL_CASOS=regex runs only the cases whose names match.
-const filtro = process.env.QUIRAL_CASOS ? new RegExp(process.env.QUIRAL_CASOS) : null;
 function caso(nome, corpo) {
-  if (!filtro || filtro.test(nome)) casos.push({ nome, corpo });
+  casos.push({ nome, corpo });
 }
 
 // A fresh page (fresh storage) at the given width; console errors collected.
@@ -360,6 +358,27 @@ caso('largura de telefone: nada sai da tela', async () => {
   await ctx.close();
 });
 
+caso('largura de telefone: cada controle do tamanho de um dedo', async () => {
+  // Every control on the screen at 44 by 44 px at least; the black keys,
+  // which cannot be that wide beside white keys of a seventh of the screen,
+  // never under 24.  Open menus and dialogs are checked in their own states.
+  for (const largura of [360, 412]) {
+    const { ctx, pagina } = await abrir({ largura, altura: 800, opcoes: { hasTouch: true, isMobile: true } });
+    const pequenos = await pagina.evaluate(() => {
+      const r = [];
+      for (const e of document.querySelectorAll('button, input, select, textarea, a[href], [tabindex="0"]')) {
+        const c = e.getBoundingClientRect();
+        if (c.width === 0 || c.height === 0) continue;
+        const minimo = e.classList.contains('preta') ? 24 : 44;
+        if (c.width < minimo || c.height < minimo) r.push(`${e.id || e.textContent.trim()} ${c.width.toFixed(1)}×${c.height.toFixed(1)}`);
+      }
+      return r;
+    });
+    assert.deepEqual(pequenos, [], `a ${largura} px`);
+    await ctx.close();
+  }
+});
+
 caso('Enter completa a operação, qualquer que seja o botão com o foco', async () => {
   const { ctx, pagina, erros } = await abrir();
   for (const n of [0, 4, 7]) await tecla(pagina, n);
@@ -642,6 +661,158 @@ caso('instalável e sem rede depois da primeira visita; uma versão nova troca o
   servidorDaCopia.close();
 });
 
+// --- the page in English and Spanish ---------------------------------------
+// Every text of the page (text nodes and the hints, names and placeholders
+// of index.html and the scripts), keyed by where it stands.
+const textosDaPagina = (pagina) => pagina.evaluate(() => {
+  const r = {};
+  const onde = (el) => {
+    const partes = [];
+    for (let e = el; e && e !== document.body; e = e.parentElement)
+      partes.unshift(e.id ? '#' + e.id : `${e.tagName.toLowerCase()}:${[...e.parentElement.children].indexOf(e)}`);
+    return partes.join('>');
+  };
+  const passos = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let n = passos.nextNode(); n; n = passos.nextNode()) {
+    const t = n.textContent.trim();
+    if (/\p{L}{2}/u.test(t) && !n.parentElement.closest('noscript, style, script, #Memo1'))
+      r[`${onde(n.parentElement)}|${[...n.parentElement.childNodes].indexOf(n)}`] = t;
+  }
+  for (const a of ['title', 'aria-label', 'placeholder'])
+    for (const el of document.querySelectorAll(`[${a}]`)) r[`${onde(el)}@${a}`] = el.getAttribute(a);
+  return r;
+});
+// What stays the same in a translation: the calculator's notation (button
+// captions, note names that are the same words), names of programs and
+// languages, the measures of similarity named after their authors, and the
+// texts whose Spanish or English word is the Portuguese one.  The licence
+// is the programs' own legal line, in one language.
+const comuns = /^(?:[A-Za-z]{1,2}|\d+|Midi|Off|OK|Quiral|QRL|Português|English|Español|Piano|Licença GPLv3\+: .*|[A-Za-z]{1,2} — .*|\d+ \(\p{L}+\)|\p{L}+ \((?:Forte|Morris|Rahn|Isaacson|Lewin)\))$/u;
+const iguaisPermitidos = {
+  en: ['Volume'],
+  es: ['Abrir', 'Imprimir', 'Visor', 'Créditos', 'Idioma', 'Automático', 'Conjunto', 'Conjunto X', 'Catálogo', 'Tipo', 'Forma prima',
+    'Complemento', 'Forma normal (Quiral)', 'Forma prima (Forte)', 'Forma prima (Quiral)', 'Forma prima (Rahn)', 'DFT (|f1| a |f6|)',
+    'transposicional 1, inversional 0', 'complemento', 'retrógrado', 'forma prima', 'forma normal', 'intervalos ordenados',
+    'b como superconjunto', 'b como subconjunto', 'superconjuntos de n notas', 'subconjuntos de n notas', 'b como subconjunto discreto',
+    'subconjuntos discretos de n notas', 'Calculadora Quiral'],
+};
+const teclasDeIdioma = '0 4 7 Ti 5 R = FP Vi CC MD FN XS';
+async function usar(pagina) {
+  for (const n of [0, 4, 7]) await tecla(pagina, n);
+  for (const b of ['#bt_Ti']) await pagina.click(b);
+  await tecla(pagina, 5);
+  for (const b of ['#bt_R', '#bt_Saida', '#bt_FP', '#bt_Vi1', '#bt_CC', '#bt_MD', '#bt_FN', '#bt_XS']) await pagina.click(b);
+}
+
+caso('em inglês e em espanhol: cada texto da página vem do catálogo, a saída é a mesma do português', async () => {
+  const textos = {};
+  const logs = {};
+  for (const [codigo, locale] of [['pt', 'pt-BR'], ['en', 'en-US'], ['es', 'es-ES']]) {
+    const { ctx, pagina, erros } = await abrir({ opcoes: { locale } });
+    assert.equal(await pagina.evaluate(() => document.documentElement.lang.slice(0, 2)), codigo);
+    await usar(pagina);
+    textos[codigo] = await textosDaPagina(pagina);
+    logs[codigo] = await log(pagina);
+    assert.deepEqual(erros, []);
+    await ctx.close();
+  }
+  for (const codigo of ['en', 'es']) {
+    assert.deepEqual(Object.keys(textos[codigo]).sort(), Object.keys(textos.pt).sort(), `${codigo}: os mesmos lugares com texto`);
+    const iguais = [...new Set(Object.entries(textos.pt).filter(([k, t]) => textos[codigo][k] === t && !comuns.test(t)).map(([, t]) => t))];
+    assert.deepEqual(iguais.sort(), [...iguaisPermitidos[codigo]].sort(), `${codigo}: textos ainda em português`);
+    assert.equal(logs[codigo], logs.pt, `${codigo}: a saída byte a byte`);
+  }
+  if (cli) assert.equal(logs.pt, nativoLog(teclasDeIdioma));
+  // The card speaks the page's language.
+  assert.ok(Object.values(textos.en).includes('Prime form'), 'o cartão em inglês');
+  assert.ok(Object.values(textos.es).includes('Forma prima'), 'o cartão em espanhol');
+});
+
+caso('o seletor de idioma troca os textos na hora da escolha, guarda a escolha e não toca na saída', async () => {
+  const { ctx, pagina, erros } = await abrir({ opcoes: { locale: 'pt-BR' } });
+  await usar(pagina);
+  const saida = await log(pagina);
+  const menu = () => pagina.$eval('.menu-botao', (b) => b.textContent);
+  const dica = () => pagina.$eval('#bt_FP', (b) => b.title);
+  assert.deepEqual([await menu(), await dica()], ['Arquivo', 'forma prima']);
+  for (const [codigo, esperado] of [['en', ['File', 'prime form']], ['es', ['Archivo', 'forma prima']], ['pt', ['Arquivo', 'forma prima']]]) {
+    await Promise.all([pagina.waitForNavigation(), pagina.selectOption('#idioma', codigo)]);
+    await pagina.waitForSelector('html[data-pronto]');
+    assert.deepEqual([await menu(), await dica()], esperado, codigo);
+    assert.equal(await pagina.$eval('#idioma', (s) => s.value), codigo);
+    assert.equal(await log(pagina), saida, `${codigo}: a saída fica igual`);
+  }
+  await Promise.all([pagina.waitForNavigation(), pagina.selectOption('#idioma', 'en')]);
+  await recarregar(pagina);
+  assert.equal(await menu(), 'File', 'a escolha fica guardada');
+  // Automático: the browser's languages again.
+  await Promise.all([pagina.waitForNavigation(), pagina.selectOption('#idioma', 'auto')]);
+  await pagina.waitForSelector('html[data-pronto]');
+  assert.equal(await menu(), 'Arquivo');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('a ajuda na língua da página, com busca nessa língua', async () => {
+  for (const [locale, conteudo, busca, topico] of [['en-US', 'Contents', 'prime form', 'FP – prime form'], ['es-ES', 'Contenido', 'forma prima', 'FP – forma prima']]) {
+    const { ctx, pagina, erros } = await abrir({ opcoes: { locale } });
+    await pagina.click('#bt_Ajuda');
+    await pagina.waitForSelector('#ajuda-lista button');
+    assert.equal(await pagina.$eval('#ajuda-lista button', (b) => b.textContent), conteudo, locale);
+    await pagina.fill('#ajuda-busca', busca);
+    const achados = await pagina.$$eval('#ajuda-lista button', (bs) => bs.map((b) => b.textContent));
+    assert.ok(achados.includes(topico), `${locale}: ${achados.join(' | ')}`);
+    // The examples' log lines are the program's, whatever the language.
+    assert.match(await pagina.$eval('#ajuda-pagina', (a) => a.textContent), /Original:  0 4 7\n  FP:  0 3 7 \(3-11\)/);
+    assert.deepEqual(erros, []);
+    await ctx.close();
+  }
+});
+
+caso('largura de telefone em inglês e em espanhol: textos mais longos, nada sai da tela nem é cortado', async () => {
+  // Every visible element with a text of its own lies inside the screen,
+  // and one that hides its overflow has room for its text; what scrolls on
+  // purpose (the log, the matrix, the catalogue's table, the help) is left
+  // to its scroll bar.
+  const cortados = (pagina) => pagina.evaluate(() => {
+    const r = [];
+    const largura = document.documentElement.clientWidth;
+    for (const el of document.querySelectorAll('body *')) {
+      if (![...el.childNodes].some((n) => n.nodeType === 3 && /\p{L}/u.test(n.textContent))) continue;
+      if (el.closest('.icones, .impressao, .oculto, noscript, #Memo1, .matriz, .catalogo-tabela, #ajuda-pagina, .ajuda-corpo nav, option')) continue;
+      const caixa = el.getBoundingClientRect();
+      if (!caixa.width || !el.checkVisibility()) continue;
+      const estilo = getComputedStyle(el);
+      if (caixa.left < -1 || caixa.right > largura + 1) r.push(`${el.id || el.tagName} "${el.textContent.trim()}" fora da tela`);
+      else if (/hidden|clip/.test(estilo.overflowX) && el.scrollWidth > el.clientWidth + 1)
+        r.push(`${el.id || el.tagName} "${el.textContent.trim()}" cortado (${el.scrollWidth} > ${el.clientWidth})`);
+    }
+    return r;
+  });
+  for (const locale of ['en-US', 'es-ES']) {
+    const { ctx, pagina, erros } = await abrir({ largura: 360, altura: 740, opcoes: { locale } });
+    await usar(pagina);
+    assert.ok(await pagina.evaluate(() => document.documentElement.scrollWidth) <= 360, locale);
+    assert.deepEqual(await cortados(pagina), [], `${locale}: a página`);
+    for (const menu of await pagina.$$('.menu-botao')) {
+      await menu.click();
+      assert.deepEqual(await cortados(pagina), [], `${locale}: um menu`);
+      await pagina.keyboard.press('Escape');
+    }
+    for (const [abrirDialogo, dialogo] of [['creditos', '#dlgCreditos'], ['configurar', '#dlgConfig'], ['ajuda', '#dlgAjuda']]) {
+      await pagina.evaluate((a) => window.quiral.pagina.acao(a), abrirDialogo);
+      await pagina.waitForSelector(`${dialogo}[open]`);
+      assert.deepEqual(await cortados(pagina), [], `${locale}: ${dialogo}`);
+      await pagina.$eval(dialogo, (d) => d.close());
+    }
+    await pagina.click('#bt_Catalogo');
+    await pagina.waitForSelector('#dlgCatalogo[open]');
+    assert.deepEqual(await cortados(pagina), [], `${locale}: o catálogo`);
+    assert.deepEqual(erros, []);
+    await ctx.close();
+  }
+});
+
 // --- scores ---------------------------------------------------------------
 const dadosDePartitura = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', 'partitura', 'dados');
 // quiral-cli --analisar run where the file is, so that it names the file as
@@ -788,7 +959,10 @@ caso('partitura: os textos do painel e as mensagens no idioma do navegador', asy
   }
 });
 
-for (const { nome, corpo } of casos) {
+// QUIRAL_CASOS=REGEX runs only the cases whose names match it.
+const escolhidos = process.env.QUIRAL_CASOS ? new RegExp(process.env.QUIRAL_CASOS) : null;
+const rodados = escolhidos ? casos.filter(({ nome }) => escolhidos.test(nome)) : casos;
+for (const { nome, corpo } of rodados) {
   try {
     await corpo();
     console.log(`ok    ${nome}`);
@@ -800,5 +974,5 @@ for (const { nome, corpo } of casos) {
 await navegador.close();
 servidor.close();
 fs.rmSync(temporaria, { recursive: true, force: true });
-console.log(falhas ? `${falhas} de ${casos.length} casos falharam` : `${casos.length} casos da página no navegador passaram`);
+console.log(falhas ? `${falhas} de ${rodados.length} casos falharam` : `${rodados.length} casos da página no navegador passaram`);
 process.exit(falhas ? 1 : 0);

@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
-"""Builds ajuda.html from ajuda.modelo.html: every <!--cli ARGS--> becomes a
-<pre> block with what quiral-cli prints for ARGS, so the examples of the help
-are the calculator's own answers.  Run it again whenever the calculator
-changes or the template is edited (the window tests fail until then):
+"""Makes a help page from its source, at build time (cmake/Ajuda.cmake):
 
-    ui/resources/gerar_ajuda.py build/cli/quiral-cli
+    gerar_ajuda.py [--web] QUIRAL-CLI LANGUAGE SOURCE PAGE
 
-The web page's build derives its own help from ajuda.html:
+SOURCE is the help written in one language (ajuda.modelo.html in
+Portuguese, ajuda.modelo.en.html, ajuda.modelo.es.html).  Every <!--cli ARGS-->
+gets after it a <pre> block with what quiral-cli prints for ARGS in LANGUAGE,
+so the examples are the calculator's own answers (the comment stays, and the
+window tests check every example against the calculator as it is now).
 
-    ui/resources/gerar_ajuda.py --web ajuda.html site/ajuda.html
-
-drops what only the desktop has (between <!--mesa--> and <!--/mesa-->),
-opens what only the page has (<!--web ...-->) and drops the other comments.
+With --web the page is the web page's: what only the desktop has (between
+<!--mesa--> and <!--/mesa-->) goes, what only the page has (<!--web ...-->)
+opens, and the other comments go.
 """
 import html
 import pathlib
@@ -21,31 +21,43 @@ import subprocess
 import sys
 
 
-
 def ajuda_da_pagina(texto):
     texto = re.sub(r"<!--mesa-->.*?<!--/mesa-->", "", texto, flags=re.S)
     texto = re.sub(r"<!--web (.*?)-->", lambda m: m.group(1), texto, flags=re.S)
     return re.sub(r"<!--.*?-->\n?", "", texto, flags=re.S)
 
 
-if len(sys.argv) == 4 and sys.argv[1] == "--web":
-    pagina = ajuda_da_pagina(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8"))
-    pathlib.Path(sys.argv[3]).write_text(pagina, encoding="utf-8")
-    sys.exit(0)
+def main(args):
+    web = bool(args) and args[0] == "--web"
+    if web:
+        args = args[1:]
+    if len(args) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    cli, idioma, fonte, destino = args
+    try:
+        modelo = pathlib.Path(fonte).read_text(encoding="utf-8")
+    except (OSError, UnicodeDecodeError) as e:
+        print(f"{fonte}: the help's source cannot be read: {e}", file=sys.stderr)
+        return 1
 
-aqui = pathlib.Path(__file__).resolve().parent
-cli = sys.argv[1] if len(sys.argv) > 1 else str(aqui.parents[1] / "build" / "cli" / "quiral-cli")
-modelo = (aqui / "ajuda.modelo.html").read_text(encoding="utf-8")
+    def exemplo(m):
+        comando = [cli, "--idioma", idioma, *shlex.split(m.group(1))]
+        r = subprocess.run(comando, capture_output=True, text=True)
+        if r.returncode != 0:
+            raise SystemExit(f"{fonte}: the example {m.group(0)} failed: {r.stderr.strip()}")
+        return m.group(0) + '<pre class="exemplo">' + html.escape(r.stdout.rstrip("\n"), quote=False) + "</pre>"
+
+    texto = re.sub(r"<!--cli (.*?)-->", exemplo, modelo)
+    if web:
+        texto = ajuda_da_pagina(texto)
+    try:
+        pathlib.Path(destino).write_text(texto, encoding="utf-8")
+    except OSError as e:
+        print(f"{destino}: the help page was not written: {e}", file=sys.stderr)
+        return 1
+    return 0
 
 
-def exemplo(m):
-    args = shlex.split(m.group(1))
-    saida = subprocess.run([cli, *args], check=True, capture_output=True, text=True).stdout
-    # The comment stays, so the window tests can check every example against
-    # the calculator as it is now.
-    return m.group(0) + '<pre class="exemplo">' + html.escape(saida.rstrip("\n"), quote=False) + "</pre>"
-
-
-texto = re.sub(r"<!--cli (.*?)-->", exemplo, modelo)
-(aqui / "ajuda.html").write_text(texto, encoding="utf-8")
-print("ajuda.html:", texto.count('<pre class="exemplo">'), "exemplos")
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -29,6 +29,8 @@ string(REGEX MATCHALL "type=\"unfinished\"|<translation></translation>|<translat
 list(LENGTH abertas n)
 if(n GREATER 0)
   # Each open message's source, for the message below.
+  # (A ";" would split CMake's list.)
+  string(REPLACE ";" "," ts "${ts}")
   string(REGEX MATCHALL "<source>[^<]*</source>[^/]*<translation( type=\"unfinished\"|/>|></translation>)" fontes "${ts}")
   set(textos "")
   foreach(m IN LISTS fontes)

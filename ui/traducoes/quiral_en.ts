@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>C&amp;atálogo</source>
-        <translation>C&amp;atalog</translation>
+        <translation>C&amp;atalogue</translation>
     </message>
     <message>
         <source>&amp;Idioma</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>classe de conjuntos: mostrador, cartão e catálogo (F3)</source>
-        <translation>set class: clock face, card and catalog (F3)</translation>
+        <translation>set class: clock face, card and catalogue (F3)</translation>
     </message>
     <message>
         <source>ajuda</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Catálogo</source>
-        <translation>Catalog</translation>
+        <translation>Catalogue</translation>
     </message>
     <message>
         <source>Série</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Vetor</source>
-        <translation>Interval vector</translation>
+        <translation>Vector</translation>
     </message>
     <message>
         <source>Parceiro Z</source>
@@ -774,6 +774,50 @@
 A calculadora funciona sem MIDI.</source>
         <translation>MIDI could not be started: %1
 The calculator works without MIDI.</translation>
+    </message>
+    <message>
+        <source>Uso: quiral [OPÇÃO]...
+
+Calculadora de conjuntos de classes de alturas.  Introduza as notas no piano
+da tela, no teclado do computador (Z S X D C V G B H N J M) ou num teclado
+MIDI; encadeie transformações, peça análises e escreva matrizes e listas de
+subconjuntos numa janela de saída que pode ser gravada, reaberta e impressa.
+A ajuda de cada tecla está no próprio programa (F1).
+
+Opções:
+  -h, --help   mostra esta ajuda
+  --version    mostra a versão do programa
+Aceita também as opções comuns dos programas Qt, como -platform e -style.
+</source>
+        <translation>Usage: quiral [OPTION]...
+
+Pitch-class set calculator.  Enter the notes on the on-screen piano, on the
+computer keyboard (Z S X D C V G B H N J M) or on a MIDI keyboard; chain
+transformations, ask for analyses and write matrices and subset listings
+into an output window that can be saved, reopened and printed.
+The help for each key is in the program itself (F1).
+
+Options:
+  -h, --help   show this help
+  --version    show the program's version
+The usual options of Qt programs, such as -platform and -style, are accepted too.
+</translation>
+    </message>
+    <message>
+        <source>Use &apos;quiral --help&apos; para ver as opções.</source>
+        <translation>Use 'quiral --help' to see the options.</translation>
+    </message>
+    <message>
+        <source>opção desconhecida &quot;%1&quot;</source>
+        <translation>unknown option "%1"</translation>
+    </message>
+    <message>
+        <source>argumento inesperado &quot;%1&quot;</source>
+        <translation>unexpected argument "%1"</translation>
+    </message>
+    <message>
+        <source>falta o valor da opção &quot;%1&quot;</source>
+        <translation>missing value for the option "%1"</translation>
     </message>
 </context>
 </TS>

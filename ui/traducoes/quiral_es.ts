@@ -521,11 +521,11 @@
     </message>
     <message>
         <source>1 eixo de simetria inversional</source>
-        <translation>1 eje de simetría inversiva</translation>
+        <translation>1 eje de simetría inversional</translation>
     </message>
     <message>
         <source>%1 eixos de simetria inversional</source>
-        <translation>%1 ejes de simetría inversiva</translation>
+        <translation>%1 ejes de simetría inversional</translation>
     </message>
 </context>
 <context>
@@ -725,11 +725,11 @@
     </message>
     <message>
         <source>Vetor</source>
-        <translation>Vector interválico</translation>
+        <translation>Vector</translation>
     </message>
     <message>
         <source>Parceiro Z</source>
-        <translation>Pareja Z</translation>
+        <translation>Correspondiente Z</translation>
     </message>
     <message>
         <source>Complemento</source>
@@ -774,6 +774,51 @@
 A calculadora funciona sem MIDI.</source>
         <translation>No se pudo iniciar el MIDI: %1
 La calculadora funciona sin MIDI.</translation>
+    </message>
+    <message>
+        <source>Uso: quiral [OPÇÃO]...
+
+Calculadora de conjuntos de classes de alturas.  Introduza as notas no piano
+da tela, no teclado do computador (Z S X D C V G B H N J M) ou num teclado
+MIDI; encadeie transformações, peça análises e escreva matrizes e listas de
+subconjuntos numa janela de saída que pode ser gravada, reaberta e impressa.
+A ajuda de cada tecla está no próprio programa (F1).
+
+Opções:
+  -h, --help   mostra esta ajuda
+  --version    mostra a versão do programa
+Aceita também as opções comuns dos programas Qt, como -platform e -style.
+</source>
+        <translation>Uso: quiral [OPCIÓN]...
+
+Calculadora de conjuntos de clases de alturas.  Introduzca las notas en el
+piano de la pantalla, en el teclado del ordenador (Z S X D C V G B H N J M) o
+en un teclado MIDI; encadene transformaciones, pida análisis y escriba
+matrices y listas de subconjuntos en una ventana de salida que se puede
+guardar, volver a abrir e imprimir.
+La ayuda de cada tecla está en el propio programa (F1).
+
+Opciones:
+  -h, --help   muestra esta ayuda
+  --version    muestra la versión del programa
+Acepta también las opciones comunes de los programas Qt, como -platform y -style.
+</translation>
+    </message>
+    <message>
+        <source>Use &apos;quiral --help&apos; para ver as opções.</source>
+        <translation>Use 'quiral --help' para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>opção desconhecida &quot;%1&quot;</source>
+        <translation>opción desconocida "%1"</translation>
+    </message>
+    <message>
+        <source>argumento inesperado &quot;%1&quot;</source>
+        <translation>argumento inesperado "%1"</translation>
+    </message>
+    <message>
+        <source>falta o valor da opção &quot;%1&quot;</source>
+        <translation>falta el valor de la opción "%1"</translation>
     </message>
 </context>
 </TS>

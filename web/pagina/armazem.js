@@ -104,7 +104,7 @@ class TArmazem {
       this.anotar(registro.quando);
       return '';
     } catch (e) {
-      const motivo = e && e.name === 'QuotaExceededError' ? 'o armazenamento do navegador está cheio' : (e && e.message) || String(e);
+      const motivo = e && e.name === 'QuotaExceededError' ? traduzir('o armazenamento do navegador está cheio') : (e && e.message) || String(e);
       try {
         localStorage.removeItem(chave);
         localStorage.setItem(chave, JSON.stringify({ texto: null, nome, aberta, quando: Date.now() }));

@@ -30,9 +30,9 @@ class TPainelClasse {
     if (!this.Cartao) return;
     try {
       await navigator.clipboard.writeText(this.Cartao.texto);
-      this.Pagina.avisar('Cartão copiado.', false);
+      this.Pagina.avisar(traduzir('Cartão copiado.'), false);
     } catch (e) {
-      this.Pagina.avisar(`O navegador não deixou copiar o cartão: ${e.message || e}.`, false);
+      this.Pagina.avisar(formatar('O navegador não deixou copiar o cartão: {1}.', [e.message || e]), false);
     }
   }
 
@@ -57,6 +57,7 @@ class TPainelClasse {
     }
     const corpo = document.getElementById('cat-linhas');
     this.Linhas = new Map();
+    const dicaDeCarregar = traduzir('carregar a forma prima na calculadora como um novo conjunto');
     for (const l of Q.linhasDoCatalogo()) {
       const tr = document.createElement('tr');
       const nome = document.createElement('th');
@@ -64,8 +65,8 @@ class TPainelClasse {
       const b = document.createElement('button');
       b.type = 'button';
       b.textContent = l.nome;
-      b.setAttribute('aria-label', `${l.nome} — carregar a forma prima na calculadora`);
-      b.title = 'carregar a forma prima na calculadora como um novo conjunto';
+      b.setAttribute('aria-label', formatar('{1} — carregar a forma prima na calculadora', [l.nome]));
+      b.title = dicaDeCarregar;
       b.addEventListener('click', () => this.carregar(l.notas));
       nome.appendChild(b);
       tr.appendChild(nome);
@@ -85,7 +86,7 @@ class TPainelClasse {
     const achadas = new Set(this.Pagina.Q.procurarNoCatalogo(document.getElementById('cat-busca').value,
       Number(document.getElementById('cat-tamanho').value)));
     for (const [indice, tr] of this.Linhas) tr.hidden = !achadas.has(indice);
-    document.getElementById('cat-contagem').textContent = achadas.size === 1 ? '1 classe' : `${achadas.size} classes`;
+    document.getElementById('cat-contagem').textContent = achadas.size === 1 ? traduzir('1 classe') : formatar('{1} classes', [achadas.size]);
   }
 
   // A clear display, then the notes as piano keys.

@@ -2,6 +2,20 @@
 // site).  A front end like the desktop window: every button is one key of
 // the calculator plus its follow-up; nothing here computes a result.
 // Under Node (the comparison tests) there is no page to start.
+
+// The page's texts in the page's language, from the engine's catalogue
+// (idioma.js chooses the language).  The build's extractor finds every text
+// by these two names, so each is one literal in single quotes, written in
+// Portuguese; formatar puts its parts where the translation's {1}, {2}...
+// stand.  Before the engine has loaded there is no catalogue: the page that
+// cannot start says why in Portuguese.
+var QuiralTextos = null;
+function traduzir(texto) {
+  return QuiralTextos ? QuiralTextos.traduzir(texto) : texto;
+}
+function formatar(modelo, partes) {
+  return QuiralTextos.formatar(modelo, partes.map(String));
+}
 if (typeof document !== 'undefined') {
   const inicio = performance.now();
   // A page that cannot start says what is missing instead of "Carregando"
@@ -18,7 +32,26 @@ if (typeof document !== 'undefined') {
       falhar('este navegador não executa WebAssembly (ou o executa desligado). Use um navegador atual com WebAssembly ligado.');
       return;
     }
-    CriarQuiral().then((quiral) => {
+    const naoVeio = (e) =>
+      falhar(`o arquivo quiral.wasm não veio do servidor ou não pôde ser compilado (${(e && e.message) || e}). Recarregue a página.`);
+    // The code compiled by the page's head (index.html), when it started it.
+    const opcoes = {};
+    if (window.quiralCompilado) {
+      opcoes.instantiateWasm = (importacoes, receber) => {
+        window.quiralCompilado.then((m) => WebAssembly.instantiate(m, importacoes)).then((i) => receber(i), naoVeio);
+        return {};
+      };
+    }
+    // The module starts loading at once; the page is built when every
+    // deferred script (serie.js, idioma.js) has run too, which
+    // DOMContentLoaded (or, past it, load) tells: a module compiled before
+    // idioma.js arrived built a page without its language.
+    const scriptsLidos = new Promise((pronto) => {
+      if (document.readyState === 'complete') return pronto();
+      document.addEventListener('DOMContentLoaded', () => pronto());
+      window.addEventListener('load', () => pronto());
+    });
+    Promise.all([CriarQuiral(opcoes), scriptsLidos]).then(([quiral]) => {
       // Marks for the start-up figures: module ready, page ready.
       performance.mark('quiral:modulo');
       const pagina = new TPagina(quiral);
@@ -26,9 +59,7 @@ if (typeof document !== 'undefined') {
       window.quiral = { modulo: quiral, pagina, prontoEm: performance.now() - inicio };
       document.documentElement.dataset.pronto = '1';
       registrarServico();
-    }, (e) => {
-      falhar(`o arquivo quiral.wasm não veio do servidor ou não pôde ser compilado (${(e && e.message) || e}). Recarregue a página.`);
-    });
+    }, naoVeio);
   };
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', comecar);
   else comecar();
@@ -191,10 +222,11 @@ class TPagina {
     this.NomeArquivo = guardado.nome;
     this.Tocando = false;
     // The language first (idioma.js): the key table's hints and every card are worded in it.
+    QuiralTextos = quiral;
     this.Idioma = typeof TIdiomaDaPagina === 'function' ? new TIdiomaDaPagina(quiral) : null;
     this.Tabela = quiral.tabelaDeTeclas();
     // The credits name the build the module was compiled from.
-    document.getElementById('cred-versao').textContent = 'Versão ' + quiral.versao() + ' - navegador (WebAssembly)';
+    document.getElementById('cred-versao').textContent = formatar('Versão {1} - navegador (WebAssembly)', [quiral.versao()]);
     document.getElementById('cred-licenca').textContent = quiral.licenca();
     // The piano's rows of the table, by pitch class 0..11: each key's control
     // name and the code its note enters.
@@ -225,8 +257,7 @@ class TPagina {
     else this.fecharSaida();
     if (guardado.texto === null) {
       this.definirNome('');
-      this.avisar('A saída desta aba era grande demais para o armazenamento do navegador e não foi guardada; ' +
-        'o que estava nela só existe no arquivo em que foi salva.', false);
+      this.avisar(traduzir('A saída desta aba era grande demais para o armazenamento do navegador e não foi guardada; o que estava nela só existe no arquivo em que foi salva.'), false);
     }
     this.atualizar();
     document.getElementById('carregando').hidden = true;
@@ -340,7 +371,8 @@ class TPagina {
   // --- building the page ----------------------------------------------
   montarPiano() {
     const brancas = [0, 2, 4, 5, 7, 9, 11];
-    const nomes = ['Dó', 'Dó sustenido', 'Ré', 'Ré sustenido', 'Mi', 'Fá', 'Fá sustenido', 'Sol', 'Sol sustenido', 'Lá', 'Lá sustenido', 'Si'];
+    const nomes = [traduzir('Dó'), traduzir('Dó sustenido'), traduzir('Ré'), traduzir('Ré sustenido'), traduzir('Mi'), traduzir('Fá'),
+      traduzir('Fá sustenido'), traduzir('Sol'), traduzir('Sol sustenido'), traduzir('Lá'), traduzir('Lá sustenido'), traduzir('Si')];
     // White keys first, so the black ones lie over them (and come after them
     // in the tab order of each octave half).
     const ordem = [...brancas, 1, 3, 6, 8, 10];
@@ -386,7 +418,7 @@ class TPagina {
       b.addEventListener('click', () => this.pressionarBotao(b.id, def.abreSaida));
     }
     this.BotoesTocar.forEach((b, i) => {
-      const dica = ['tocar primeira linha do visor', 'tocar segunda linha do visor', 'tocar terceira linha do visor'][i];
+      const dica = [traduzir('tocar primeira linha do visor'), traduzir('tocar segunda linha do visor'), traduzir('tocar terceira linha do visor')][i];
       b.title = dica;
       b.setAttribute('aria-label', dica);
       b.addEventListener('click', () => this.tocarLinha(i + 1));
@@ -541,9 +573,9 @@ class TPagina {
     if (this.Recusado && texto.length >= this.Recusado) return;
     const motivo = this.Armazem.guardar({ texto, nome: this.NomeArquivo, aberta: !this.JSaida.hidden });
     if (motivo && !this.Recusado) {
-      const mb = (texto.length / 1048576).toFixed(1).replace('.', ',');
-      this.avisar(`O navegador não guardou a saída (${mb} MB: ${motivo}). Ela continua nesta página, mas se perde ao ` +
-        'recarregar ou fechar a aba: use Salvar para guardá-la num arquivo.', false);
+      // The decimal mark of the page's language, not of the browser's locale.
+      const mb = (texto.length / 1048576).toFixed(1).replace('.', traduzir(','));
+      this.avisar(formatar('O navegador não guardou a saída ({1} MB: {2}). Ela continua nesta página, mas se perde ao recarregar ou fechar a aba: use Salvar para guardá-la num arquivo.', [mb, motivo]), false);
     }
     this.Recusado = motivo ? texto.length : 0;
   }
@@ -555,7 +587,7 @@ class TPagina {
     this.comando(tudo ? 2 : 1);
     if (tudo) this.definirNome('');
     this.fecharSaida(true);
-    this.avisar(tudo ? 'Visor e saída limpos.' : 'Saída limpa.', true);
+    this.avisar(tudo ? traduzir('Visor e saída limpos.') : traduzir('Saída limpa.'), true);
   }
 
   desfazerLimpeza() {
@@ -589,7 +621,7 @@ class TPagina {
 
   mostrarNome() {
     const nome = this.NomeArquivo;
-    document.getElementById('saida-titulo').textContent = nome ? `Saida [${nome}]` : 'Saída';
+    document.getElementById('saida-titulo').textContent = nome ? formatar('Saida [{1}]', [nome]) : traduzir('Saída');
   }
 
   // The file as the desktop writes it: Windows-1252, CR LF, one more CR LF.
@@ -600,15 +632,15 @@ class TPagina {
   salvar(comoNovo) {
     let nome = this.NomeArquivo;
     if (comoNovo || !nome) {
-      nome = prompt('Nome do arquivo (Arquivos QRL, *.txt):', nome || 'saida.txt');
+      nome = prompt(traduzir('Nome do arquivo (Arquivos QRL, *.txt):'), nome || 'saida.txt');
       if (!nome) return;
       // The desktop's rule: a name without a three-letter extension gets ".txt".
       nome = this.Q.nomeComExtensao(nome);
     }
     const r = this.bytesDoArquivo();
     if (!r.ok) {
-      alert(`O arquivo “${nome}” não foi salvo: o caractere “${r.caractere}” (linha ${r.linha}, coluna ${r.coluna}) ` +
-        'não existe no conjunto de caracteres Windows-1252 dos arquivos QRL. Substitua-o ou apague-o e salve de novo.');
+      alert(formatar('O arquivo “{1}” não foi salvo: o caractere “{2}” (linha {3}, coluna {4}) não existe no conjunto de caracteres Windows-1252 dos arquivos QRL. Substitua-o ou apague-o e salve de novo.',
+        [nome, r.caractere, r.linha, r.coluna]));
       return;
     }
     const url = URL.createObjectURL(new Blob([r.bytes], { type: 'text/plain' }));
@@ -628,14 +660,14 @@ class TPagina {
     if (!arquivo) return;
     const limite = 64 * 1024 * 1024;
     if (arquivo.size > limite) {
-      alert(`Não foi possível abrir o arquivo “${arquivo.name}”: tem ${Math.floor(arquivo.size / 1048576)} MB, mais do que os 64 MB que a janela Saída aceita.`);
+      alert(formatar('Não foi possível abrir o arquivo “{1}”: tem {2} MB, mais do que os 64 MB que a janela Saída aceita.', [arquivo.name, Math.floor(arquivo.size / 1048576)]));
       return;
     }
     let bytes;
     try {
       bytes = new Uint8Array(await arquivo.arrayBuffer());
     } catch (e) {
-      alert(`Não foi possível abrir o arquivo “${arquivo.name}”: ${e.message}.`);
+      alert(formatar('Não foi possível abrir o arquivo “{1}”: {2}.', [arquivo.name, e.message]));
       return;
     }
     // CR LF, LF or a lone CR end a line; a last line without an end counts.
@@ -689,7 +721,7 @@ class TPagina {
   // MIDI in this browser, a refused permission, or the platform's own error.
   async acessoMidi() {
     if (!navigator.requestMIDIAccess) {
-      this.MotivoSemMidi = 'Este navegador não dá acesso a dispositivos MIDI';
+      this.MotivoSemMidi = traduzir('Este navegador não dá acesso a dispositivos MIDI');
       return null;
     }
     if (!this.Midi) {
@@ -701,8 +733,8 @@ class TPagina {
         this.Midi = null;
         const nome = e && e.name;
         if (nome === 'NotAllowedError' || nome === 'SecurityError')
-          this.MotivoSemMidi = 'O acesso a dispositivos MIDI foi recusado (a permissão deste site está negada; ela se muda nas configurações do site no navegador)';
-        else this.MotivoSemMidi = `O navegador não abriu os dispositivos MIDI (${nome ? nome + ': ' : ''}${(e && e.message) || e})`;
+          this.MotivoSemMidi = traduzir('O acesso a dispositivos MIDI foi recusado (a permissão deste site está negada; ela se muda nas configurações do site no navegador)');
+        else this.MotivoSemMidi = formatar('O navegador não abriu os dispositivos MIDI ({1})', [`${nome ? nome + ': ' : ''}${(e && e.message) || e}`]);
       }
     }
     return this.Midi;
@@ -743,9 +775,9 @@ class TPagina {
       select.value = atual;
       if (select.value !== atual) select.value = '';
     };
-    encher(document.getElementById('cfgEntrada'), midi ? midi.inputs.values() : [], this.Config.entrada, '(nenhuma)');
-    encher(document.getElementById('cfgSaida'), midi ? midi.outputs.values() : [], this.Config.saida, 'Sintetizador da página');
-    nota.textContent = midi ? '' : `${this.MotivoSemMidi}; o som sai pelo sintetizador da página.`;
+    encher(document.getElementById('cfgEntrada'), midi ? midi.inputs.values() : [], this.Config.entrada, traduzir('(nenhuma)'));
+    encher(document.getElementById('cfgSaida'), midi ? midi.outputs.values() : [], this.Config.saida, traduzir('Sintetizador da página'));
+    nota.textContent = midi ? '' : formatar('{1}; o som sai pelo sintetizador da página.', [this.MotivoSemMidi]);
     dlg.showModal();
   }
 
@@ -769,9 +801,11 @@ class TPagina {
     if (!this.Topicos) {
       let html = '';
       try {
-        html = await (await fetch('ajuda.html')).text();
+        // The help in the page's language: ajuda.html is the Portuguese one.
+        const idioma = this.Idioma ? this.Idioma.Codigo : 'pt';
+        html = await (await fetch(idioma === 'pt' ? 'ajuda.html' : `ajuda.${idioma}.html`)).text();
       } catch (e) {
-        html = '<h2 id="conteudo">Conteúdo</h2><p>A ajuda não pôde ser carregada.</p>';
+        html = `<h2 id="conteudo">${traduzir('Conteúdo')}</h2><p>${traduzir('A ajuda não pôde ser carregada.')}</p>`;
       }
       const doc = new DOMParser().parseFromString(`<body>${html}</body>`, 'text/html');
       this.Topicos = [];
@@ -822,7 +856,7 @@ class TPagina {
       const p = document.getElementById('ajuda-pagina');
       p.textContent = '';
       const aviso = document.createElement('p');
-      aviso.textContent = `Nenhum tópico contém “${busca}”.`;
+      aviso.textContent = formatar('Nenhum tópico contém “{1}”.', [busca]);
       p.appendChild(aviso);
     }
   }
@@ -875,8 +909,8 @@ class TPagina {
       el('circle', { class: 'nota-y', cx: x, cy: y, r: 15 });
     }
     document.getElementById('relogio-titulo').textContent = ordenadas.length
-      ? `Relógio das classes de alturas com o conjunto ${ordenadas.join(' ')}`
-      : 'Relógio das classes de alturas, sem conjunto';
+      ? formatar('Relógio das classes de alturas com o conjunto {1}', [ordenadas.join(' ')])
+      : traduzir('Relógio das classes de alturas, sem conjunto');
     this.mostrarFicha(conjuntos);
   }
 
@@ -888,7 +922,7 @@ class TPagina {
     this.Classe.mostrar(conjuntos, cartao);
     if (!cartao) {
       const p = document.createElement('p');
-      p.textContent = 'Toque notas no piano: o conjunto X aparece no relógio com a ficha da sua classe.';
+      p.textContent = traduzir('Toque notas no piano: o conjunto X aparece no relógio com a ficha da sua classe.');
       ficha.appendChild(p);
       return;
     }

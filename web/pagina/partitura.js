@@ -19,7 +19,6 @@ class TPainelPartitura {
   constructor(pagina) {
     this.P = pagina;
     this.Q = pagina.Q;
-    this.T = this.Q.textosDaPartitura();
     this.Dialogo = document.getElementById('dlgPartitura');
     this.Estado = document.getElementById('pt-estado');
     this.Arquivo = document.getElementById('txt_ArquivoPartitura');
@@ -74,7 +73,7 @@ class TPainelPartitura {
   async ler(arquivo) {
     const esta = ++this.Leitura;
     this.Dialogo.setAttribute('aria-busy', 'true');
-    this.avisar(this.T['Lendo a partitura…'], false);
+    this.avisar(traduzir('Lendo a partitura…'), false);
     try {
       // No more than a score may hold: a larger file is refused by the
       // reader from its first bytes, without reading it all into memory.
@@ -113,8 +112,8 @@ class TPainelPartitura {
     this.Relatorio = r;
     const relatorio = JSON.parse(r.json);
     this.Segmentos = relatorio.segmentos;
-    this.avisar(`${this.Nome}: ` + this.T['{1} segmentos, {2} classes']
-      .replace('{1}', relatorio.segmentos.length).replace('{2}', relatorio.resumo.length), false);
+    this.avisar(`${this.Nome}: ` + formatar('{1} segmentos, {2} classes',
+      [String(relatorio.segmentos.length), String(relatorio.resumo.length)]), false);
     for (const id of ['pt-controles', 'pt-linha', 'pt-corpo']) document.getElementById(id).hidden = false;
     this.desenharLinha(relatorio);
     this.desenharResumo(relatorio.resumo);
@@ -150,7 +149,7 @@ class TPainelPartitura {
     tela.style.width = `${g.largura}px`;
     tela.style.height = `${g.altura}px`;
     Object.assign(tela.dataset, { porSeminima, topoBandas, alturaFaixa });
-    tela.setAttribute('aria-label', this.T['Linha do tempo: as notas e os segmentos rotulados pela classe']);
+    tela.setAttribute('aria-label', traduzir('Linha do tempo: as notas e os segmentos rotulados pela classe'));
     if (!this.CliqueNaLinha) {
       this.CliqueNaLinha = (e) => {
         const caixa = tela.getBoundingClientRect();
@@ -215,7 +214,7 @@ class TPainelPartitura {
   }
 
   desenharResumo(resumo) {
-    document.getElementById('pt-resumo-titulo').textContent = this.T['Resumo: segmentos de cada classe'];
+    document.getElementById('pt-resumo-titulo').textContent = traduzir('Resumo: segmentos de cada classe');
     const lista = document.getElementById('pt-resumo');
     lista.textContent = '';
     const maior = Math.max(1, ...resumo.map((r) => r.segmentos));
@@ -238,15 +237,16 @@ class TPainelPartitura {
   // thousands of segments leaves the page answering while it fills.
   async preencherTabela(relatorio) {
     const janela = relatorio.segmentos.some((s) => s.parte !== null);
-    const colunas = ['Início', 'Fim', 'Compasso', ...(janela ? ['Parte'] : []), 'Notas', 'Classes de altura', 'Classe',
-      'Forma prima', 'Nomes comuns', 'Tocar'];
+    const colunas = [traduzir('Início'), traduzir('Fim'), traduzir('Compasso'), ...(janela ? [traduzir('Parte')] : []),
+      traduzir('Notas'), traduzir('Classes de altura'), traduzir('Classe'), traduzir('Forma prima'), traduzir('Nomes comuns'),
+      traduzir('Tocar')];
     const cabeca = document.getElementById('pt-cabeca');
     cabeca.textContent = '';
     const tr = cabeca.insertRow();
     for (const c of colunas) {
       const th = document.createElement('th');
       th.scope = 'col';
-      th.textContent = this.T[c];
+      th.textContent = c;
       tr.appendChild(th);
     }
     const corpo = document.getElementById('pt-segmentos');
@@ -282,8 +282,8 @@ class TPainelPartitura {
       tocar.type = 'button';
       tocar.className = 'pt-tocar';
       tocar.textContent = '▶';
-      tocar.title = this.T['Tocar'];
-      tocar.setAttribute('aria-label', `${this.T['Tocar']} ${s.notas.join(' ')}`);
+      tocar.title = traduzir('Tocar');
+      tocar.setAttribute('aria-label', `${tocar.title} ${s.notas.join(' ')}`);
       tocar.addEventListener('click', () => this.tocar(s.notas));
       linha.insertCell().appendChild(tocar);
       this.Linhas.push(linha);

@@ -45,7 +45,7 @@ class TVistaSerie {
       b.type = 'button';
       b.textContent = texto;
       b.dataset.forma = texto;
-      b.title = `${texto}: ${serie.formas[texto].join(' ')} — clique para tocar`;
+      b.title = formatar('{1}: {2} — clique para tocar', [texto, serie.formas[texto].join(' ')]);
       b.addEventListener('click', () => this.tocar(texto));
       c.appendChild(b);
       return c;
@@ -78,7 +78,7 @@ class TVistaSerie {
   mostrarComparacao(comparacao) {
     this.Comparacao.hidden = !comparacao;
     if (!comparacao) return;
-    document.getElementById('comparacao-titulo').textContent = `Comparação de X (${comparacao.x}) e Y (${comparacao.y})`;
+    document.getElementById('comparacao-titulo').textContent = formatar('Comparação de X ({1}) e Y ({2})', [comparacao.x, comparacao.y]);
     this.mostrarCampos(document.getElementById('comparacao-campos'), comparacao.campos);
   }
 
@@ -120,14 +120,14 @@ class TVistaSerie {
       el('circle', { class: 'nota', cx: x, cy: y, r: 10 });
       el('text', { class: 'nota-texto', x, y }).textContent = String(i + 1);
     });
-    document.getElementById('serie-relogio-titulo').textContent = `A série ${notas.join(' ')} no relógio, nota a nota`;
+    document.getElementById('serie-relogio-titulo').textContent = formatar('A série {1} no relógio, nota a nota', [notas.join(' ')]);
   }
 
   escolher(forma) {
     this.Forma = forma;
     for (const b of this.Matriz.querySelectorAll('button')) b.setAttribute('aria-pressed', String(b.dataset.forma === forma));
     this.Entrar.disabled = !forma;
-    this.Escolhida.textContent = forma ? `${forma}: ${this.Serie.formas[forma].join(' ')}` : 'Nenhuma forma escolhida';
+    this.Escolhida.textContent = forma ? `${forma}: ${this.Serie.formas[forma].join(' ')}` : traduzir('Nenhuma forma escolhida');
   }
 
   // A form played at the pace of the play buttons, one note every 500 ms.
