@@ -694,7 +694,7 @@ const iguaisPermitidos = {
     'Complemento', 'Forma normal (Quiral)', 'Forma prima (Forte)', 'Forma prima (Quiral)', 'Forma prima (Rahn)', 'DFT (|f1| a |f6|)',
     'transposicional 1, inversional 0', 'complemento', 'retrógrado', 'forma prima', 'forma normal', 'intervalos ordenados',
     'b como superconjunto', 'b como subconjunto', 'superconjuntos de n notas', 'subconjuntos de n notas', 'b como subconjunto discreto',
-    'subconjuntos discretos de n notas', 'Calculadora Quiral'],
+    'subconjuntos discretos de n notas', 'Calculadora Quiral', 'Exportar CSV', 'Exportar JSON'],
 };
 const teclasDeIdioma = '0 4 7 Ti 5 R = FP Vi CC MD FN XS';
 async function usar(pagina) {
