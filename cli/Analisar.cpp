@@ -6,10 +6,11 @@
 #include <string>
 
 #include "cli/Opcoes.h"
+#include "idiomas/Idiomas.h"
 #include "partitura/ArquivoDePartitura.h"
 #include "partitura/Relatorio.h"
 
-const char* const AjudaAnalisar =
+const std::string_view AjudaAnalisar = Traduzivel(
     "Partituras:\n"
     "  --analisar ARQUIVO     lê uma partitura MusicXML (.musicxml, .xml, .mxl) ou um\n"
     "                         arquivo MIDI e rotula cada segmento com a sua classe\n"
@@ -17,15 +18,15 @@ const char* const AjudaAnalisar =
     "                         (as notas de cada compasso) ou janela:N (N notas\n"
     "                         seguidas de cada parte)\n"
     "  --json, --csv          a análise em JSON ou em CSV\n"
-    "\n";
+    "\n");
 
 int ExecutarAnalise(const TArgumentosCli& argumentos, std::ostream& saida, std::ostream& erro) {
     auto usoErrado = [&](const std::string& mensagem) {
-        erro << "quiral-cli: " << mensagem << "\nUse 'quiral-cli --help' para ver as opções.\n";
+        erro << "quiral-cli: " << mensagem << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
         return 2;
     };
     if (argumentos.Tem(TOpcao::Json) && argumentos.Tem(TOpcao::Csv))
-        return usoErrado("--json e --csv não podem ser usados juntos");
+        return usoErrado(std::string(Traduzir("--json e --csv não podem ser usados juntos")));
     TSegmentacao segmentacao;
     if (const auto por = argumentos.Valor(TOpcao::Por)) {
         std::string problema;

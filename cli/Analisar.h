@@ -2,6 +2,7 @@
 // quiral-cli --analisar: a score (MusicXML or MIDI file) cut into segments
 // labelled by set class, as a table, JSON or CSV.
 #include <iosfwd>
+#include <string_view>
 
 struct TArgumentosCli;
 
@@ -10,4 +11,4 @@ struct TArgumentosCli;
 int ExecutarAnalise(const TArgumentosCli& argumentos, std::ostream& saida, std::ostream& erro);
 
 // The lines of quiral-cli --help that describe it.
-extern const char* const AjudaAnalisar;
+extern const std::string_view AjudaAnalisar;

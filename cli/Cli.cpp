@@ -436,7 +436,7 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
 std::string TextoDaAjuda() {
     std::string ajuda(Traduzir(Ajuda));
     ajuda.replace(ajuda.find("%TOCAR%"), 7, Traduzir(AjudaTocar));
-    ajuda.replace(ajuda.find("%ANALISAR%"), 10, AjudaAnalisar);
+    ajuda.replace(ajuda.find("%ANALISAR%"), 10, Traduzir(AjudaAnalisar));
     ajuda.replace(ajuda.find("%TECLAS%"), 8, ListaDeTeclas());
     return ajuda;
 }

@@ -2,12 +2,15 @@
 // What every score the readers accept must satisfy, checked by the fuzz
 // targets of both readers: notes inside the score with a length and a MIDI
 // pitch, measures in order from 0, and every segmentation giving segments
-// whose labels belong to their notes.
+// whose labels belong to their notes, and a report that is valid JSON
+// whatever bytes the names came in.
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "fuzz/Verificar.h"
 #include "partitura/Analise.h"
+#include "partitura/Relatorio.h"
 
 inline void VerificarLeituraDePartitura(std::string_view bytes) {
     const TLeituraDePartitura l = LerPartitura(bytes);
@@ -40,5 +43,7 @@ inline void VerificarLeituraDePartitura(std::string_view bytes) {
         }
         for (const auto& r : a.Resumo) total += std::size_t(r.Segmentos);
         Verificar(total == a.Segmentos.size(), "o resumo não conta todos os segmentos");
+        Verificar(nlohmann::json::accept(AnaliseEmJson(p, a, "partitura")), "relatório JSON inválido");
+        Verificar(!AnaliseEmCsv(p, a).empty(), "CSV sem cabeçalho");
     }
 }

@@ -1,5 +1,6 @@
 // Segmentation of a score and the labels of its segments.
 #include "partitura/Analise.h"
+#include "idiomas/Idiomas.h"
 
 #include <algorithm>
 #include <array>
@@ -168,11 +169,11 @@ std::optional<TSegmentacao> LerSegmentacao(std::string_view texto, std::string& 
         const auto [fim, e] = std::from_chars(n.data(), n.data() + n.size(), v);
         if (e == std::errc() && fim == n.data() + n.size() && v >= 1 && v <= kMaximoDaJanela)
             return TSegmentacao{TModoDeSegmentacao::Janela, v};
-        erro = "tamanho de janela inválido: \"" + std::string(n) + "\" (de 1 a " + std::to_string(kMaximoDaJanela) +
-               " notas)";
+        erro = Formatar(Traduzir("tamanho de janela inválido: \"{1}\" (de 1 a {2} notas)"),
+                        {n, std::to_string(kMaximoDaJanela)});
         return std::nullopt;
     }
-    erro = "segmentação desconhecida \"" + std::string(texto) + "\" (acorde, compasso ou janela:N)";
+    erro = Formatar(Traduzir("segmentação desconhecida \"{1}\" (acorde, compasso ou janela:N)"), {texto});
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "partitura/ArquivoDePartitura.h"
+#include "idiomas/Idiomas.h"
 
 #include <cerrno>
 #include <system_error>
@@ -16,12 +17,12 @@ TPartituraAberta AbrirPartitura(const std::filesystem::path& caminho) {
         return r;
     }
     if (fs::exists(estado) && !fs::is_regular_file(estado)) {
-        r.Mensagem = "Não foi possível abrir o arquivo " + nome + ": não é um arquivo comum, mas um dispositivo ou um pipe.";
+        r.Mensagem = Formatar(Traduzir("Não foi possível abrir o arquivo {1}: não é um arquivo comum, mas um dispositivo ou um pipe."), {nome});
         return r;
     }
     if (fs::exists(estado) && fs::file_size(caminho, erro) > kTamanhoMaximoDePartitura && !erro) {
         TLeituraDePartitura grande;
-        grande.Causa = "o arquivo é grande demais (mais de " + std::to_string(kTamanhoMaximoDePartitura >> 20) + " MB)";
+        grande.Causa = ArquivoGrandeDemais();
         r.Mensagem = grande.Mensagem(nome);
         return r;
     }

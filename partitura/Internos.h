@@ -1,7 +1,10 @@
 #pragma once
 // Shared by the readers of partitura/; not part of the layer's interface.
+//
+// The readers throw nothing: the browser build has no exceptions.  A reader
+// keeps the first fault it meets in a TFalha and returns at once; the caller
+// looks at the TFalha before using anything the reader gave back.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,21 +12,29 @@
 
 namespace partitura_interno {
 
-// A reader stops at the first fault with the cause in words; LerPartitura
-// turns it into the reading's error.
-class TFalhaDeLeitura : public std::runtime_error {
+class TFalha {
 public:
-    using std::runtime_error::runtime_error;
+    // Keeps the first cause only: what follows a fault is its consequence.
+    void Falhar(std::string causa) {
+        if (causa_.empty()) causa_ = std::move(causa);
+    }
+    explicit operator bool() const { return !causa_.empty(); }
+    const std::string& Causa() const { return causa_; }
+
+private:
+    std::string causa_;
 };
 
-[[noreturn]] inline void Falhar(const std::string& causa) { throw TFalhaDeLeitura(causa); }
+TPartitura LerMusicXml(std::string_view xml, TFalha& falha);
+TPartitura LerMxl(std::string_view zip, TFalha& falha);
+TPartitura LerSmf(std::string_view bytes, TFalha& falha);
 
-TPartitura LerMusicXml(std::string_view xml);
-TPartitura LerMxl(std::string_view zip);
-TPartitura LerSmf(std::string_view bytes);
+// The causes several readers give, worded once.
+std::string NotasDemais();
+std::string CompassosDemais();
 
 // Sorts the notes, checks the limits and closes the measures: every reader
 // ends with it.  `compassos` may be empty (one measure from 0).
-void Concluir(TPartitura& p);
+void Concluir(TPartitura& p, TFalha& falha);
 
 }  // namespace partitura_interno

@@ -1,9 +1,9 @@
 // Which reader a file goes to, by its first bytes, and the words of a failure.
 #include <algorithm>
-#include <new>
 #include <tuple>
 
 #include "partitura/Internos.h"
+#include "idiomas/Idiomas.h"
 
 using namespace partitura_interno;
 
@@ -17,7 +17,7 @@ int TPartitura::CompassoEm(std::int64_t t) const {
 }
 
 std::string TLeituraDePartitura::Mensagem(std::string_view nomeDoArquivo) const {
-    return "Não foi possível ler a partitura " + std::string(nomeDoArquivo) + ": " + Causa + ".";
+    return Formatar(Traduzir("Não foi possível ler a partitura {1}: {2}."), {nomeDoArquivo, Causa});
 }
 
 namespace {
@@ -36,39 +36,53 @@ bool PareceXml(std::string_view bytes) {
 
 namespace partitura_interno {
 
-void Concluir(TPartitura& p) {
+std::string NotasDemais() {
+    return Formatar(Traduzir("a partitura tem notas demais (mais de {1})"), {std::to_string(kMaximoDeNotas)});
+}
+
+std::string CompassosDemais() {
+    return Formatar(Traduzir("a partitura tem compassos demais (mais de {1})"), {std::to_string(kMaximoDeCompassos)});
+}
+
+}  // namespace partitura_interno
+
+std::string ArquivoGrandeDemais() {
+    return Formatar(Traduzir("o arquivo é grande demais (mais de {1} MB)"), {std::to_string(kTamanhoMaximoDePartitura >> 20)});
+}
+
+namespace partitura_interno {
+
+void Concluir(TPartitura& p, TFalha& falha) {
     if (p.Notas.size() > kMaximoDeNotas)
-        Falhar("a partitura tem notas demais (mais de " + std::to_string(kMaximoDeNotas) + ")");
+        return falha.Falhar(NotasDemais());
     std::sort(p.Notas.begin(), p.Notas.end(), [](const TNotaDaPartitura& a, const TNotaDaPartitura& b) {
         return std::tie(a.Inicio, a.Altura, a.Parte, a.Fim) < std::tie(b.Inicio, b.Altura, b.Parte, b.Fim);
     });
     if (p.Compassos.empty()) p.Compassos.push_back(0);
     if (p.Compassos.size() > kMaximoDeCompassos)
-        Falhar("a partitura tem compassos demais (mais de " + std::to_string(kMaximoDeCompassos) + ")");
+        return falha.Falhar(CompassosDemais());
     for (const auto& n : p.Notas) p.Fim = std::max(p.Fim, n.Fim);
     p.Fim = std::max(p.Fim, p.Compassos.back());
-    if (p.Fim / p.Resolucao > kDuracaoMaximaEmSeminimas) Falhar("a partitura é longa demais (durações absurdas)");
+    if (p.Fim / p.Resolucao > kDuracaoMaximaEmSeminimas) falha.Falhar(std::string(Traduzir("a partitura é longa demais (durações absurdas)")));
 }
 
 }  // namespace partitura_interno
 
 TLeituraDePartitura LerPartitura(std::string_view bytes) {
     TLeituraDePartitura r;
-    try {
-        if (bytes.empty()) Falhar("o arquivo está vazio");
-        if (bytes.size() > kTamanhoMaximoDePartitura)
-            Falhar("o arquivo é grande demais (mais de " + std::to_string(kTamanhoMaximoDePartitura >> 20) + " MB)");
-        if (ComecaCom(bytes, "MThd")) r.Partitura = LerSmf(bytes);
-        else if (ComecaCom(bytes, "PK\x03\x04")) r.Partitura = LerMxl(bytes);
-        else if (PareceXml(bytes)) r.Partitura = LerMusicXml(bytes);
-        else Falhar("o formato não é reconhecido (nem MusicXML nem MIDI)");
+    TFalha falha;
+    if (bytes.empty()) falha.Falhar(std::string(Traduzir("o arquivo está vazio")));
+    else if (bytes.size() > kTamanhoMaximoDePartitura)
+        falha.Falhar(ArquivoGrandeDemais());
+    else if (ComecaCom(bytes, "MThd")) r.Partitura = LerSmf(bytes, falha);
+    else if (ComecaCom(bytes, "PK\x03\x04")) r.Partitura = LerMxl(bytes, falha);
+    else if (PareceXml(bytes)) r.Partitura = LerMusicXml(bytes, falha);
+    else falha.Falhar(std::string(Traduzir("o formato não é reconhecido (nem MusicXML nem MIDI)")));
+    if (falha) {
+        r = {};
+        r.Causa = falha.Causa();
+    } else {
         r.Valida = true;
-    } catch (const TFalhaDeLeitura& e) {
-        r = {};
-        r.Causa = e.what();
-    } catch (const std::bad_alloc&) {
-        r = {};
-        r.Causa = "falta memória para ler a partitura";
     }
     return r;
 }

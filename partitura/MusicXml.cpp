@@ -1,17 +1,16 @@
 // MusicXML: score-partwise as it is, score-timewise turned into parts, and
 // the compressed form (.mxl: a zip whose META-INF/container.xml names the
-// score).  XML by pugixml, zip by libzip, both from memory.
+// score).  XML by pugixml, from memory; the zip by partitura/Zip.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <numeric>
-#include <optional>
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include "partitura/Internos.h"
+#include "partitura/Zip.h"
+#include "idiomas/Idiomas.h"
 
 namespace partitura_interno {
 
@@ -34,12 +33,41 @@ bool LerInteiro(const char* texto, std::int64_t& valor) {
     return erro == std::errc() && fim == s.data() + s.size() && !s.empty();
 }
 
-// Decimal numbers as MusicXML writes them ("1", "-1", "0.5").
+// Decimal numbers as MusicXML writes them ("1", "-1", "0.5", no exponent),
+// read by hand: the locale must not move the decimal point, and the
+// browser build's library has no from_chars for doubles.  Up to 18
+// significant digits the value is the correctly rounded one (an exact
+// integer over an exact power of ten); digits past those are dropped.
 bool LerDecimal(const char* texto, double& valor) {
     std::string_view s = Aparado(texto);
-    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    const auto [fim, erro] = std::from_chars(s.data(), s.data() + s.size(), valor);
-    return erro == std::errc() && fim == s.data() + s.size() && !s.empty() && std::isfinite(valor);
+    bool negativo = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negativo = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    std::uint64_t mantissa = 0;
+    int digitos = 0, casas = 0, expoente = 0;
+    bool ponto = false;
+    for (const char c : s) {
+        if (c == '.' && !ponto) {
+            ponto = true;
+        } else if (c >= '0' && c <= '9') {
+            ++digitos;
+            if (mantissa < 100000000000000000u) {
+                mantissa = mantissa * 10 + std::uint64_t(c - '0');
+                casas += ponto;
+            } else if (!ponto) {
+                ++expoente;  // an integer part too long to keep: its order of magnitude stays
+            }
+        } else {
+            return false;
+        }
+    }
+    if (digitos == 0 || expoente > 300) return false;
+    valor = double(mantissa) * std::pow(10.0, expoente);
+    if (casas) valor /= std::pow(10.0, casas);
+    if (negativo) valor = -valor;
+    return std::isfinite(valor);
 }
 
 // The parts of the score, each as its list of measures, in file order.
@@ -88,57 +116,77 @@ std::vector<TParteXml> PartesDe(const pugi::xml_node raiz) {
 }
 
 // A resolution in which every <divisions> of the file counts whole units.
-std::int64_t ResolucaoComum(const std::vector<TParteXml>& partes) {
+std::int64_t ResolucaoComum(const std::vector<TParteXml>& partes, TFalha& falha) {
     std::int64_t r = 1;
     for (const auto& p : partes)
         for (const auto c : p.Compassos)
             for (const auto a : c.children("attributes"))
                 for (const auto d : a.children("divisions")) {
                     std::int64_t v = 0;
-                    if (!LerInteiro(d.child_value(), v) || v <= 0 || v > kResolucaoMaxima)
-                        Falhar("o valor de <divisions> \"" + std::string(Aparado(d.child_value())) + "\" é inválido");
+                    if (!LerInteiro(d.child_value(), v) || v <= 0 || v > kResolucaoMaxima) {
+                        falha.Falhar(Formatar(Traduzir("o valor de <divisions> \"{1}\" é inválido"), {Aparado(d.child_value())}));
+                        return 1;
+                    }
                     r = std::lcm(r, v);
-                    if (r > kResolucaoMaxima) Falhar("os valores de <divisions> não têm uma resolução comum razoável");
+                    if (r > kResolucaoMaxima) {
+                        falha.Falhar(std::string(Traduzir("os valores de <divisions> não têm uma resolução comum razoável")));
+                        return 1;
+                    }
                 }
     return r;
 }
 
-int AlturaDe(const pugi::xml_node pitch, int transposicao, std::size_t compasso, const std::string& parte) {
+// 0 on a fault, which stays in `falha`.
+// Where a fault stands: " no compasso 3 da parte “Piano”".
+std::string NoCompasso(std::size_t compasso, const std::string& parte) {
+    return Formatar(Traduzir(" no compasso {1} da parte “{2}”"), {std::to_string(compasso + 1), parte});
+}
+
+int AlturaDe(const pugi::xml_node pitch, int transposicao, std::size_t compasso, const std::string& parte,
+             TFalha& falha) {
     const std::string_view passo = Aparado(pitch.child_value("step"));
     static constexpr std::string_view kPassos = "C D EF G A B";
     const auto classe = passo.size() == 1 ? kPassos.find(passo[0]) : std::string_view::npos;
     std::int64_t oitava = 0;
     double alteracao = 0;
-    const std::string local = " no compasso " + std::to_string(compasso + 1) + " da parte “" + parte + "”";
-    if (classe == std::string_view::npos || passo[0] == ' ') Falhar("uma nota tem <step> inválido" + local);
+    auto falhar = [&](const char* causa) {
+        falha.Falhar(std::string(Traduzir(causa)) + NoCompasso(compasso, parte));
+        return 0;
+    };
+    if (classe == std::string_view::npos || passo[0] == ' ') return falhar(Traduzivel("uma nota tem <step> inválido").data());
     if (!LerInteiro(pitch.child_value("octave"), oitava) || oitava < -1 || oitava > 10)
-        Falhar("uma nota tem <octave> inválida" + local);
+        return falhar(Traduzivel("uma nota tem <octave> inválida").data());
     if (pitch.child("alter") && (!LerDecimal(pitch.child_value("alter"), alteracao) || std::abs(alteracao) > 12))
-        Falhar("uma nota tem <alter> inválido" + local);
+        return falhar(Traduzivel("uma nota tem <alter> inválido").data());
     const std::int64_t altura =
         (oitava + 1) * 12 + std::int64_t(classe) + std::int64_t(std::lround(alteracao)) + transposicao;
-    if (altura < 0 || altura > 127) Falhar("uma nota soa fora da extensão MIDI (0 a 127)" + local);
+    if (altura < 0 || altura > 127) return falhar(Traduzivel("uma nota soa fora da extensão MIDI (0 a 127)").data());
     return int(altura);
 }
 
 }  // namespace
 
-TPartitura LerMusicXml(std::string_view xml) {
+TPartitura LerMusicXml(std::string_view xml, TFalha& falha) {
+    auto falhar = [&](std::string causa) {
+        falha.Falhar(std::move(causa));
+        return TPartitura{};
+    };
     pugi::xml_document doc;
     const pugi::xml_parse_result lido = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
     if (!lido)
-        Falhar(std::string("o XML está malformado (") + lido.description() + ", perto do byte " +
-               std::to_string(lido.offset) + ")");
+        return falhar(Formatar(Traduzir("o XML está malformado ({1}, perto do byte {2})"),
+                               {lido.description(), std::to_string(lido.offset)}));
     const pugi::xml_node raiz = doc.document_element();
     const std::string_view tipo = raiz.name();
     if (tipo != "score-partwise" && tipo != "score-timewise")
-        Falhar("o XML não é uma partitura MusicXML (o elemento principal é <" + std::string(tipo) + ">)");
+        return falhar(Formatar(Traduzir("o XML não é uma partitura MusicXML (o elemento principal é <{1}>)"), {tipo}));
     const std::vector<TParteXml> partes = PartesDe(raiz);
-    if (partes.empty()) Falhar("a partitura MusicXML não tem nenhuma parte com compassos");
+    if (partes.empty()) return falhar(std::string(Traduzir("a partitura MusicXML não tem nenhuma parte com compassos")));
 
     TPartitura p;
     p.Formato = TFormatoDePartitura::MusicXml;
-    p.Resolucao = ResolucaoComum(partes);
+    p.Resolucao = ResolucaoComum(partes, falha);
+    if (falha) return {};
     const std::int64_t limite = kDuracaoMaximaEmSeminimas * p.Resolucao;
 
     // Times inside a measure first, measured from its start; a measure lasts
@@ -153,18 +201,21 @@ TPartitura LerMusicXml(std::string_view xml) {
     for (std::size_t ip = 0; ip < partes.size(); ++ip) {
         const TParteXml& parte = partes[ip];
         if (parte.Compassos.size() > kMaximoDeCompassos)
-            Falhar("a partitura tem compassos demais (mais de " + std::to_string(kMaximoDeCompassos) + ")");
+            return falhar(CompassosDemais());
         if (duracoes.size() < parte.Compassos.size()) duracoes.resize(parte.Compassos.size(), 0);
         std::int64_t fator = p.Resolucao;  // units per division: 1 division per quarter until told
         int transposicao = 0;
         for (std::size_t k = 0; k < parte.Compassos.size(); ++k) {
-            const std::string local = " no compasso " + std::to_string(k + 1) + " da parte “" + parte.Nome + "”";
+            const std::string local = NoCompasso(k, parte.Nome);
             auto duracao = [&](const pugi::xml_node e) -> std::int64_t {
                 const pugi::xml_node d = e.child("duration");
                 if (!d) return 0;
                 double v = 0;
-                if (!LerDecimal(d.child_value(), v) || v < 0 || v * double(fator) > double(limite))
-                    Falhar("uma duração é inválida ou absurda (\"" + std::string(Aparado(d.child_value())) + "\")" + local);
+                if (!LerDecimal(d.child_value(), v) || v < 0 || v * double(fator) > double(limite)) {
+                    falha.Falhar(Formatar(Traduzir("uma duração é inválida ou absurda (\"{1}\")"), {Aparado(d.child_value())}) +
+                                 local);
+                    return 0;
+                }
                 return std::llround(v * double(fator));
             };
             std::int64_t t = 0, alcance = 0, inicioAnterior = 0;
@@ -181,7 +232,7 @@ TPartitura LerMusicXml(std::string_view xml) {
                         if (!LerInteiro(tr.child_value("chromatic"), cromatico) || std::abs(cromatico) > 48 ||
                             (tr.child("octave-change") &&
                              (!LerInteiro(tr.child_value("octave-change"), oitavas) || std::abs(oitavas) > 4)))
-                            Falhar("a transposição (<transpose>) é inválida" + local);
+                            return falhar(std::string(Traduzir("a transposição (<transpose>) é inválida")) + local);
                         transposicao = int(cromatico + 12 * oitavas);
                     }
                 } else if (nome == "note") {
@@ -198,9 +249,9 @@ TPartitura LerMusicXml(std::string_view xml) {
                     // Rests, cue notes and unpitched notes only take time.
                     const pugi::xml_node pitch = e.child("pitch");
                     if (pitch && !e.child("cue") && d > 0) {
-                        notas.push_back({k, inicio, inicio + d, AlturaDe(pitch, transposicao, k, parte.Nome), int(ip)});
+                        notas.push_back({k, inicio, inicio + d, AlturaDe(pitch, transposicao, k, parte.Nome, falha), int(ip)});
                         if (notas.size() > kMaximoDeNotas)
-                            Falhar("a partitura tem notas demais (mais de " + std::to_string(kMaximoDeNotas) + ")");
+                            return falhar(NotasDemais());
                     }
                 } else if (nome == "backup") {
                     t = std::max<std::int64_t>(0, t - duracao(e));
@@ -208,7 +259,8 @@ TPartitura LerMusicXml(std::string_view xml) {
                     t += duracao(e);
                     alcance = std::max(alcance, t);
                 }
-                if (t > limite) Falhar("a partitura é longa demais (durações absurdas)" + local);
+                if (t > limite) return falhar(std::string(Traduzir("a partitura é longa demais (durações absurdas)")) + local);
+                if (falha) return {};
             }
             duracoes[k] = std::max(duracoes[k], alcance);
         }
@@ -218,74 +270,28 @@ TPartitura LerMusicXml(std::string_view xml) {
     for (std::size_t k = 0; k < duracoes.size(); ++k) {
         p.Compassos[k] = inicio;
         inicio += duracoes[k];
-        if (inicio > limite) Falhar("a partitura é longa demais (durações absurdas)");
+        if (inicio > limite) return falhar(std::string(Traduzir("a partitura é longa demais (durações absurdas)")));
     }
     p.Fim = inicio;
     for (const auto& n : partes) p.Partes.push_back(n.Nome);
     p.Notas.reserve(notas.size());
     for (const auto& n : notas)
         p.Notas.push_back({p.Compassos[n.Compasso] + n.Inicio, p.Compassos[n.Compasso] + n.Fim, n.Altura, n.Parte});
-    Concluir(p);
+    Concluir(p, falha);
     return p;
 }
 
-namespace {
-
-struct TFecharZip {
-    void operator()(zip_t* z) const { zip_discard(z); }
-};
-struct TFecharEntrada {
-    void operator()(zip_file_t* f) const { zip_fclose(f); }
-};
-
-// The entry's bytes, or nothing when the zip has no such entry.
-std::optional<std::string> LerEntrada(zip_t* zip, const std::string& nome) {
-    zip_stat_t info;
-    zip_stat_init(&info);
-    if (zip_stat(zip, nome.c_str(), 0, &info) != 0) return std::nullopt;
-    if ((info.valid & ZIP_STAT_SIZE) && info.size > kTamanhoMaximoDescomprimido)
-        Falhar("“" + nome + "” dentro do arquivo zip é grande demais (mais de " +
-               std::to_string(kTamanhoMaximoDescomprimido >> 20) + " MB)");
-    std::unique_ptr<zip_file_t, TFecharEntrada> f(zip_fopen(zip, nome.c_str(), 0));
-    if (!f) Falhar("não foi possível abrir “" + nome + "” dentro do arquivo zip (" + zip_strerror(zip) + ")");
-    // The size in the directory may lie: the reading itself stops at the limit.
-    std::string bytes;
-    char bloco[1 << 16];
-    for (;;) {
-        const zip_int64_t n = zip_fread(f.get(), bloco, sizeof bloco);
-        if (n < 0) Falhar("“" + nome + "” dentro do arquivo zip está danificado (" + zip_file_strerror(f.get()) + ")");
-        if (n == 0) break;
-        bytes.append(bloco, std::size_t(n));
-        if (bytes.size() > kTamanhoMaximoDescomprimido)
-            Falhar("“" + nome + "” dentro do arquivo zip é grande demais (mais de " +
-                   std::to_string(kTamanhoMaximoDescomprimido >> 20) + " MB)");
-    }
-    return bytes;
-}
-
-}  // namespace
-
-TPartitura LerMxl(std::string_view bytes) {
-    zip_error_t erro;
-    zip_error_init(&erro);
-    zip_source_t* fonte = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &erro);
-    if (!fonte) {
-        zip_error_fini(&erro);
-        Falhar("falta memória para abrir o arquivo zip");
-    }
-    std::unique_ptr<zip_t, TFecharZip> zip(zip_open_from_source(fonte, ZIP_RDONLY, &erro));
-    if (!zip) {
-        zip_source_free(fonte);
-        const std::string causa = zip_error_strerror(&erro);
-        zip_error_fini(&erro);
-        Falhar("o arquivo zip (.mxl) está danificado (" + causa + ")");
-    }
-    zip_error_fini(&erro);
-    const auto container = LerEntrada(zip.get(), "META-INF/container.xml");
-    if (!container) Falhar("o arquivo zip não tem META-INF/container.xml: não é um MusicXML comprimido (.mxl)");
+TPartitura LerMxl(std::string_view bytes, TFalha& falha) {
+    auto falhar = [&](std::string causa) {
+        falha.Falhar(std::move(causa));
+        return TPartitura{};
+    };
+    const auto container = LerEntradaDoZip(bytes, "META-INF/container.xml", kTamanhoMaximoDescomprimido, falha);
+    if (falha) return {};
+    if (!container) return falhar(std::string(Traduzir("o arquivo zip não tem META-INF/container.xml: não é um MusicXML comprimido (.mxl)")));
     pugi::xml_document doc;
     if (!doc.load_buffer(container->data(), container->size()))
-        Falhar("o META-INF/container.xml do arquivo zip está malformado");
+        return falhar(std::string(Traduzir("o META-INF/container.xml do arquivo zip está malformado")));
     std::string raiz;
     for (const auto r : doc.child("container").child("rootfiles").children("rootfile")) {
         const std::string_view tipo = r.attribute("media-type").value();
@@ -294,10 +300,11 @@ TPartitura LerMxl(std::string_view bytes) {
             break;
         }
     }
-    if (raiz.empty()) Falhar("o META-INF/container.xml do arquivo zip não indica a partitura");
-    const auto partitura = LerEntrada(zip.get(), raiz);
-    if (!partitura) Falhar("o arquivo zip não tem a partitura “" + raiz + "” que o container.xml indica");
-    return LerMusicXml(*partitura);
+    if (raiz.empty()) return falhar(std::string(Traduzir("o META-INF/container.xml do arquivo zip não indica a partitura")));
+    const auto partitura = LerEntradaDoZip(bytes, raiz, kTamanhoMaximoDescomprimido, falha);
+    if (falha) return {};
+    if (!partitura) return falhar(Formatar(Traduzir("o arquivo zip não tem a partitura “{1}” que o container.xml indica"), {raiz}));
+    return LerMusicXml(*partitura, falha);
 }
 
 }  // namespace partitura_interno

@@ -57,5 +57,10 @@ struct TLeituraDePartitura {
     std::string Mensagem(std::string_view nomeDoArquivo) const;
 };
 
+// "o arquivo é grande demais (mais de 32 MB)", in the current language: the
+// cause for a file over kTamanhoMaximoDePartitura, which a caller with a
+// file may give before reading it.
+std::string ArquivoGrandeDemais();
+
 // Reads a score from the whole content of a file.
 TLeituraDePartitura LerPartitura(std::string_view bytes);

@@ -71,14 +71,18 @@ std::string NomesEmTexto(const std::vector<std::string>& nomes) {
     return r;
 }
 
+// A file name, or a part name from XML, may hold bytes that are not UTF-8:
+// they come out as U+FFFD rather than stopping the report.
+static std::string Json(const TJson& j) { return j.dump(-1, ' ', false, TJson::error_handler_t::replace); }
+
 std::string AnaliseEmJson(const TPartitura& p, const TAnalise& a, std::string_view arquivo) {
     std::string texto = "{\n";
-    texto += "  \"arquivo\": " + TJson(std::string(arquivo)).dump() + ",\n";
-    texto += "  \"formato\": " + TJson(std::string(NomeDoFormato(p.Formato))).dump() + ",\n";
-    texto += "  \"partes\": " + TJson(p.Partes).dump() + ",\n";
+    texto += "  \"arquivo\": " + Json(TJson(std::string(arquivo))) + ",\n";
+    texto += "  \"formato\": " + Json(TJson(std::string(NomeDoFormato(p.Formato)))) + ",\n";
+    texto += "  \"partes\": " + Json(TJson(p.Partes)) + ",\n";
     texto += "  \"segmentos\": [";
     for (std::size_t i = 0; i < a.Segmentos.size(); ++i)
-        texto += (i ? ",\n    " : "\n    ") + SegmentoEmJson(p, a.Segmentos[i]).dump();
+        texto += (i ? ",\n    " : "\n    ") + Json(SegmentoEmJson(p, a.Segmentos[i]));
     texto += a.Segmentos.empty() ? "],\n" : "\n  ],\n";
     texto += "  \"resumo\": [";
     for (std::size_t i = 0; i < a.Resumo.size(); ++i) {
@@ -86,7 +90,7 @@ std::string AnaliseEmJson(const TPartitura& p, const TAnalise& a, std::string_vi
         r["nome"] = a.Resumo[i].Nome;
         r["segmentos"] = a.Resumo[i].Segmentos;
         r["duracao"] = EmTresCasas(p, a.Resumo[i].Duracao);
-        texto += (i ? ",\n    " : "\n    ") + r.dump();
+        texto += (i ? ",\n    " : "\n    ") + Json(r);
     }
     texto += a.Resumo.empty() ? "]\n" : "\n  ]\n";
     return texto + "}\n";

@@ -6,7 +6,10 @@
 #include <deque>
 #include <map>
 
+#include "arquivos/Cp1252.h"
+#include "core/Citacao.h"
 #include "partitura/Internos.h"
+#include "idiomas/Idiomas.h"
 
 namespace partitura_interno {
 
@@ -24,18 +27,16 @@ std::string Hex(unsigned v) {
 
 class TLeitor {
 public:
-    TLeitor(std::string_view b, std::size_t inicio, std::size_t fim, std::string onde)
-        : b_(b), pos_(inicio), fim_(fim), onde_(std::move(onde)) {}
+    // After a fault every reading gives 0 or nothing and stays where it is;
+    // the track's loop stops on the fault.
+    TLeitor(std::string_view b, std::size_t inicio, std::size_t fim, std::string onde, TFalha& falha)
+        : b_(b), pos_(inicio), fim_(fim), onde_(std::move(onde)), falha_(falha) {}
 
-    bool Acabou() const { return pos_ >= fim_; }
-    unsigned Espiar() const {
-        Exigir(1);
-        return static_cast<unsigned char>(b_[pos_]);
-    }
+    bool Acabou() const { return pos_ >= fim_ || falha_; }
+    unsigned Espiar() const { return Exigir(1) ? static_cast<unsigned char>(b_[pos_]) : 0; }
     unsigned Byte() {
-        const unsigned c = Espiar();
-        ++pos_;
-        return c;
+        if (!Exigir(1)) return 0;
+        return static_cast<unsigned char>(b_[pos_++]);
     }
     // A variable-length quantity: at most four bytes of seven bits.
     std::uint32_t Variavel() {
@@ -45,14 +46,14 @@ public:
             v = (v << 7) | (c & 0x7F);
             if (!(c & 0x80)) return v;
         }
-        Falhar("um número de tamanho variável tem mais de 4 bytes na " + onde_);
+        falha_.Falhar(Formatar(Traduzir("um número de tamanho variável tem mais de 4 bytes na {1}"), {onde_}));
+        return 0;
     }
     void Pular(std::uint32_t n) {
-        Exigir(n);
-        pos_ += n;
+        if (Exigir(n)) pos_ += n;
     }
     std::string_view Bytes(std::uint32_t n) {
-        Exigir(n);
+        if (!Exigir(n)) return {};
         const auto s = b_.substr(pos_, n);
         pos_ += n;
         return s;
@@ -60,12 +61,16 @@ public:
     const std::string& Onde() const { return onde_; }
 
 private:
-    void Exigir(std::size_t n) const {
-        if (n > fim_ - pos_) Falhar("o arquivo MIDI está truncado: um evento passa do fim da " + onde_);
+    bool Exigir(std::size_t n) const {
+        if (falha_) return false;
+        if (n <= fim_ - pos_) return true;
+        falha_.Falhar(Formatar(Traduzir("o arquivo MIDI está truncado: um evento passa do fim da {1}"), {onde_}));
+        return false;
     }
     std::string_view b_;
     std::size_t pos_, fim_;
     std::string onde_;
+    TFalha& falha_;
 };
 
 std::uint32_t Numero(std::string_view b, std::size_t pos, int bytes) {
@@ -90,7 +95,7 @@ struct TTrilha {
     std::int64_t Fim = 0;
 };
 
-TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formulas) {
+TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formulas, TFalha& falha) {
     TTrilha trilha;
     // Open notes per channel and key, earliest first.
     std::map<int, std::deque<std::int64_t>> abertas;
@@ -98,14 +103,19 @@ TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formul
     unsigned status = 0;
     while (!l.Acabou()) {
         t += l.Variavel();
-        if (t > limite) Falhar("a partitura é longa demais (durações absurdas na " + l.Onde() + ")");
+        if (t > limite) {
+            falha.Falhar(Formatar(Traduzir("a partitura é longa demais (durações absurdas na {1})"), {l.Onde()}));
+            break;
+        }
         const unsigned c = l.Espiar();
         if (c == 0xFF) {
             l.Byte();
             const unsigned tipo = l.Byte();
             const std::string_view dados = l.Bytes(l.Variavel());
             status = 0;  // meta events end running status
-            if (tipo == 0x03 && trilha.Nome.empty()) trilha.Nome = std::string(dados);
+            // Names are bytes in the file; old sequencers wrote them in Windows-1252.
+            if (tipo == 0x03 && trilha.Nome.empty())
+                trilha.Nome = EUtf8Valido(dados) ? std::string(dados) : Cp1252ParaUtf8(dados);
             // Time signatures beyond x/64 or of no beats are skipped.
             if (tipo == 0x58 && dados.size() >= 2 && dados[0] != 0 && static_cast<unsigned char>(dados[1]) <= 6)
                 formulas.push_back({t, static_cast<unsigned char>(dados[0]), static_cast<unsigned char>(dados[1])});
@@ -118,17 +128,24 @@ TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formul
             status = 0;
             continue;
         }
-        if (c >= 0xF1) Falhar("evento desconhecido (" + Hex(c) + ") na " + l.Onde());
+        if (c >= 0xF1) {
+            falha.Falhar(Formatar(Traduzir("evento desconhecido ({1}) na {2}"), {Hex(c), l.Onde()}));
+            break;
+        }
         if (c & 0x80) status = l.Byte();
-        else if (status == 0) Falhar("um evento sem status (" + Hex(c) + ") na " + l.Onde());
+        else if (status == 0) {
+            falha.Falhar(Formatar(Traduzir("um evento sem status ({1}) na {2}"), {Hex(c), l.Onde()}));
+            break;
+        }
         const unsigned tipo = status >> 4;
         const int canal = int(status & 15);
         unsigned d[2] = {0, 0};
         const int n = (tipo == 0xC || tipo == 0xD) ? 1 : 2;
         for (int i = 0; i < n; ++i) {
             d[i] = l.Byte();
-            if (d[i] & 0x80) Falhar("um byte de dados inválido (" + Hex(d[i]) + ") na " + l.Onde());
+            if (d[i] & 0x80) falha.Falhar(Formatar(Traduzir("um byte de dados inválido ({1}) na {2}"), {Hex(d[i]), l.Onde()}));
         }
+        if (falha) break;
         if (canal == kCanalDeBateria || (tipo != 8 && tipo != 9)) continue;
         auto& fila = abertas[canal * 128 + int(d[0])];
         if (tipo == 9 && d[1] > 0) {
@@ -137,9 +154,12 @@ TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formul
             if (t > fila.front()) trilha.Notas.push_back({fila.front(), t, int(d[0]), canal});
             fila.pop_front();
         }
-        if (trilha.Notas.size() > kMaximoDeNotas)
-            Falhar("a partitura tem notas demais (mais de " + std::to_string(kMaximoDeNotas) + ")");
+        if (trilha.Notas.size() > kMaximoDeNotas) {
+            falha.Falhar(NotasDemais());
+            break;
+        }
     }
+    if (falha) return {};
     trilha.Fim = t;
     for (const auto& [chave, fila] : abertas)
         for (const std::int64_t inicio : fila)
@@ -149,17 +169,21 @@ TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formul
 
 }  // namespace
 
-TPartitura LerSmf(std::string_view b) {
-    if (b.size() < 14) Falhar("o arquivo MIDI está truncado (o cabeçalho está incompleto)");
+TPartitura LerSmf(std::string_view b, TFalha& falha) {
+    auto falhar = [&](std::string causa) {
+        falha.Falhar(std::move(causa));
+        return TPartitura{};
+    };
+    if (b.size() < 14) return falhar(std::string(Traduzir("o arquivo MIDI está truncado (o cabeçalho está incompleto)")));
     const std::uint32_t tamanhoCabecalho = Numero(b, 4, 4);
-    if (tamanhoCabecalho < 6 || tamanhoCabecalho > b.size() - 8) Falhar("o cabeçalho MIDI (MThd) é inválido");
+    if (tamanhoCabecalho < 6 || tamanhoCabecalho > b.size() - 8) return falhar(std::string(Traduzir("o cabeçalho MIDI (MThd) é inválido")));
     const std::uint32_t formato = Numero(b, 8, 2), trilhas = Numero(b, 10, 2), divisao = Numero(b, 12, 2);
-    if (formato == 2) Falhar("arquivos MIDI de formato 2 (sequências independentes) não são lidos; só os formatos 0 e 1");
-    if (formato > 2) Falhar("o formato MIDI " + std::to_string(formato) + " é desconhecido");
+    if (formato == 2) return falhar(std::string(Traduzir("arquivos MIDI de formato 2 (sequências independentes) não são lidos; só os formatos 0 e 1")));
+    if (formato > 2) return falhar(Formatar(Traduzir("o formato MIDI {1} é desconhecido"), {std::to_string(formato)}));
     if (divisao & 0x8000)
-        Falhar("o arquivo MIDI conta o tempo em quadros SMPTE, não em semínimas; essa base de tempo não é lida");
-    if (divisao == 0) Falhar("o arquivo MIDI tem 0 tiques por semínima");
-    if (trilhas == 0) Falhar("o arquivo MIDI não tem trilhas");
+        return falhar(std::string(Traduzir("o arquivo MIDI conta o tempo em quadros SMPTE, não em semínimas; essa base de tempo não é lida")));
+    if (divisao == 0) return falhar(std::string(Traduzir("o arquivo MIDI tem 0 tiques por semínima")));
+    if (trilhas == 0) return falhar(std::string(Traduzir("o arquivo MIDI não tem trilhas")));
 
     const std::int64_t tpq = divisao;
     const std::int64_t limite = kDuracaoMaximaEmSeminimas * tpq;
@@ -167,15 +191,16 @@ TPartitura LerSmf(std::string_view b) {
     std::vector<TTrilha> lidas;
     std::size_t pos = 8 + tamanhoCabecalho;
     while (lidas.size() < trilhas) {
-        const std::string qual = "trilha " + std::to_string(lidas.size() + 1);
+        const std::string qual = Formatar(Traduzir("trilha {1}"), {std::to_string(lidas.size() + 1)});
         if (b.size() - pos < 8)
-            Falhar("o arquivo MIDI está truncado: faltam trilhas (" + std::to_string(lidas.size()) + " de " +
-                   std::to_string(trilhas) + ")");
+            return falhar(Formatar(Traduzir("o arquivo MIDI está truncado: faltam trilhas ({1} de {2})"),
+                                   {std::to_string(lidas.size()), std::to_string(trilhas)}));
         const std::uint32_t tamanho = Numero(b, pos + 4, 4);
-        if (tamanho > b.size() - pos - 8) Falhar("o arquivo MIDI está truncado: o bloco da " + qual + " passa do fim do arquivo");
+        if (tamanho > b.size() - pos - 8) return falhar(Formatar(Traduzir("o arquivo MIDI está truncado: o bloco da {1} passa do fim do arquivo"), {qual}));
         if (b.substr(pos, 4) == "MTrk") {
-            TLeitor l(b, pos + 8, pos + 8 + tamanho, qual);
-            lidas.push_back(LerTrilha(l, limite, formulas));
+            TLeitor l(b, pos + 8, pos + 8 + tamanho, qual, falha);
+            lidas.push_back(LerTrilha(l, limite, formulas, falha));
+            if (falha) return {};
         }  // blocks of other kinds are skipped, as the format asks
         pos += 8 + tamanho;
     }
@@ -213,13 +238,13 @@ TPartitura LerSmf(std::string_view b) {
         }
         p.Compassos.push_back(inicio);
         if (p.Compassos.size() > kMaximoDeCompassos)
-            Falhar("a partitura tem compassos demais (mais de " + std::to_string(kMaximoDeCompassos) + ")");
+            return falhar(CompassosDemais());
         std::int64_t proximo = inicio + comprimento;
         if (f < formulas.size()) proximo = std::min(proximo, formulas[f].Tick * kUnidadesPorTick);
         inicio = proximo;
     } while (inicio < fim);
     p.Fim = std::max(fim, inicio);
-    Concluir(p);
+    Concluir(p, falha);
     return p;
 }
 

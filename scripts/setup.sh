@@ -5,7 +5,7 @@ QUIRAL_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   libutf8proc-dev         # Unicode normalisation of the names of sets
-  libpugixml-dev libzip-dev   # scores: MusicXML and its zip form
+  libpugixml-dev zlib1g-dev   # scores: MusicXML, and inflate for its zip form
   qt6-base-dev libgl-dev librtmidi-dev
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
   qt6-translations-l10n   # Qt's own dialogs and menus in Portuguese and Spanish
@@ -54,6 +54,32 @@ quiral_install() {
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# quiral_fontes_debian: prints the folder holding Debian's own sources of
+# pugixml and zlib, which the web build compiles (Debian ships them only as
+# host libraries).  apt-get source checks them against the archive's
+# signatures; they are unpacked once into a cache outside the tree and are
+# never committed.
+quiral_fontes_debian() {
+  local dir=${QUIRAL_FONTES_DEBIAN:-${XDG_CACHE_HOME:-$HOME/.cache}/quiral/fontes-debian}
+  if ! compgen -G "$dir/pugixml-*/src/pugixml.cpp" >/dev/null || ! compgen -G "$dir/zlib-*/inflate.c" >/dev/null; then
+    quiral_install dpkg-dev
+    if [ -z "$(apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -m1 '^Sources$')" ]; then
+      if [ "$(id -u)" -ne 0 ]; then
+        echo "Faltam as fontes Debian de pugixml e zlib / missing Debian sources: add a deb-src entry and run" >&2
+        echo "  apt-get source pugixml zlib   (in $dir)" >&2
+        return 1
+      fi
+      # The same archive as the binary packages, for sources only.
+      sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+        >/etc/apt/sources.list.d/quiral-fontes.sources
+      apt-get update -qq >&2
+    fi
+    mkdir -p "$dir"
+    (cd "$dir" && apt-get source -qq pugixml zlib >&2) || return 1
+  fi
+  realpath "$dir"
 }
 
 # quiral_build DIR [cmake options...]

@@ -13,6 +13,9 @@ quiral_web_site() {
   # Debian's emscripten runs its JavaScript optimizer on the system Node,
   # which finds acorn only here.
   export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+  # The scores' XML and inflate code, compiled from Debian's sources.
+  local fontes
+  fontes=$(quiral_fontes_debian) || return 1
   # The help's examples are the calculator's answers, printed by a native
   # quiral-cli (the browser build has no terminal program).
   local nativo=${QUIRAL_NATIVE_BUILD:-build}
@@ -22,11 +25,11 @@ quiral_web_site() {
   cli=$(realpath "$nativo/cli/quiral-cli")
   if [ ! -f "$QUIRAL_WEB_BUILD/build.ninja" ]; then
     local launcher=()
-    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     emcmake cmake -S . -B "$QUIRAL_WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
-      -DQUIRAL_CLI_NATIVO="$cli" >/dev/null
+      -DQUIRAL_CLI_NATIVO="$cli" -DQUIRAL_FONTES_DEBIAN="$fontes" >/dev/null
   else
-    cmake "$QUIRAL_WEB_BUILD" -DQUIRAL_CLI_NATIVO="$cli" >/dev/null
+    cmake "$QUIRAL_WEB_BUILD" -DQUIRAL_CLI_NATIVO="$cli" -DQUIRAL_FONTES_DEBIAN="$fontes" >/dev/null
   fi
   cmake --build "$QUIRAL_WEB_BUILD" -j "$(nproc)" --target site >&2
 }

@@ -18,6 +18,8 @@
 #include "gerado/Versao.h"
 #include "som/Melodia.h"
 #include "idiomas/Idiomas.h"
+#include "partitura/Analise.h"
+#include "partitura/Relatorio.h"
 #include "web/Sessao.h"
 
 using emscripten::val;
@@ -303,6 +305,58 @@ bool DefinirIdiomaJs(const std::string& codigo) {
 // catalogue as everything else.
 std::string TraduzirJs(const std::string& texto) { return std::string(Traduzir(texto)); }
 
+// A score opened on the page: the file's bytes are read once, and every
+// segmentation the visitor picks is computed from the same reading.  The
+// report is quiral-cli --analisar --json's, word for word.
+class TPartituraDaPagina {
+public:
+    TPartituraDaPagina(const std::string& bytes, const std::string& nome) : nome_(nome) {
+        TLeituraDePartitura lida = LerPartitura(bytes);
+        if (lida.Valida) partitura_ = std::move(lida.Partitura);
+        else mensagem_ = lida.Mensagem("“" + nome + "”");
+    }
+    bool Valida() const { return mensagem_.empty(); }
+    // The whole sentence naming the file, when the file is no sound score.
+    std::string Mensagem() const { return mensagem_; }
+
+    // The report of one segmentation ("acorde", "compasso", "janela:4") as
+    // {json, csv}, or null when the text names none.
+    val Analisar(const std::string& segmentacao) const {
+        std::string erro;
+        const auto s = LerSegmentacao(segmentacao, erro);
+        if (!Valida() || !s) return val::null();
+        const TAnalise analise = AnalisarPartitura(partitura_, *s);
+        val r = val::object();
+        r.set("json", AnaliseEmJson(partitura_, analise, nome_));
+        r.set("csv", AnaliseEmCsv(partitura_, analise));
+        return r;
+    }
+
+    // What the time line draws: {notas: [início, fim, altura, parte, ...] in
+    // quarter notes, flat; compassos: the start of each measure; fim}.
+    val Desenho() const {
+        std::vector<double> notas;
+        notas.reserve(partitura_.Notas.size() * 4);
+        for (const auto& n : partitura_.Notas)
+            notas.insert(notas.end(), {partitura_.EmSeminimas(n.Inicio), partitura_.EmSeminimas(n.Fim),
+                                       double(n.Altura), double(n.Parte)});
+        std::vector<double> compassos;
+        compassos.reserve(partitura_.Compassos.size());
+        for (const auto c : partitura_.Compassos) compassos.push_back(partitura_.EmSeminimas(c));
+        val r = val::object();
+        r.set("notas", val::global("Float64Array").new_(emscripten::typed_memory_view(notas.size(), notas.data())).call<val>("slice"));
+        r.set("compassos",
+              val::global("Float64Array").new_(emscripten::typed_memory_view(compassos.size(), compassos.data())).call<val>("slice"));
+        r.set("fim", partitura_.EmSeminimas(partitura_.Fim));
+        return r;
+    }
+
+private:
+    std::string nome_;
+    std::string mensagem_;
+    TPartitura partitura_;
+};
+
 // A text with parts ("Nenhum tópico contém “{1}”."), translated whole so
 // that each language puts the parts where its sentence needs them.
 std::string FormatarJs(const std::string& modelo, const val& partes) {
@@ -356,4 +410,14 @@ EMSCRIPTEN_BINDINGS(quiral) {
     emscripten::function("textoParaArquivo", &TextoParaArquivoJs);
     emscripten::function("nomeComExtensao", &NomeComExtensaoJs);
     emscripten::function("paginasDeImpressao", &PaginasDeImpressaoJs);
+
+    emscripten::class_<TPartituraDaPagina>("Partitura")
+        .constructor<const std::string&, const std::string&>()
+        .function("valida", &TPartituraDaPagina::Valida)
+        .function("mensagem", &TPartituraDaPagina::Mensagem)
+        .function("analisar", &TPartituraDaPagina::Analisar)
+        .function("desenho", &TPartituraDaPagina::Desenho);
+    // The page reads no more of a file than a score may have, plus one byte
+    // for the reader to refuse it.
+    emscripten::constant("tamanhoMaximoDePartitura", static_cast<double>(kTamanhoMaximoDePartitura));
 }

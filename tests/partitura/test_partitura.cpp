@@ -9,12 +9,14 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 #include "cli/Cli.h"
 #include "tests/cli/Execucao.h"
 #include "partitura/Analise.h"
 #include "partitura/ArquivoDePartitura.h"
 #include "partitura/Relatorio.h"
+#include "partitura/Zip.h"
 
 namespace {
 
@@ -252,6 +254,130 @@ TEST(Partitura, ArquivosRuins) {
     EXPECT_EQ(l.Mensagem("“/tmp/x.mid”"), "Não foi possível ler a partitura “/tmp/x.mid”: o arquivo está vazio.");
 }
 
+// A zip archive written here, one entry at a time, so that each field can
+// be made to lie.
+struct TEntradaDeTeste {
+    std::string Nome, Conteudo;
+    int Metodo = 8;                 // 0 stored, 8 deflated, or anything else
+    int Sinais = 0;
+    long Crc = -1;                  // -1: the true one
+    long TamanhoDito = -1;          // -1: the true one
+    std::size_t CortarComprimido = 0;
+};
+
+std::string Zip(const std::vector<TEntradaDeTeste>& entradas) {
+    auto numero = [](std::string& b, unsigned long v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 255);
+    };
+    std::string b, central;
+    for (const auto& e : entradas) {
+        std::string dados = e.Conteudo;
+        if (e.Metodo == 8) {
+            z_stream z{};
+            deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+            dados.assign(deflateBound(&z, uLong(e.Conteudo.size())), '\0');
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(e.Conteudo.data()));
+            z.avail_in = uInt(e.Conteudo.size());
+            z.next_out = reinterpret_cast<Bytef*>(dados.data());
+            z.avail_out = uInt(dados.size());
+            deflate(&z, Z_FINISH);
+            dados.resize(z.total_out);
+            deflateEnd(&z);
+        }
+        dados.resize(dados.size() - e.CortarComprimido);
+        const unsigned long crc =
+            e.Crc >= 0 ? e.Crc : crc32(0, reinterpret_cast<const Bytef*>(e.Conteudo.data()), uInt(e.Conteudo.size()));
+        const unsigned long tamanho = e.TamanhoDito >= 0 ? e.TamanhoDito : e.Conteudo.size();
+        const std::size_t local = b.size();
+        b += "PK\3\4";
+        numero(b, 20, 2), numero(b, e.Sinais, 2), numero(b, e.Metodo, 2), numero(b, 0, 4);
+        numero(b, crc, 4), numero(b, dados.size(), 4), numero(b, tamanho, 4), numero(b, e.Nome.size(), 2), numero(b, 0, 2);
+        b += e.Nome + dados;
+        central += "PK\1\2";
+        numero(central, 20, 2), numero(central, 20, 2), numero(central, e.Sinais, 2), numero(central, e.Metodo, 2);
+        numero(central, 0, 4), numero(central, crc, 4), numero(central, dados.size(), 4), numero(central, tamanho, 4);
+        numero(central, e.Nome.size(), 2), numero(central, 0, 6), numero(central, 0, 2), numero(central, 0, 4);
+        numero(central, local, 4);
+        central += e.Nome;
+    }
+    const std::size_t inicio = b.size();
+    b += central + "PK\5\6";
+    numero(b, 0, 4), numero(b, entradas.size(), 2), numero(b, entradas.size(), 2);
+    numero(b, central.size(), 4), numero(b, inicio, 4), numero(b, 0, 2);
+    return b;
+}
+
+// The .mxl's zip: stored and deflated entries are read alike; every lie in
+// the archive is caught, and no entry grows past the limit whatever its
+// stated size.
+TEST(Partitura, ArquivoZip) {
+    using namespace partitura_interno;
+    const std::string container =
+        R"(<container><rootfiles><rootfile full-path="s/p.xml" media-type="application/vnd.recordare.musicxml+xml"/></rootfiles></container>)";
+    const std::string partitura = Bytes("anacruse.musicxml");
+    const auto esperado = Segmentos(Ler("anacruse.musicxml"), "acorde");
+    for (const int metodo : {0, 8}) {
+        const TLeituraDePartitura l =
+            LerPartitura(Zip({{"META-INF/container.xml", container, metodo}, {"s/p.xml", partitura, metodo}}));
+        ASSERT_TRUE(l.Valida) << l.Causa;
+        EXPECT_EQ(Segmentos(l.Partitura, "acorde"), esperado);
+    }
+
+    const std::string zeros(1 << 20, '\0');
+    std::string ruido(1500, '\0');  // hardly compresses: a cut stream stops short, under the limit
+    for (std::size_t i = 0, x = 1; i < ruido.size(); ++i) ruido[i] = char((x = x * 1103515245 + 12345) >> 16);
+    const struct {
+        TEntradaDeTeste Entrada;
+        const char* Causa;  // nullptr: the entry reads whole
+    } casos[] = {
+        {{"a", "abc", 0}, nullptr},
+        {{"a", zeros}, nullptr},
+        {{"a", "abc", 0, 0, 0x12345678}, "não confere com o seu CRC"},
+        {{"a", "abc", 8, 0, 0x12345678}, "não confere com o seu CRC"},
+        {{"a", "abcabc", 8, 0, -1, 3}, "não confere com o seu CRC"},  // a stated size that lies
+        {{"a", ruido, 8, 0, -1, -1, 100}, "não se descomprime"},
+        {{"a", std::string(3000, 'x'), 0}, "grande demais"},
+        {{"a", zeros, 8, 0, -1, 100}, "grande demais"},  // the directory says 100 bytes: the inflation still stops
+        {{"a", zeros}, "grande demais"},
+        {{"a", "abc", 8, 1}, "cifrado"},
+        {{"a", "abc", 12}, "método de compressão (12)"},
+    };
+    for (const auto& c : casos) {
+        TFalha falha;
+        const std::size_t limite = c.Causa ? 2048 : zeros.size();
+        const auto lido = LerEntradaDoZip(Zip({{"outra", "x", 0}, c.Entrada}), "a", limite, falha);
+        if (!c.Causa) {
+            EXPECT_FALSE(falha) << falha.Causa();
+            EXPECT_EQ(lido, c.Entrada.Conteudo);
+            continue;
+        }
+        EXPECT_FALSE(lido);
+        EXPECT_NE(falha.Causa().find(c.Causa), std::string::npos) << "esperado: " << c.Causa << "\nveio: " << falha.Causa();
+    }
+    // No such entry is no fault: the caller says what was missing.
+    TFalha falha;
+    EXPECT_FALSE(LerEntradaDoZip(Zip({{"b", "abc"}}), "a", 100, falha));
+    EXPECT_FALSE(falha);
+    const std::string bom = Zip({{"a", "abc"}});
+    for (const std::size_t corte : {bom.size() - 1, std::size_t(30), std::size_t(4)}) {
+        TFalha f;
+        EXPECT_FALSE(LerEntradaDoZip(bom.substr(0, corte), "a", 100, f)) << corte;
+        EXPECT_NE(f.Causa().find("danificado"), std::string::npos) << corte << ": " << f.Causa();
+    }
+}
+
+// Old sequencers name tracks in Windows-1252: the name is read as such
+// instead of breaking the report.
+TEST(Partitura, NomeDeTrilhaEmWindows1252) {
+    const std::string trilha = std::string("\0\xFF\x03\x04\xC1gua\0\x90\x3C\x40\x60\x80\x3C\0\0\xFF\x2F\0", 20);
+    const TLeituraDePartitura l = LerPartitura(Smf(0, 96, trilha));
+    ASSERT_TRUE(l.Valida) << l.Causa;
+    EXPECT_EQ(l.Partitura.Partes, (std::vector<std::string>{"Água"}));
+    const std::string json = AnaliseEmJson(l.Partitura, AnalisarPartitura(l.Partitura, {}), "nome\xFF.mid");
+    EXPECT_NE(json.find("\"partes\": [\"Água\"]"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"arquivo\": \"nome\xEF\xBF\xBD.mid\""), std::string::npos) << json;
+}
+
 TEST(Partitura, AbrirArquivo) {
     EXPECT_TRUE(AbrirPartitura(Dados + "/ligaduras.musicxml").Valida);
     const struct {
@@ -325,7 +451,7 @@ TEST(PartituraCli, CsvETexto) {
 TEST(PartituraCli, Erros) {
     const struct {
         std::vector<std::string> Argumentos;
-        const char* Erro;
+        std::string Erro;
     } casos[] = {
         {{"--analisar"}, "falta o ARQUIVO depois de --analisar"},
         {{"--analisar", Dados + "/vozes.musicxml", "--por", "nota"}, "segmentação desconhecida \"nota\""},
@@ -335,6 +461,11 @@ TEST(PartituraCli, Erros) {
         {{"--csv"}, "--csv só se usa com --analisar"},
         {{"--analisar", Dados + "/sem_container.mxl"}, "sem_container.mxl”: o arquivo zip não tem META-INF/container.xml"},
         {{"--analisar", Dados + "/nada.mid"}, "nada.mid”: o arquivo não existe"},
+        // The reader's causes are in the catalogue, pieces and all.
+        {{"--idioma", "en", "--analisar", Dados + "/sem_container.mxl"},
+         "Could not read the score “" + Dados + "/sem_container.mxl”: the zip file has no META-INF/container.xml"},
+        {{"--idioma", "es", "--analisar", Dados + "/vozes.musicxml", "--por", "janela:0"},
+         "--por: tamaño de ventana no válido: \"0\" (de 1 a 64 notas)\nUse 'quiral-cli --help' para ver las opciones."},
     };
     for (const auto& c : casos) {
         const TExecucao r = Executar(c.Argumentos);

@@ -1,6 +1,6 @@
 // The page against WCAG 2.1 A and AA, as axe-core checks it, in every state
 // a user meets: the calculator, the card (with a comparison), the log with a
-// wide table, the help, the catalogue and the MIDI settings; at a desktop's and a phone's
+// wide table, the help, the catalogue, a score analysed and the MIDI settings; at a desktop's and a phone's
 // width; in light and dark.  On a phone, also the size of every control a
 // finger taps (44 by 44 CSS pixels where the layout allows, never under 24)
 // and no hover highlight that sticks after a tap.
@@ -53,6 +53,15 @@ const estados = {
     await p.click('#bt_Catalogo');
     await p.waitForSelector('#dlgCatalogo[open]');
     await p.fill('#cat-busca', 'escala');
+  },
+  // A score read, a segment chosen (its card beside the table).
+  partitura: async (p) => {
+    await p.click('.menu-botao >> nth=0');
+    await p.click('#mn_AnalisarPartitura');
+    await p.waitForSelector('#dlgPartitura[open]');
+    await p.setInputFiles('#txt_ArquivoPartitura', new URL('../partitura/dados/vozes.musicxml', import.meta.url).pathname);
+    await p.waitForSelector('#pt-segmentos tr:nth-child(5)');
+    await p.click('#pt-segmentos tr:nth-child(2) button');
   },
   configuracao: async (p) => {
     await p.click('.menu-botao >> text=Midi');

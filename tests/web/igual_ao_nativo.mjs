@@ -7,7 +7,9 @@
 //  - the recorded key sequences of the key fuzz target, plus a few hundred
 //    pseudo-random ones, through the .wasm and through the native session
 //    (quiral-retratos): state, display, play buttons, labels, log with its
-//    CR LF and the echoed notes.
+//    CR LF and the echoed notes;
+//  - the scores of the reader's tests through the page's bridge, against
+//    quiral-cli --analisar (JSON, CSV and the message of a broken file).
 //
 //   node igual_ao_nativo.mjs SITE QUIRAL-CLI QUIRAL-RETRATOS SOURCE-ROOT
 import { execFileSync } from 'node:child_process';
@@ -142,6 +144,51 @@ if (!wasm.equals(saidaNativa)) {
 }
 fs.rmSync(temporaria, { recursive: true, force: true });
 
+// --- scores: the page's reading against quiral-cli --analisar --------------
+// Every score of the reader's tests, plain, compressed and MIDI, in every
+// segmentation, as JSON and CSV; and broken files give the same sentence.
+let partituras = 0;
+{
+  // Absolute names: quiral-cli names a file in its messages by its whole path.
+  const dados = path.resolve(raiz, 'tests', 'partitura', 'dados');
+  const lista = [];
+  for (const sub of ['', 'reais'])
+    for (const f of fs.readdirSync(path.join(dados, sub)).sort())
+      if (/\.(musicxml|mxl|mid)$/.test(f)) lista.push(path.join(dados, sub, f));
+  const ruins = fs.mkdtempSync(path.join(os.tmpdir(), 'quiral-partituras-'));
+  const cortado = path.join(ruins, 'cortado.mxl');
+  fs.writeFileSync(cortado, fs.readFileSync(path.join(dados, 'anacruse.mxl')).subarray(0, 300));
+  const texto = path.join(ruins, 'texto.mid');
+  fs.writeFileSync(texto, 'Lorem ipsum');
+  for (const arquivo of [...lista, cortado, texto]) {
+    const lida = new quiral.Partitura(fs.readFileSync(arquivo), arquivo);
+    if (!lida.valida()) {
+      let erro = '';
+      try {
+        execFileSync(cli, ['--analisar', arquivo], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+      } catch (e) {
+        erro = e.stderr;
+      }
+      if (erro !== `quiral-cli: ${lida.mensagem()}\n`) diferente('partitura ruim', arquivo, erro, lida.mensagem());
+      lida.delete();
+      partituras++;
+      continue;
+    }
+    for (const por of ['acorde', 'compasso', 'janela:3']) {
+      const r = lida.analisar(por);
+      for (const [formato, obtido] of [['json', r.json], ['csv', r.csv]]) {
+        const esperado = execFileSync(cli, ['--analisar', arquivo, '--por', por, `--${formato}`],
+          { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 });
+        if (obtido !== esperado) diferente(`análise ${formato} --por ${por}`, arquivo, esperado, obtido);
+      }
+    }
+    lida.delete();
+    partituras++;
+  }
+  if (partituras !== lista.length + 2) diferente('partituras', dados, lista.length + 2, partituras);
+  fs.rmSync(ruins, { recursive: true, force: true });
+}
+
 // --- the build the credits name: the native program's version and licence --
 {
   const [linha, , licenca] = execFileSync(cli, ['--version'], { encoding: 'utf8' }).split('\n');
@@ -150,6 +197,6 @@ fs.rmSync(temporaria, { recursive: true, force: true });
   if (quiral.licenca() !== licenca) diferente('licença', 'créditos', licenca, quiral.licenca());
 }
 
-console.log(`${roteiros.size} roteiros de teclas e ${arquivos.length} sequências gravadas: ` +
+console.log(`${roteiros.size} roteiros de teclas, ${arquivos.length} sequências gravadas e ${partituras} partituras: ` +
   (falhas === 0 ? 'o WebAssembly deu exatamente o mesmo que o nativo' : `${falhas} diferenças`));
 process.exit(falhas === 0 ? 0 : 1);

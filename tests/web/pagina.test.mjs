@@ -694,7 +694,7 @@ const iguaisPermitidos = {
     'Complemento', 'Forma normal (Quiral)', 'Forma prima (Forte)', 'Forma prima (Quiral)', 'Forma prima (Rahn)', 'DFT (|f1| a |f6|)',
     'transposicional 1, inversional 0', 'complemento', 'retrógrado', 'forma prima', 'forma normal', 'intervalos ordenados',
     'b como superconjunto', 'b como subconjunto', 'superconjuntos de n notas', 'subconjuntos de n notas', 'b como subconjunto discreto',
-    'subconjuntos discretos de n notas', 'Calculadora Quiral'],
+    'subconjuntos discretos de n notas', 'Calculadora Quiral', 'Exportar CSV', 'Exportar JSON'],
 };
 const teclasDeIdioma = '0 4 7 Ti 5 R = FP Vi CC MD FN XS';
 async function usar(pagina) {
@@ -808,6 +808,152 @@ caso('largura de telefone em inglês e em espanhol: textos mais longos, nada sai
     await pagina.click('#bt_Catalogo');
     await pagina.waitForSelector('#dlgCatalogo[open]');
     assert.deepEqual(await cortados(pagina), [], `${locale}: o catálogo`);
+    assert.deepEqual(erros, []);
+    await ctx.close();
+  }
+});
+
+// --- scores ---------------------------------------------------------------
+const dadosDePartitura = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', 'partitura', 'dados');
+// quiral-cli --analisar run where the file is, so that it names the file as
+// the page does (by its bare name).
+const analiseNativa = (arquivo, ...opcoes) =>
+  execFileSync(path.resolve(cli), ['--analisar', arquivo, ...opcoes], { encoding: 'utf8', cwd: dadosDePartitura });
+async function abrirPartitura(pagina, arquivo) {
+  if (!(await pagina.isVisible('#dlgPartitura'))) {
+    await pagina.click('.menu-botao >> nth=0');  // Arquivo, in any language
+    await pagina.click('#mn_AnalisarPartitura');
+    await pagina.waitForSelector('#dlgPartitura[open]');
+  }
+  await pagina.setInputFiles('#txt_ArquivoPartitura', arquivo);
+}
+async function baixar(pagina, botao) {
+  const [baixado] = await Promise.all([pagina.waitForEvent('download'), pagina.click(botao)]);
+  return { nome: baixado.suggestedFilename(), texto: fs.readFileSync(await baixado.path(), 'utf8') };
+}
+const linhasDaTabela = (pagina) => pagina.$$eval('#pt-segmentos tr', (ls) => ls.map((l) => [...l.cells].map((c) => c.textContent)));
+
+caso('partitura: MusicXML, .mxl e MIDI pelo seletor; a tabela e o que se baixa são os do quiral-cli', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  for (const arquivo of ['vozes.musicxml', 'anacruse.mxl', 'estado_corrente.mid', 'reais/fuga.mxl']) {
+    await abrirPartitura(pagina, path.join(dadosDePartitura, arquivo));
+    const nome = path.basename(arquivo);
+    for (const por of ['acorde', 'compasso', 'janela:3']) {
+      const [modo, n] = por.split(':');
+      if (n) await pagina.fill('#txt_TamanhoJanela', n);
+      await pagina.check(`input[name="pt-modo"][value="${modo}"]`);
+      if (n) await pagina.dispatchEvent('#txt_TamanhoJanela', 'change');
+      const base = nome.replace(/\.[^.]*$/, '');
+      const json = await baixar(pagina, '#bt_ExportarJson');
+      assert.equal(json.nome, `${base}.json`);
+      const esperado = cli ? analiseNativa(arquivo, '--por', por, '--json').replace(`"arquivo": "${arquivo}"`, `"arquivo": "${nome}"`) : null;
+      if (cli) assert.equal(json.texto, esperado, `${arquivo} --por ${por}`);
+      const relatorio = JSON.parse(json.texto);
+      await pagina.waitForFunction((n) => document.querySelectorAll('#pt-segmentos tr').length === n, relatorio.segmentos.length);
+      const primeira = (await linhasDaTabela(pagina))[0];
+      const s = relatorio.segmentos[0];
+      assert.deepEqual(primeira.slice(0, 3), [s.inicio.toFixed(3), s.fim.toFixed(3), String(s.compasso)]);
+      assert.ok(primeira.includes(s.nome + (s.tipo || '')), primeira.join(' | '));
+      assert.match(await pagina.textContent('#pt-estado'), new RegExp(`^${nome}: ${relatorio.segmentos.length} segmentos, ${relatorio.resumo.length} classes$`));
+      // One bar per class in the summary.
+      assert.deepEqual(await pagina.$$eval('#pt-resumo .pt-barra-resumo', (ls) => ls.map((l) => l.firstChild.textContent)),
+        relatorio.resumo.map((r) => r.nome));
+      if (cli && por === 'janela:3') assert.equal((await baixar(pagina, '#bt_ExportarCsv')).texto, analiseNativa(arquivo, '--por', por, '--csv'));
+    }
+    await pagina.check('input[name="pt-modo"][value="acorde"]');
+  }
+  // The time line holds the whole fugue, at a scale that still tells notes apart.
+  const fuga = JSON.parse((await baixar(pagina, '#bt_ExportarJson')).texto);
+  const tela = await pagina.$eval('#pt-desenho', (t) => ({ largura: t.width, porSeminima: Number(t.dataset.porSeminima) }));
+  assert.ok(tela.porSeminima >= 2 && tela.largura >= fuga.segmentos.at(-1).fim * tela.porSeminima, JSON.stringify(tela));
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('partitura: um segmento entra na calculadora com o seu cartão e toca as suas notas; tudo pelo teclado', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.evaluate(() => {
+    const som = window.quiral.pagina.Som;
+    window.tocadas = [];
+    som.tocar = (n) => window.tocadas.push(n);
+  });
+  await abrirPartitura(pagina, path.join(dadosDePartitura, 'vozes.musicxml'));
+  await pagina.waitForFunction(() => document.querySelectorAll('#pt-segmentos tr').length === 5);
+  // The second segment (48 55 72 76: 3-11B) by the keyboard: Tab to its class button, Enter.
+  const botao = pagina.locator('#pt-segmentos tr:nth-child(2) button', { hasText: '3-11B' });
+  await botao.focus();
+  await pagina.keyboard.press('Enter');
+  assert.equal(await linha(pagina, 1), ' 0 4 7');
+  assert.match(await pagina.textContent('#pt-cartao'), /3-11/);
+  assert.match(await pagina.textContent('#pt-cartao'), /0 3 7/);
+  assert.equal(await pagina.$eval('#pt-segmentos tr:nth-child(2)', (l) => l.classList.contains('escolhida')), true);
+  // A band of the time line picks its segment too: the third, 2.0 to 4.0.
+  const escala = await pagina.$eval('#pt-desenho', (t) => ({ ...t.dataset }));
+  await pagina.click('#pt-desenho', { position: { x: 3 * Number(escala.porSeminima), y: Number(escala.topoBandas) + 5 } });
+  assert.equal(await linha(pagina, 1), ' 0 7');
+  await pagina.evaluate(() => (window.tocadas = []));  // what the keys echoed
+  await pagina.focus('#pt-segmentos tr:nth-child(2) .pt-tocar');
+  await pagina.keyboard.press('Enter');
+  await pagina.waitForFunction(() => window.tocadas.length === 4, null, { timeout: 5000 });
+  assert.deepEqual(await pagina.evaluate(() => window.tocadas), [48, 55, 72, 76]);
+  await pagina.keyboard.press('Escape');
+  assert.equal(await pagina.isVisible('#dlgPartitura'), false);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('partitura: um arquivo solto na página; um arquivo ruim dá uma mensagem que o nomeia', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  const soltar = async (nome, bytes) => {
+    const dados = await pagina.evaluateHandle(([nome, bytes]) => {
+      const d = new DataTransfer();
+      d.items.add(new File([new Uint8Array(bytes)], nome));
+      return d;
+    }, [nome, [...bytes]]);
+    await pagina.dispatchEvent('body', 'dragover', { dataTransfer: dados });
+    await pagina.dispatchEvent('body', 'drop', { dataTransfer: dados });
+  };
+  await soltar('anacruse.mxl', fs.readFileSync(path.join(dadosDePartitura, 'anacruse.mxl')));
+  await pagina.waitForSelector('#dlgPartitura[open]');
+  await pagina.waitForFunction(() => document.querySelectorAll('#pt-segmentos tr').length === 3);
+  const esperado = {
+    'ruim.mid': 'Não foi possível ler a partitura “ruim.mid”: o formato não é reconhecido (nem MusicXML nem MIDI).',
+    'cortado.mxl': 'Não foi possível ler a partitura “cortado.mxl”: o arquivo zip (.mxl) está danificado',
+    'vazio.musicxml': 'Não foi possível ler a partitura “vazio.musicxml”: o arquivo está vazio.',
+  };
+  const bytes = {
+    'ruim.mid': Buffer.from('Lorem ipsum'),
+    'cortado.mxl': fs.readFileSync(path.join(dadosDePartitura, 'anacruse.mxl')).subarray(0, 300),
+    'vazio.musicxml': Buffer.alloc(0),
+  };
+  for (const [nome, mensagem] of Object.entries(esperado)) {
+    await pagina.setInputFiles('#txt_ArquivoPartitura', { name: nome, mimeType: 'application/octet-stream', buffer: bytes[nome] });
+    await pagina.waitForFunction(() => document.getElementById('pt-estado').classList.contains('erro'));
+    assert.ok((await pagina.textContent('#pt-estado')).startsWith(mensagem), await pagina.textContent('#pt-estado'));
+    // The score read before stays on the panel.
+    assert.equal(await pagina.locator('#pt-segmentos tr').count(), 3);
+    await soltar('anacruse.mxl', fs.readFileSync(path.join(dadosDePartitura, 'anacruse.mxl')));
+    await pagina.waitForFunction(() => !document.getElementById('pt-estado').classList.contains('erro'));
+  }
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('partitura: os textos do painel e as mensagens no idioma do navegador', async () => {
+  for (const [locale, titulo, coluna, estado, ruim] of [
+    ['en-US', 'Analyse score', 'Start', /^vozes\.musicxml: 5 segments, 4 set classes$/,
+      'Could not read the score “ruim.mid”: the format is not recognised (neither MusicXML nor MIDI).'],
+    ['es-ES', 'Analizar partitura', 'Inicio', /^vozes\.musicxml: 5 segmentos, 4 clases$/,
+      'No se pudo leer la partitura “ruim.mid”: el formato no se reconoce (ni MusicXML ni MIDI).']]) {
+    const { ctx, pagina, erros } = await abrir({ opcoes: { locale } });
+    await abrirPartitura(pagina, path.join(dadosDePartitura, 'vozes.musicxml'));
+    await pagina.waitForFunction(() => document.querySelectorAll('#pt-segmentos tr').length === 5);
+    assert.equal(await pagina.textContent('#partitura-titulo'), titulo);
+    assert.equal(await pagina.textContent('#pt-cabeca th'), coluna);
+    assert.match(await pagina.textContent('#pt-estado'), estado);
+    await pagina.setInputFiles('#txt_ArquivoPartitura', { name: 'ruim.mid', mimeType: 'audio/midi', buffer: Buffer.from('Lorem ipsum') });
+    await pagina.waitForSelector('#pt-estado.erro');
+    assert.equal(await pagina.textContent('#pt-estado'), ruim);
     assert.deepEqual(erros, []);
     await ctx.close();
   }

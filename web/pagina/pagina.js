@@ -239,6 +239,8 @@ class TPagina {
     this.BotoesTocar = [1, 2, 3].map((i) => document.getElementById('t_Visor' + i));
     // The rows view and the comparison (serie.js, loaded beside this script).
     this.Serie = typeof TVistaSerie === 'function' ? new TVistaSerie(this) : null;
+    // The score panel (partitura.js).
+    this.Partitura = typeof TPainelPartitura === 'function' ? new TPainelPartitura(this) : null;
 
     this.montarPiano();
     this.montarBotoes();
