@@ -192,7 +192,7 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     // Wide enough for the face and both columns, narrow enough to stand
     // beside the calculator on a screen 1600 pixels wide.
     resize(1050, 600);
-    LembrarGeometria(this, tr("Classe"));
+    LembrarGeometria(this, QStringLiteral("Classe"));  // a settings key: the same in every language
 
     connect(Mostrador, &TMostrador::NotaClicada, this, &TJanelaClasse::NotaPedida);
     connect(Tabela, &TTabelaCatalogo::ConjuntoPedido, this, &TJanelaClasse::ConjuntoPedido);
