@@ -12,26 +12,15 @@
 #include "classes/Classes.h"
 #include "cli/Cli.h"
 #include "idiomas/Idiomas.h"
+#include "tests/cli/Execucao.h"
 
 namespace {
 
-struct TExecucao {
-    int Estado = -1;
-    std::string Saida, Erro;
-};
-
+// quiral-cli in process, in the language given (none: the environment's).
 TExecucao Executar(std::vector<std::string> argumentos, const std::string& idioma = "") {
     if (!idioma.empty()) argumentos.insert(argumentos.begin(), {"--idioma", idioma});
-    std::istringstream entrada;
-    std::ostringstream saida, erro;
-    TExecucao r;
-    r.Estado = ExecutarCli(argumentos, entrada, saida, erro, false);
-    r.Saida = saida.str();
-    r.Erro = erro.str();
-    return r;
+    return ::Executar(argumentos);
 }
-
-bool Contem(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
 
 constexpr std::array<const char*, 3> kCodigos{"pt", "en", "es"};
 
