@@ -72,8 +72,13 @@ quiral_fontes_debian() {
         return 1
       fi
       # The same archive as the binary packages, for sources only.
-      sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-        >/etc/apt/sources.list.d/quiral-fontes.sources
+      # (deb822 form on current systems, one-line form on older ones).
+      if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+          >/etc/apt/sources.list.d/quiral-fontes.sources
+      else
+        sed -n -e 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/quiral-fontes.list
+      fi
       apt-get update -qq >&2
     fi
     mkdir -p "$dir"
