@@ -2,6 +2,7 @@
 #include "calculator/Teclas.h"
 
 #include <array>
+#include <unordered_map>
 
 #include "idiomas/Idiomas.h"
 
@@ -106,11 +107,18 @@ constexpr std::array Comandos{
 
 std::span<const TDefinicaoTecla> TabelaDeTeclas() { return Tabela; }
 
+// Every key of a key file is looked up by name: an index of the table, made
+// once, where the first row of a name wins, as a walk down the table would.
 const TDefinicaoTecla* ProcurarTecla(std::string_view nome) {
-    if (nome.empty()) return nullptr;
-    for (const auto& d : Tabela)
-        if (d.Nome == nome) return &d;
-    return nullptr;
+    static const auto indice = [] {
+        std::unordered_map<std::string_view, const TDefinicaoTecla*> r;
+        r.reserve(Tabela.size());
+        for (const auto& d : Tabela)
+            if (!d.Nome.empty()) r.emplace(d.Nome, &d);
+        return r;
+    }();
+    const auto achada = indice.find(nome);
+    return achada == indice.end() ? nullptr : achada->second;
 }
 
 const TDefinicaoTecla* ProcurarBotao(std::string_view controle) {
@@ -120,10 +128,17 @@ const TDefinicaoTecla* ProcurarBotao(std::string_view controle) {
     return nullptr;
 }
 
+// The same for the processor's codes: 256 plain and 256 extended.
 const TDefinicaoTecla* ProcurarOperacao(CodigoTecla tecla) {
-    for (const auto& d : Tabela)
-        if (d.Tecla == tecla && d.Tipo != TTipoTecla::Nota && d.Tipo != TTipoTecla::Controle) return &d;
-    return nullptr;
+    static const auto indice = [] {
+        std::array<const TDefinicaoTecla*, 512> r{};
+        for (const auto& d : Tabela) {
+            auto& lugar = r[d.Tecla.Codigo + (d.Tecla.Estendida ? 256 : 0)];
+            if (!lugar && d.Tipo != TTipoTecla::Nota && d.Tipo != TTipoTecla::Controle) lugar = &d;
+        }
+        return r;
+    }();
+    return indice[tecla.Codigo + (tecla.Estendida ? 256 : 0)];
 }
 
 std::string_view DescricaoDoGrupo(TGrupoTecla grupo) {
