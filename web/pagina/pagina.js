@@ -16,6 +16,20 @@ function traduzir(texto) {
 function formatar(modelo, partes) {
   return QuiralTextos.formatar(modelo, partes.map(String));
 }
+
+// The fields of a card or a comparison as the engine words them, label and
+// value: one rendering for every place of the page that shows them.
+function listaDeCampos(campos) {
+  const dl = document.createElement('dl');
+  for (const { rotulo, valor } of campos) {
+    const dt = document.createElement('dt');
+    dt.textContent = rotulo;
+    const dd = document.createElement('dd');
+    dd.textContent = valor;
+    dl.append(dt, dd);
+  }
+  return dl;
+}
 if (typeof document !== 'undefined') {
   const inicio = performance.now();
   // A page that cannot start says what is missing instead of "Carregando"
@@ -926,14 +940,6 @@ class TPagina {
       ficha.appendChild(p);
       return;
     }
-    const dl = document.createElement('dl');
-    for (const { rotulo, valor } of cartao.campos) {
-      const dt = document.createElement('dt');
-      dt.textContent = rotulo;
-      const dd = document.createElement('dd');
-      dd.textContent = valor;
-      dl.append(dt, dd);
-    }
-    ficha.appendChild(dl);
+    ficha.appendChild(listaDeCampos(cartao.campos));
   }
 }

@@ -317,13 +317,7 @@ class TPainelPartitura {
     const mascara = s.classes.reduce((m, c) => m | (1 << c), 0);
     const c = mascara ? this.Q.cartao(mascara) : null;
     if (!c) return;
-    for (const { rotulo, valor } of c.campos) {
-      const dt = document.createElement('dt');
-      dt.textContent = rotulo;
-      const dd = document.createElement('dd');
-      dd.textContent = valor;
-      cartao.append(dt, dd);
-    }
+    cartao.append(...listaDeCampos(c.campos).children);
   }
 
   // The segment's notes one after another, as the page plays a display line.

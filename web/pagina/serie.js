@@ -83,16 +83,7 @@ class TVistaSerie {
   }
 
   mostrarCampos(onde, campos) {
-    onde.textContent = '';
-    const dl = document.createElement('dl');
-    for (const { rotulo, valor } of campos) {
-      const dt = document.createElement('dt');
-      dt.textContent = rotulo;
-      const dd = document.createElement('dd');
-      dd.textContent = valor;
-      dl.append(dt, dd);
-    }
-    onde.appendChild(dl);
+    onde.replaceChildren(listaDeCampos(campos));
   }
 
   // The row on a clock face of its own, as a path from note to note.
