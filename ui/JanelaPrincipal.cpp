@@ -1022,10 +1022,6 @@ void TForm1::bt_ImprimirClick() {
 // Shell.
 
 void TForm1::bt_AjudaClick() {
-    if (!Ajuda) {
-        DonoAjuda = std::make_unique<TJanelaAjuda>();
-        Ajuda = DonoAjuda.get();
-    }
     Ajuda->MostrarConteudo();
 }
 

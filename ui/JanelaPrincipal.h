@@ -134,12 +134,11 @@ public:
     // The output and help windows stand on their own on the desktop (not
     // kept above the main window); the main window owns them all the same.
     TAoPrimeiroUso<TJSaida> JSaida;
-    std::unique_ptr<TJanelaAjuda> DonoAjuda;
+    TAoPrimeiroUso<TJanelaAjuda> Ajuda;
     std::unique_ptr<TJanelaClasse> DonoClasse;
     TJanelaClasse* Classe = nullptr;
     std::unique_ptr<TJanelaPartitura> Partitura;
     TCred* Cred = nullptr;
-    TJanelaAjuda* Ajuda = nullptr;
 
     static const std::vector<TBotao>& Botoes();
 
