@@ -14,6 +14,8 @@ std::string_view FormaCompactaDe(TMascara mascara) { return Texto(kFormas[mascar
 
 std::string_view ChaveCompactaDe(TMascara mascara) { return Texto(kChaves[mascara & kMascaraCheia]); }
 
+std::uint8_t OrdemDaChave(TMascara mascara) { return kOrdensDasChaves[mascara & kMascaraCheia]; }
+
 std::string TextoDaMascara(TMascara mascara) {
     std::string texto;
     for (int p = 0; p < 12; ++p)

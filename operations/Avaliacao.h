@@ -24,6 +24,11 @@ std::string_view FormaCompactaDe(TMascara mascara);
 // of the set with its name.
 std::string_view ChaveCompactaDe(TMascara mascara);
 
+// The place of the set's class key among the keys of all classes, in the
+// byte order of ChaveCompactaDe: equal for the sets of one class, and in the
+// order of their keys for sets of different classes.
+std::uint8_t OrdemDaChave(TMascara mascara);
+
 // The note text of a mask, ascending: " 0 1 4".
 std::string TextoDaMascara(TMascara mascara);
 // The set as a collection of its pitch classes, ascending, as the operand

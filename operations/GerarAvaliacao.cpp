@@ -1,5 +1,5 @@
 // Writes operations/TabelaDeAvaliacao.inc: the normal form and class key of
-// every set, computed by the core itself, as constant data.  The table used
+// every set, and the key's place in byte order, computed by the core itself, as constant data.  The table used
 // to be built by the first listing of every process (milliseconds at each
 // start of quiral-cli); written once here, it costs nothing at run time.
 // The test "operations.avaliacao_gerada" runs this program and compares its
@@ -8,9 +8,11 @@
 //
 //   quiral-gerar-avaliacao operations/TabelaDeAvaliacao.inc
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "core/ColecaoNotas.h"
@@ -55,6 +57,16 @@ void EscreverTabela(std::ostream& saida, const char* nome, const std::string (&t
     saida << "};\n";
 }
 
+// Each set's class key as its place among all the keys in byte order, so a
+// listing groups and sorts its classes by a number instead of by the texts.
+void EscreverOrdens(std::ostream& saida, const std::string (&chaves)[4096]) {
+    const std::set<std::string> ordenadas(std::begin(chaves), std::end(chaves));
+    saida << "constexpr unsigned char kOrdensDasChaves[4096] = {\n";
+    for (const std::string& chave : chaves)
+        saida << "    " << std::distance(ordenadas.begin(), ordenadas.find(chave)) << ",\n";
+    saida << "};\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +76,10 @@ int main(int argc, char** argv) {
     }
     static TAvaliacoes t;
     Avaliar(t);
+    if (std::set<std::string>(std::begin(t.Chaves), std::end(t.Chaves)).size() > 256) {
+        std::cerr << "quiral-gerar-avaliacao: mais de 256 chaves de classe\n";
+        return 1;
+    }
     std::size_t maior = 0;
     for (unsigned m = 0; m < 4096; ++m) {
         maior = std::max({maior, t.Formas[m].size(), t.Chaves[m].size()});
@@ -75,7 +91,8 @@ int main(int argc, char** argv) {
 
     std::ofstream saida(argv[1], std::ios::binary);
     saida << "// Written by quiral-gerar-avaliacao (operations/GerarAvaliacao.cpp): do not edit.\n"
-             "// The normal form and class key of every set, indexed by its mask.\n\n"
+             "// The normal form and class key of every set, indexed by its mask, and\n"
+             "// the place of that key among all the keys in byte order.\n\n"
              "struct TTextoCurto {\n"
              "    char Texto["
           << maior + 1
@@ -85,6 +102,8 @@ int main(int argc, char** argv) {
     EscreverTabela(saida, "kFormas", t.Formas);
     saida << '\n';
     EscreverTabela(saida, "kChaves", t.Chaves);
+    saida << '\n';
+    EscreverOrdens(saida, t.Chaves);
     saida.close();
     if (!saida) {
         std::cerr << "quiral-gerar-avaliacao: não foi possível gravar " << argv[1] << '\n';

@@ -4,6 +4,8 @@
 // writes one block per cardinality: one line per class, sorted by key, with
 // the forms in the order they were first found.
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <functional>
 
 #include "core/ColecaoNotas.h"
@@ -68,15 +70,75 @@ TTamanhos TamanhosDeSubconjuntos(const std::string& parametro, int m) {
     return {v, v};
 }
 
+// The lines of one class: its key, then its forms, wrapped before kColunas.
+// `forma(f)` gives the f-th of the `quantas` forms.
+template <class Forma>
+void EscreverClasse(std::string_view chave, std::size_t quantas, Forma&& forma, int k, TLinhasDeLog& linhas) {
+    // k is a cardinality; beyond the aggregate it only widens the margins,
+    // and a bound keeps a stray value from building lines of any length.
+    k = std::clamp(k, 0, 127);
+    const std::size_t passo = static_cast<std::size_t>(k) + 2;
+    // Room for a whole line: a form is at most 12 notes.
+    constexpr std::size_t kEspaco = kColunas + 24;
+    std::string linha;
+    linha.reserve(kEspaco);
+    std::size_t largura;
+    const std::size_t parentese = chave.find('(');
+    if (!chave.empty() && chave.back() == ')' && parentese != std::string_view::npos) {
+        linha.append("  [").append(chave.substr(0, parentese)).append("] ").append(chave.substr(parentese)).append(": ");
+        largura = static_cast<std::size_t>(k) + 16;
+    } else {
+        linha.append("  [").append(chave).append("]: ");
+        largura = static_cast<std::size_t>(k) + 8;
+    }
+    if (linha.size() < largura) linha.append(largura - linha.size(), ' ');
+
+    for (std::size_t f = 0; f < quantas; ++f) {
+        if (linha.size() + passo >= kColunas) {
+            linhas.push_back(std::move(linha));
+            linha.clear();
+            linha.reserve(kEspaco);
+            linha.append(largura, ' ');
+        }
+        linha += '[';
+        linha += forma(f);
+        linha += ']';
+        if (f + 1 < quantas) linha += ' ';
+    }
+    linhas.push_back(std::move(linha));
+}
+
 // One block of a listing: the candidates the enumerator gives for size k,
-// those the filter keeps, grouped by class and written for cardinality k.
+// those the filter keeps, grouped by class and written for cardinality k,
+// as InserirForma and EscreverClasses would write them.  The largest
+// listings meet thousands of sets, so the classes are grouped and sorted by
+// the place of their keys (OrdemDaChave) instead of by the key texts, and a
+// form already listed is recognised by its set: the normal form holds the
+// set's own pitch classes, so two sets have one form only if they are equal.
 using TFiltro = std::function<bool(TMascara candidato)>;
 void ListarBloco(const TEnumerador& enumerar, const TFiltro& filtro, int k, TLinhasDeLog& linhas) {
-    TArvoreClasses arvore;
+    std::bitset<4096> vistos;
+    std::vector<TMascara> achados;
+    std::array<std::uint16_t, 257> inicios{};
     enumerar([&](TMascara candidato) {
-        if (filtro(candidato)) InserirForma(arvore, ChaveCompactaDe(candidato), FormaCompactaDe(candidato));
+        candidato &= kMascaraCheia;
+        if (vistos[candidato] || !filtro(candidato)) return;
+        vistos[candidato] = true;
+        achados.push_back(candidato);
+        ++inicios[OrdemDaChave(candidato) + 1u];
     });
-    EscreverClasses(arvore, k, linhas);
+    // A counting sort, stable: the forms of a class stay in the order found.
+    for (std::size_t o = 1; o < inicios.size(); ++o) inicios[o] = static_cast<std::uint16_t>(inicios[o] + inicios[o - 1]);
+    std::vector<TMascara> ordenados(achados.size());
+    std::array<std::uint16_t, 257> proximos = inicios;
+    for (const TMascara m : achados) ordenados[proximos[OrdemDaChave(m)]++] = m;
+    for (std::size_t o = 0; o + 1 < inicios.size(); ++o) {
+        const std::size_t quantas = static_cast<std::size_t>(inicios[o + 1] - inicios[o]);
+        if (quantas == 0) continue;
+        const TMascara* formas = ordenados.data() + inicios[o];
+        EscreverClasse(ChaveCompactaDe(formas[0]), quantas, [formas](std::size_t f) { return FormaCompactaDe(formas[f]); },
+                       k, linhas);
+    }
 }
 
 const TFiltro Todos = [](TMascara) { return true; };
@@ -119,33 +181,8 @@ void InserirForma(TArvoreClasses& arvore, std::string_view chave, std::string_vi
 }
 
 void EscreverClasses(const TArvoreClasses& arvore, int k, TLinhasDeLog& linhas) {
-    // k is a cardinality; beyond the aggregate it only widens the margins,
-    // and a bound keeps a stray value from building lines of any length.
-    k = std::clamp(k, 0, 127);
-    const std::size_t passo = static_cast<std::size_t>(k) + 2;
-    for (const auto& [chave, formas] : arvore) {
-        std::string linha;
-        std::size_t largura;
-        const std::size_t parentese = chave.find('(');
-        if (!chave.empty() && chave.back() == ')' && parentese != std::string::npos) {
-            linha = "  [" + chave.substr(0, parentese) + "] " + chave.substr(parentese) + ": ";
-            largura = static_cast<std::size_t>(k) + 16;
-        } else {
-            linha = "  [" + chave + "]: ";
-            largura = static_cast<std::size_t>(k) + 8;
-        }
-        if (linha.size() < largura) linha.append(largura - linha.size(), ' ');
-
-        for (std::size_t f = 0; f < formas.size(); ++f) {
-            if (linha.size() + passo >= kColunas) {
-                linhas.push_back(std::move(linha));
-                linha.assign(largura, ' ');
-            }
-            linha += "[" + formas[f] + "]";
-            if (f + 1 < formas.size()) linha += ' ';
-        }
-        linhas.push_back(std::move(linha));
-    }
+    for (const auto& [chave, formas] : arvore)
+        EscreverClasse(chave, formas.size(), [&formas](std::size_t f) -> const std::string& { return formas[f]; }, k, linhas);
 }
 
 TEnumerador Combinar(const std::vector<int>& fonte, int k, TMascara base) {

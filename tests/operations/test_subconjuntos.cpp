@@ -193,4 +193,45 @@ TEST(Enumeradores, CombinationsInLexicographicOrderAndSegmentsLeftToRight) {
     EXPECT_EQ(vistos, (V{"123", "234"}));
 }
 
+// The listings group their classes by the place of the key and know a form
+// by its set; the tree, keyed and compared by the texts, is the reference:
+// every block must come out line for line as the tree writes it.
+TEST(ArvoreDeClasses, ListingsWriteWhatTheTreeWrites) {
+    // A segment is listed only when its notes are all different.
+    auto pelaArvore = [](const TEnumerador& enumerar, int k, bool soDistintas = false) {
+        TArvoreClasses arvore;
+        enumerar([&](std::uint16_t c) {
+            if (!soDistintas || Cardinalidade(c) == k) InserirForma(arvore, ChaveCompactaDe(c), FormaCompactaDe(c));
+        });
+        TLinhasDeLog linhas;
+        EscreverClasses(arvore, k, linhas);
+        return linhas;
+    };
+    // Entry order decides the order of the forms; repeated segments are
+    // listed once.
+    const std::vector<std::vector<int>> operandos = {
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {7, 2, 11, 4, 0, 9, 5}, {3, 8, 1, 6, 10}, {0, 4, 0, 4, 7, 0, 4}};
+    for (const auto& notas : operandos) {
+        std::string texto;
+        for (int n : notas) texto += " " + std::to_string(n);
+        for (int e = 2; e < static_cast<int>(notas.size()); ++e) {
+            const std::string tamanho = std::to_string(e);
+            EXPECT_EQ(SubconjuntosDiscretosDeN(texto, tamanho), pelaArvore(Segmentar(notas, e), e, true)) << texto << " dn " << e;
+            std::vector<int> distintas;
+            for (int n : notas)
+                if (std::find(distintas.begin(), distintas.end(), n) == distintas.end()) distintas.push_back(n);
+            if (e < static_cast<int>(distintas.size())) {
+                EXPECT_EQ(SubconjuntosDeN(texto, tamanho), pelaArvore(Combinar(distintas, e), e)) << texto << " sn " << e;
+            }
+        }
+    }
+    // Every superset of the empty set: all 4,095 sets, the largest listing.
+    TLinhasDeLog todas;
+    for (int e = 1; e <= 11; ++e) {
+        const TLinhasDeLog bloco = pelaArvore(Combinar({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, e), e);
+        todas.insert(todas.end(), bloco.begin(), bloco.end());
+    }
+    EXPECT_EQ(SuperconjuntosDeN("", "u"), todas);
+}
+
 }  // namespace
