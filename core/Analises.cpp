@@ -116,7 +116,7 @@ std::string TColecaoNotas::VetorIntervalar() {
         // found again in the set moved up by k (the tritone's pairs twice).
         const auto mascara = static_cast<TMascara>(m);
         for (int k = 1; k <= 6; ++k)
-            contagem[k] = static_cast<unsigned>(std::popcount(static_cast<unsigned>(mascara & TransporMascara(mascara, k))));
+            contagem[k] = static_cast<unsigned>(Cardinalidade(mascara & TransporMascara(mascara, k)));
         contagem[6] /= 2;
     } else {
         for (std::size_t i = 0; i < Notas.size(); ++i)
@@ -140,7 +140,7 @@ std::string TColecaoNotas::VetorDeIndices() {
         // notes that the inversion x -> s - x sends onto a note of the set.
         const auto mascara = static_cast<TMascara>(m);
         for (int soma = 0; soma < 12; ++soma)
-            contagem[soma] = static_cast<unsigned>(std::popcount(static_cast<unsigned>(mascara & InverterMascara(mascara, soma))));
+            contagem[soma] = static_cast<unsigned>(Cardinalidade(mascara & InverterMascara(mascara, soma)));
     } else {
         for (std::size_t i = 0; i < Notas.size(); ++i)
             for (std::size_t j = 0; j < Notas.size(); ++j)

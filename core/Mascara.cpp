@@ -1,20 +1,11 @@
 #include "core/Mascara.h"
 
 #include <array>
-#include <bit>
 
 TMascara MascaraDe(std::span<const std::int32_t> notas) {
     unsigned mascara = 0;
     for (const std::int32_t nota : notas) mascara |= 1u << (((nota % 12) + 12) % 12);
     return static_cast<TMascara>(mascara);
-}
-
-int Cardinalidade(TMascara m) { return std::popcount(static_cast<unsigned>(m & kMascaraCheia)); }
-
-TMascara TransporMascara(TMascara m, int n) {
-    n = ((n % 12) + 12) % 12;
-    const unsigned v = m & kMascaraCheia;
-    return static_cast<TMascara>(((v << n) | (v >> (12 - n))) & kMascaraCheia);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "core/ColecaoNotas.h"
 #include "core/Internos.h"
+#include "core/Mascara.h"
 
 using namespace quiral_core_interno;
 
@@ -102,7 +103,7 @@ void TColecaoNotas::ExcluirRepeticoes(std::uint8_t tipo) {
     // Pitch classes 0..11: both kinds of repetition are equal values, and
     // the first occurrences are found in one pass.
     if (unsigned mascara = 0; (tipo == 1 || tipo == 2) && MascaraDeClasses(mascara)) {
-        if (static_cast<std::size_t>(std::popcount(mascara)) == Notas.size()) return;
+        if (static_cast<std::size_t>(Cardinalidade(static_cast<TMascara>(mascara))) == Notas.size()) return;
         unsigned vistas = 0;
         std::size_t n = 0;
         for (const std::int32_t nota : Notas) {

@@ -13,6 +13,25 @@ namespace {
 constexpr int kMaximoDeTokens = 127;
 // Operand tokens are pitch numbers of one or two digits (or "-" and a digit).
 constexpr std::size_t kTamanhoDoToken = 2;
+
+bool Digito(char c) { return c >= '0' && c <= '9'; }
+
+// A token's value as ValorInteiro gives it; the one or two digits of nearly
+// every token are read here, without the general reader's call.
+std::int32_t ValorDoToken(std::string_view token) {
+    if (token.size() == 1 && Digito(token[0])) return token[0] - '0';
+    if (token.size() == 2 && Digito(token[0]) && Digito(token[1])) return (token[0] - '0') * 10 + (token[1] - '0');
+    return ValorInteiro(token);
+}
+
+// Tokens are at most kTamanhoDoToken characters: compared here rather than
+// through a library comparison of any length.
+bool Iguais(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 }  // namespace
 
 TColecaoNumerica LerConjunto(const std::string& texto) {
@@ -29,13 +48,13 @@ TColecaoNumerica LerConjunto(const std::string& texto) {
     if (i != std::string::npos) {
         const std::size_t fim = texto.size();
         while (i < fim && quantos < valores.size()) {
-            std::size_t branco = texto.find(' ', i);
-            if (branco == std::string::npos) branco = fim;  // the last token ends the text
+            std::size_t branco = i;  // the last token ends the text
+            while (branco < fim && texto[branco] != ' ') ++branco;
             const std::string_view token(texto.data() + i, std::min(branco - i, kTamanhoDoToken));
             // Only a token equal to the one just kept is merged: " 0 0 4" has
             // two notes, " 0 4 0" three.  The comparison is on the text.
-            if (quantos == 0 || token != anterior) {
-                valores[quantos++] = ValorInteiro(token);
+            if (quantos == 0 || !Iguais(token, anterior)) {
+                valores[quantos++] = ValorDoToken(token);
                 anterior = token;
             }
             i = branco + 1;

@@ -2,6 +2,7 @@
 // a result: the twelve-tone matrix (MD), the inversion matrix of sums (MI)
 // and the members of a set class (CC).  They read only the operand and give
 // back the table's lines.
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -10,8 +11,17 @@
 #include "operations/Operacoes.h"
 
 namespace {
-// Appends a value right-aligned in a field of the given width.
+// Appends a value right-aligned in a field of the given width.  The
+// matrices append one for every cell, nearly all of one or two digits: those
+// are put in place at once.
 void Alinhar(std::string& linha, std::int32_t valor, std::size_t largura) {
+    if (valor >= 0 && valor < 100 && largura >= 2 && largura <= 8) {
+        char campo[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+        campo[largura - 1] = static_cast<char>('0' + valor % 10);
+        if (valor >= 10) campo[largura - 2] = static_cast<char>('0' + valor / 10);
+        linha.append(campo, largura);
+        return;
+    }
     char digitos[16];
     const auto fim = std::to_chars(digitos, digitos + sizeof digitos, valor).ptr;
     const auto tamanho = static_cast<std::size_t>(fim - digitos);
@@ -24,8 +34,10 @@ void Alinhar(std::string& linha, std::int32_t valor, std::size_t largura) {
 constexpr const char* kTravessao = "\u2014";
 
 std::string Travessoes(int n) {
+    const std::string_view travessao = kTravessao;
     std::string texto;
-    for (int i = 0; i < n; ++i) texto += kTravessao;
+    texto.reserve(travessao.size() * static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) texto += travessao;
     return texto;
 }
 
@@ -64,22 +76,23 @@ TLinhasDeLog EscreverMatrizDeInversao(const std::string& operando) {
     const TColecaoNumerica conjunto = LerSemRepeticoes(operando);
     const int n = conjunto.Tamanho();
     if (n == 0) return {};
+    std::vector<std::int32_t> notas(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) notas[static_cast<std::size_t>(i) - 1] = conjunto.Nota(i);
     TLinhasDeLog linhas;
+    linhas.reserve(2 + notas.size());
     std::string cabecalho = "     |";
-    for (int b = 1; b <= n; ++b) Alinhar(cabecalho, conjunto.Nota(b), 3);
+    cabecalho.reserve(6 + 3 * notas.size());
+    for (const std::int32_t b : notas) Alinhar(cabecalho, b, 3);
     linhas.push_back(std::move(cabecalho));
     linhas.push_back(" " + Travessoes(4) + "|" + Travessoes(1 + 3 * n));
     // The cell in row a, column b is the index of the inversion that
     // exchanges a and b.
-    for (int a = 1; a <= n; ++a) {
+    for (const std::int32_t a : notas) {
         std::string linha;
-        linha.reserve(6 + 3 * static_cast<std::size_t>(n));
-        Alinhar(linha, conjunto.Nota(a), 4);
+        linha.reserve(6 + 3 * notas.size());
+        Alinhar(linha, a, 4);
         linha += " |";
-        for (int b = 1; b <= n; ++b) {
-            const std::int64_t soma = static_cast<std::int64_t>(conjunto.Nota(a)) + conjunto.Nota(b);
-            Alinhar(linha, static_cast<std::int32_t>(soma % 12), 3);
-        }
+        for (const std::int32_t b : notas) Alinhar(linha, static_cast<std::int32_t>((std::int64_t{a} + b) % 12), 3);
         linhas.push_back(std::move(linha));
     }
     return linhas;

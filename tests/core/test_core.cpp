@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ColecaoNotas.h"
+#include "core/Mascara.h"
 
 namespace {
 
@@ -522,6 +523,23 @@ TEST(Analises, VetoresDeTodosOsConjuntosContamOsPares) {
             auto w = c;
             EXPECT_EQ(w.VetorDeIndices(), indices) << Texto(w.Notas);
             EXPECT_EQ(w.Tamanho(), classes.size()) << Texto(c.Notas);
+        }
+    }
+}
+
+TEST(Mascaras, ContarEMoverTodosOsConjuntos) {
+    // Against the definitions, note by note, for every set; bits above the
+    // twelve pitch classes are not notes.
+    for (unsigned m = 0; m < 4096; ++m) {
+        int notas = 0;
+        for (int p = 0; p < 12; ++p) notas += (m >> p) & 1u;
+        EXPECT_EQ(Cardinalidade(static_cast<TMascara>(m)), notas) << m;
+        EXPECT_EQ(Cardinalidade(static_cast<TMascara>(m | 0xF000u)), notas) << m;
+        for (int n = -13; n <= 25; ++n) {
+            unsigned movida = 0;
+            for (int p = 0; p < 12; ++p)
+                if (m & (1u << p)) movida |= 1u << (((p + n) % 12 + 12) % 12);
+            ASSERT_EQ(TransporMascara(static_cast<TMascara>(m), n), movida) << m << " T" << n;
         }
     }
 }
