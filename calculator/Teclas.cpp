@@ -1,8 +1,9 @@
 // The key table.  One row per key; see Teclas.h for what reads each column.
 #include "calculator/Teclas.h"
 
+#include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <cstdint>
 
 #include "idiomas/Idiomas.h"
 
@@ -107,18 +108,52 @@ constexpr std::array Comandos{
 
 std::span<const TDefinicaoTecla> TabelaDeTeclas() { return Tabela; }
 
-// Every key of a key file is looked up by name: an index of the table, made
-// once, where the first row of a name wins, as a walk down the table would.
+namespace {
+
+// A key name as one number: its bytes and, in the top byte, its length (so
+// that "0" and "0" followed by a NUL byte differ).  Every name of the table
+// fits, so a name is compared whole at once.
+constexpr std::size_t kMaiorNome = 7;
+constexpr std::uint64_t NomeComoNumero(std::string_view nome) {
+    std::uint64_t v = std::uint64_t{nome.size()} << 56;
+    for (std::size_t i = 0; i < nome.size(); ++i) v |= std::uint64_t{static_cast<unsigned char>(nome[i])} << (8 * i);
+    return v;
+}
+static_assert(std::all_of(Tabela.begin(), Tabela.end(), [](const TDefinicaoTecla& d) { return d.Nome.size() <= kMaiorNome; }));
+
+struct TEntradaDoIndice {
+    std::uint64_t Nome;
+    std::size_t Linha;
+};
+
+// The rows by name, sorted, made at compile time; the first row of a name
+// wins, as a walk down the table would.  Rows without a name leave entries
+// that no name reaches at the end.
+constexpr auto kIndicePorNome = [] {
+    constexpr std::uint64_t kNenhum = ~std::uint64_t{0};
+    std::array<TEntradaDoIndice, Tabela.size()> r{};
+    for (auto& e : r) e = {kNenhum, Tabela.size()};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < Tabela.size(); ++i) {
+        const std::uint64_t nome = NomeComoNumero(Tabela[i].Nome);
+        if (Tabela[i].Nome.empty() || std::any_of(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(n),
+                                                  [nome](const TEntradaDoIndice& e) { return e.Nome == nome; }))
+            continue;
+        r[n++] = {nome, i};
+    }
+    std::sort(r.begin(), r.end(), [](const TEntradaDoIndice& a, const TEntradaDoIndice& b) { return a.Nome < b.Nome; });
+    return r;
+}();
+
+}  // namespace
+
+// Every key of a key file is looked up by name.
 const TDefinicaoTecla* ProcurarTecla(std::string_view nome) {
-    static const auto indice = [] {
-        std::unordered_map<std::string_view, const TDefinicaoTecla*> r;
-        r.reserve(Tabela.size());
-        for (const auto& d : Tabela)
-            if (!d.Nome.empty()) r.emplace(d.Nome, &d);
-        return r;
-    }();
-    const auto achada = indice.find(nome);
-    return achada == indice.end() ? nullptr : achada->second;
+    if (nome.empty() || nome.size() > kMaiorNome) return nullptr;
+    const std::uint64_t procurado = NomeComoNumero(nome);
+    const auto achada = std::lower_bound(kIndicePorNome.begin(), kIndicePorNome.end(), procurado,
+                                         [](const TEntradaDoIndice& e, std::uint64_t v) { return e.Nome < v; });
+    return achada != kIndicePorNome.end() && achada->Nome == procurado ? &Tabela[achada->Linha] : nullptr;
 }
 
 const TDefinicaoTecla* ProcurarBotao(std::string_view controle) {

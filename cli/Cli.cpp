@@ -222,6 +222,15 @@ public:
             CRPendente = false;
             if (texto.front() != '\n') Bloco += '\r';
         }
+        // Nearly every insertion is one line ending in its only CR LF.
+        const std::size_t n = texto.size();
+        if (n >= 2 && texto[n - 2] == '\r' && texto[n - 1] == '\n' &&
+            std::char_traits<char>::find(texto.data(), n - 2, '\r') == nullptr) {
+            Bloco.append(texto.data(), n - 2);
+            Bloco += '\n';
+            if (Bloco.size() >= kBloco) Descarregar();
+            return;
+        }
         for (std::size_t i = 0; i < texto.size();) {
             const std::size_t cr = texto.find('\r', i);
             if (cr == std::string::npos) {

@@ -8,10 +8,8 @@ TMascara MascaraDe(std::span<const std::int32_t> notas) {
     return static_cast<TMascara>(mascara);
 }
 
-namespace {
-// x -> -x for every set (0 stays, p goes to 12 - p), worked out at compile
-// time: the comparisons invert sets millions of times.
-constexpr std::array<TMascara, 4096> kEspelhos = [] {
+// Constant-initialised: nothing to build at start.
+constinit const std::array<TMascara, 4096> quiral_mascara_interno::kEspelhos = [] {
     std::array<TMascara, 4096> t{};
     for (unsigned m = 0; m < 4096; ++m) {
         unsigned r = m & 1u;
@@ -21,6 +19,3 @@ constexpr std::array<TMascara, 4096> kEspelhos = [] {
     }
     return t;
 }();
-}  // namespace
-
-TMascara InverterMascara(TMascara m, int n) { return TransporMascara(kEspelhos[m & kMascaraCheia], n); }

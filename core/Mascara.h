@@ -2,6 +2,7 @@
 // Pitch-class sets as 12-bit masks (bit p for pitch class p), and the
 // helpers that make, count and move them: shared by the class listings of the
 // calculator and by the set-class engine.
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -29,4 +30,13 @@ constexpr TMascara TransporMascara(TMascara m, int n) {
     const unsigned v = m & kMascaraCheia;
     return static_cast<TMascara>(((v << n) | (v >> (12 - n))) & kMascaraCheia);
 }
-TMascara InverterMascara(TMascara m, int n);  // x -> n - x  (TnI)
+namespace quiral_mascara_interno {
+// x -> -x for every set (0 stays, p goes to 12 - p), made at compile time
+// in Mascara.cpp: the comparisons and analyses invert sets millions of times.
+extern const std::array<TMascara, 4096> kEspelhos;
+}  // namespace quiral_mascara_interno
+
+// x -> n - x  (TnI)
+inline TMascara InverterMascara(TMascara m, int n) {
+    return TransporMascara(quiral_mascara_interno::kEspelhos[m & kMascaraCheia], n);
+}

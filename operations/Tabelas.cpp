@@ -78,10 +78,20 @@ TLinhasDeLog EscreverMatrizDeInversao(const std::string& operando) {
     if (n == 0) return {};
     std::vector<std::int32_t> notas(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) notas[static_cast<std::size_t>(i) - 1] = conjunto.Nota(i);
+    // Every line is as wide as the header: a field of 4 or 5 for the row's
+    // note, then a field of 3 for each column.  The reader gives pitch
+    // classes, 0 to 11, so each line is made of blanks and its digits put in
+    // place; Alinhar is kept for anything wider.
+    const std::size_t largura = 6 + 3 * notas.size();
+    const bool classes = std::all_of(notas.begin(), notas.end(), [](std::int32_t x) { return x >= 0 && x <= 11; });
+    auto porDigitos = [](std::string& linha, std::size_t fim, std::int32_t valor) {
+        linha[fim] = static_cast<char>('0' + valor % 10);
+        if (valor >= 10) linha[fim - 1] = static_cast<char>('0' + valor / 10);
+    };
     TLinhasDeLog linhas;
     linhas.reserve(2 + notas.size());
     std::string cabecalho = "     |";
-    cabecalho.reserve(6 + 3 * notas.size());
+    cabecalho.reserve(largura);
     for (const std::int32_t b : notas) Alinhar(cabecalho, b, 3);
     linhas.push_back(std::move(cabecalho));
     linhas.push_back(" " + Travessoes(4) + "|" + Travessoes(1 + 3 * n));
@@ -89,10 +99,17 @@ TLinhasDeLog EscreverMatrizDeInversao(const std::string& operando) {
     // exchanges a and b.
     for (const std::int32_t a : notas) {
         std::string linha;
-        linha.reserve(6 + 3 * notas.size());
-        Alinhar(linha, a, 4);
-        linha += " |";
-        for (const std::int32_t b : notas) Alinhar(linha, static_cast<std::int32_t>((std::int64_t{a} + b) % 12), 3);
+        if (classes) {
+            linha.assign(largura, ' ');
+            porDigitos(linha, 3, a);
+            linha[5] = '|';
+            for (std::size_t b = 0; b < notas.size(); ++b) porDigitos(linha, 8 + 3 * b, (a + notas[b]) % 12);
+        } else {
+            linha.reserve(largura);
+            Alinhar(linha, a, 4);
+            linha += " |";
+            for (const std::int32_t b : notas) Alinhar(linha, static_cast<std::int32_t>((std::int64_t{a} + b) % 12), 3);
+        }
         linhas.push_back(std::move(linha));
     }
     return linhas;
@@ -109,6 +126,7 @@ TLinhasDeLog EscreverClasseDeConjuntos(const std::string& operando) {
     // instead of being recomputed 24 times for each listing, and a member
     // already listed is recognised by its set.
     std::string linha = "   ";
+    linha.reserve(3 + 24 * 15);  // every member: " [", 12 notes at most, "]"
     std::array<TMascara, 24> listados{};
     std::size_t quantos = 0;
     auto acrescentar = [&](TMascara mascara) {

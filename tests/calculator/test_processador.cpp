@@ -743,3 +743,23 @@ TEST(Processador, UltimaOperacaoLidaDaExpressao) {
         EXPECT_EQ(n.Calc.Estado, "L") << k;
     }
 }
+
+// The index of names gives what a walk down the key table gives, for every
+// name of the table, and nothing for names that only resemble one.
+TEST(Teclas, ProcurarPeloNomeComoUmaBuscaNaTabela) {
+    auto naTabela = [](std::string_view nome) -> const TDefinicaoTecla* {
+        for (const auto& d : TabelaDeTeclas())
+            if (!d.Nome.empty() && d.Nome == nome) return &d;
+        return nullptr;
+    };
+    for (const auto& d : TabelaDeTeclas()) {
+        if (d.Nome.empty()) continue;
+        EXPECT_EQ(ProcurarTecla(d.Nome), naTabela(d.Nome)) << d.Nome;
+        const std::string nome(d.Nome);
+        for (const std::string& parecido : {nome + '\0', nome + ' ', nome + nome, " " + nome, nome.substr(1)})
+            EXPECT_EQ(ProcurarTecla(parecido), naTabela(parecido)) << '[' << parecido << ']';
+    }
+    using namespace std::string_view_literals;
+    for (const std::string_view nome : {""sv, "CLR"sv, "sair"sv, "0123456789"sv, "\0"sv})
+        EXPECT_EQ(ProcurarTecla(nome), nullptr) << '[' << nome << ']';
+}
