@@ -6,9 +6,13 @@
 //                               keys, 2.5 MB of log)
 //   BM_Cat_Lote                 the I/O floor: cat moving the same log
 //                               through the same pipe
-//   BM_Cli_TeclaMaisLenta/<p>   the slowest key: Sn with "u" on the empty set
-//   BM_Cli_SemTecla/<p>         the same start without that key, so the
-//                               key's own cost is the difference
+//   BM_Cli_TeclaMaisLenta/<p>   the slowest key: Sn with "u" on the empty set,
+//                               one whole process
+//   BM_Cli_SemTecla/<p>         the same start without that key
+//   BM_Cli_PorTecla/<p>         the slowest key's own cost, apart from the
+//                               start: a key file with it 100 times, less
+//                               the same file without it, divided by 100
+//                               (counter ms_por_tecla)
 //
 // Goals: the batch at most 6 times the floor; the slowest key under 1 ms.
 // Set QUIRAL_CLI_ANTERIOR to another quiral-cli (an older build) to time it
@@ -19,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +111,24 @@ const fs::path& LogDoLote() {
     return arquivo;
 }
 
+// The slowest key again and again, each time on the set entered anew, as
+// a key file; without it, the same file is the start, the entries and the
+// clears alone.
+constexpr int kVezes = 100;
+const std::string kEntrada = "CLR 0 1 2 3 4 5 6 7 8 9 A B C";
+
+const fs::path& ArquivoDeVezes(bool comTecla) {
+    auto fazer = [](bool com, const char* nome) {
+        std::string texto;
+        for (int i = 0; i < kVezes; ++i) texto += kEntrada + (com ? " Sn =\n" : "\n");
+        const fs::path a = Pasta() / nome;
+        std::ofstream(a, std::ios::binary) << texto;
+        return a;
+    };
+    static const fs::path com = fazer(true, "vezes.txt"), sem = fazer(false, "vezes-sem.txt");
+    return comTecla ? com : sem;
+}
+
 void Medir(benchmark::State& state, const std::vector<std::string>& comando) {
     std::size_t bytes = 0;
     double cpu = 0;
@@ -118,6 +141,24 @@ void Medir(benchmark::State& state, const std::vector<std::string>& comando) {
 
 const std::string kTeclaLenta = "0 1 2 3 4 5 6 7 8 9 A B C Sn";
 
+// Both files in each iteration, side by side: the difference holds only
+// the keys, whatever the machine's load did meanwhile.
+void MedirPorTecla(benchmark::State& state, const std::string& programa) {
+    using Relogio = std::chrono::steady_clock;
+    double com = 0, sem = 0, cpu = 0;
+    for (auto _ : state) {
+        const auto t0 = Relogio::now();
+        RodarPorPipe({programa, ArquivoDeVezes(false).string()}, cpu);
+        const auto t1 = Relogio::now();
+        RodarPorPipe({programa, ArquivoDeVezes(true).string()}, cpu);
+        const auto t2 = Relogio::now();
+        sem += std::chrono::duration<double>(t1 - t0).count();
+        com += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ms_por_tecla"] = benchmark::Counter((com - sem) * 1000 / kVezes, benchmark::Counter::kAvgIterations);
+    state.counters["ms_sem_a_tecla"] = benchmark::Counter(sem * 1000, benchmark::Counter::kAvgIterations);
+}
+
 void Registrar(const std::string& rotulo, const std::string& programa) {
     benchmark::RegisterBenchmark(("BM_Cli_Lote/" + rotulo).c_str(), [programa](benchmark::State& s) {
         Medir(s, {programa, ArquivoDoLote().string()});
@@ -127,6 +168,9 @@ void Registrar(const std::string& rotulo, const std::string& programa) {
     })->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark(("BM_Cli_SemTecla/" + rotulo).c_str(), [programa](benchmark::State& s) {
         Medir(s, {programa, "-e", kTeclaLenta});
+    })->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(("BM_Cli_PorTecla/" + rotulo).c_str(), [programa](benchmark::State& s) {
+        MedirPorTecla(s, programa);
     })->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
