@@ -3,7 +3,7 @@
 // and the members of a set class (CC).  They read only the operand and give
 // back the table's lines.
 #include <algorithm>
-#include <array>
+#include <bitset>
 #include <charconv>
 
 #include "core/ColecaoNotas.h"
@@ -125,19 +125,24 @@ TLinhasDeLog EscreverClasseDeConjuntos(const std::string& operando) {
     // form depends only on its pitch classes, so it is looked up by set
     // instead of being recomputed 24 times for each listing, and a member
     // already listed is recognised by its set.
-    std::string linha = "   ";
-    linha.reserve(3 + 24 * 15);  // every member: " [", 12 notes at most, "]"
-    std::array<TMascara, 24> listados{};
-    std::size_t quantos = 0;
+    // At most 24 members, each " [", 12 notes at most and "]": the line is
+    // made in place, then kept once.
+    char linha[3 + 24 * 15];
+    std::size_t tamanho = 3;
+    std::fill_n(linha, 3, ' ');
+    std::bitset<4096> listados;
     auto acrescentar = [&](TMascara mascara) {
-        for (std::size_t j = 0; j < quantos; ++j)
-            if (listados[j] == mascara) return;
-        listados[quantos++] = mascara;
-        linha += " [";
-        linha += FormaCompactaDe(mascara);
-        linha += ']';
+        if (listados[mascara]) return;
+        listados[mascara] = true;
+        const std::string_view forma = FormaCompactaDe(mascara);
+        linha[tamanho++] = ' ';
+        linha[tamanho++] = '[';
+        tamanho = static_cast<std::size_t>(std::copy(forma.begin(), forma.end(), linha + tamanho) - linha);
+        linha[tamanho++] = ']';
     };
     for (int k = 0; k <= 11; ++k) acrescentar(TransporMascara(conjunto, k));
     for (int i = 0; i <= 11; ++i) acrescentar(InverterMascara(conjunto, i));
-    return {linha};
+    TLinhasDeLog linhas;
+    linhas.emplace_back(linha, tamanho);
+    return linhas;
 }
