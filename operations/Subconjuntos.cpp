@@ -181,8 +181,11 @@ void InserirForma(TArvoreClasses& arvore, std::string_view chave, std::string_vi
 }
 
 void EscreverClasses(const TArvoreClasses& arvore, int k, TLinhasDeLog& linhas) {
-    for (const auto& [chave, formas] : arvore)
-        EscreverClasse(chave, formas.size(), [&formas](std::size_t f) -> const std::string& { return formas[f]; }, k, linhas);
+    for (const auto& classe : arvore) {
+        const std::vector<std::string>& formas = classe.second;
+        EscreverClasse(classe.first, formas.size(), [&formas](std::size_t f) -> const std::string& { return formas[f]; }, k,
+                       linhas);
+    }
 }
 
 TEnumerador Combinar(const std::vector<int>& fonte, int k, TMascara base) {
