@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "gerado/Versao.h"
 #include "ui/Arranque.h"
@@ -113,13 +114,16 @@ int main(int argc, char* argv[]) {
         return 2;
     };
     if (const TErroDeOpcao erro = ErroNasOpcoes(argc, argv); erro.Modelo) return recusar(erro.Modelo, erro.Opcao);
+    std::jthread fontconfig = AdiantarFontconfig();
     QApplication app(argc, argv);
+    const std::jthread fontes = AdiantarBancoDeFontes(std::move(fontconfig));
     // Qt has taken out the options it knows; anything left is a mistake that
     // the list above missed.
     if (argc > 1) return recusar(OpcaoDesconhecida, argv[1]);
     QApplication::setApplicationName(QStringLiteral("QRL"));
     QApplication::setOrganizationName(QStringLiteral("Quiral"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quiral"));
+    QApplication::setStyle(CriarEstilo());
     QApplication::setWindowIcon(Icone(TIcone::Programa));
     // Without Qt's translations the program still runs, Qt's dialogs in English.
     if (!InstalarIdioma(app, idioma))

@@ -8,8 +8,12 @@
 //
 //   bench_arranque [--benchmark_repetitions=N]
 //
-// QUIRAL_ARRANQUE_ANTES=/path/to/an/older/quiral adds the same pairing for
-// that program, in the same run, for a before/after comparison.
+// QUIRAL_ARRANQUE_ANTES=/path/to/an/older/quiral adds that program to every
+// group, for a before/after comparison: antes_ms, razao_antes (to the same
+// group's empty window), cpu_antes_ms and razao_cpu_antes.
+// QUIRAL_ARRANQUE_REPETICOES=N repeats each group N times instead of 7: on
+// a machine whose speed wanders, a before/after of a few milliseconds needs
+// some 25.
 //
 // Counters: ms (the program, also the benchmark's time), vazia_ms (the empty
 // window of the same pair), razao (their ratio); cpu_ms, cpu_vazia_ms and
@@ -148,58 +152,62 @@ const fs::path& PastaDeConfiguracao() {
     return pasta;
 }
 
-void Arranque(benchmark::State& estado, const std::string& programa, bool& aquecido) {
-    TMedida medida, vazia, texto;
+// One group per repetition: the program, the older one if given, the empty
+// window and the window with text, one after the other, so that all four
+// see the same machine.
+void Arranque(benchmark::State& estado, const std::string& programa, const std::string& antes) {
+    TMedida medida, anterior, vazia, texto;
+    auto medir = [](const std::string& p) { return Servidor().Medir(p, PastaDeConfiguracao()); };
     try {
-        if (!aquecido) {
-            Servidor().Medir(programa, PastaDeConfiguracao());
-            Servidor().Medir(QUIRAL_JANELA_VAZIA, PastaDeConfiguracao());
-            Servidor().Medir(QUIRAL_JANELA_TEXTO, PastaDeConfiguracao());
-            aquecido = true;
-        }
+        // The first start of each writes the settings and warms the caches.
+        for (const std::string& p : {programa, antes, std::string(QUIRAL_JANELA_VAZIA), std::string(QUIRAL_JANELA_TEXTO)})
+            if (!p.empty()) medir(p);
         for (auto _ : estado) {
-            medida = Servidor().Medir(programa, PastaDeConfiguracao());
-            vazia = Servidor().Medir(QUIRAL_JANELA_VAZIA, PastaDeConfiguracao());
-            texto = Servidor().Medir(QUIRAL_JANELA_TEXTO, PastaDeConfiguracao());
+            medida = medir(programa);
+            if (!antes.empty()) anterior = medir(antes);
+            vazia = medir(QUIRAL_JANELA_VAZIA);
+            texto = medir(QUIRAL_JANELA_TEXTO);
             estado.SetIterationTime(medida.Ms / 1000.0);
         }
     } catch (const std::exception& e) {
         estado.SkipWithError(e.what());
     }
+    auto razao = [](double a, double b) { return b > 0 ? a / b : 0; };
     estado.counters["ms"] = medida.Ms;
     estado.counters["vazia_ms"] = vazia.Ms;
-    estado.counters["razao"] = vazia.Ms > 0 ? medida.Ms / vazia.Ms : 0;
+    estado.counters["razao"] = razao(medida.Ms, vazia.Ms);
     estado.counters["cpu_ms"] = medida.CpuMs;
     estado.counters["cpu_vazia_ms"] = vazia.CpuMs;
-    estado.counters["razao_cpu"] = vazia.CpuMs > 0 ? medida.CpuMs / vazia.CpuMs : 0;
+    estado.counters["razao_cpu"] = razao(medida.CpuMs, vazia.CpuMs);
     estado.counters["texto_ms"] = texto.Ms;
-    estado.counters["razao_texto"] = texto.Ms > 0 ? medida.Ms / texto.Ms : 0;
+    estado.counters["razao_texto"] = razao(medida.Ms, texto.Ms);
     estado.counters["cpu_texto_ms"] = texto.CpuMs;
-    estado.counters["razao_cpu_texto"] = texto.CpuMs > 0 ? medida.CpuMs / texto.CpuMs : 0;
+    estado.counters["razao_cpu_texto"] = razao(medida.CpuMs, texto.CpuMs);
     estado.counters["rss_MB"] = medida.RssMB;
     estado.counters["rss_vazia_MB"] = vazia.RssMB;
+    if (!antes.empty()) {
+        estado.counters["antes_ms"] = anterior.Ms;
+        estado.counters["razao_antes"] = razao(anterior.Ms, vazia.Ms);
+        estado.counters["cpu_antes_ms"] = anterior.CpuMs;
+        estado.counters["razao_cpu_antes"] = razao(anterior.CpuMs, vazia.CpuMs);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::pair<std::string, std::string>> programas;
-    if (const char* antes = std::getenv("QUIRAL_ARRANQUE_ANTES"); antes && *antes)
-        programas.emplace_back("antes", antes);
-    programas.emplace_back("quiral", QUIRAL_PROGRAMA);
-    std::vector<char> aquecidos(programas.size(), false);
-    for (std::size_t i = 0; i < programas.size(); ++i)
-        benchmark::RegisterBenchmark(("BM_ArranqueAteAPrimeiraJanela/" + programas[i].first).c_str(),
-                                     [caminho = programas[i].second, &aquecido = aquecidos[i]](benchmark::State& s) {
-                                         bool a = aquecido;
-                                         Arranque(s, caminho, a);
-                                         aquecido = a;
-                                     })
-            ->Iterations(1)
-            ->Repetitions(7)
-            ->UseManualTime()
-            ->DisplayAggregatesOnly(true)
-            ->Unit(benchmark::kMillisecond);
+    const char* antes = std::getenv("QUIRAL_ARRANQUE_ANTES");
+    int repeticoes = 7;
+    if (const char* n = std::getenv("QUIRAL_ARRANQUE_REPETICOES"); n && std::atoi(n) > 0) repeticoes = std::atoi(n);
+    benchmark::RegisterBenchmark("BM_ArranqueAteAPrimeiraJanela",
+                                 [antes = std::string(antes ? antes : "")](benchmark::State& s) {
+                                     Arranque(s, QUIRAL_PROGRAMA, antes);
+                                 })
+        ->Iterations(1)
+        ->Repetitions(repeticoes)
+        ->UseManualTime()
+        ->DisplayAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

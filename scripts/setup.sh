@@ -7,6 +7,7 @@ QUIRAL_PACKAGES=(
   libutf8proc-dev         # Unicode normalisation of the names of sets
   libpugixml-dev zlib1g-dev   # scores: MusicXML, and inflate for its zip form
   qt6-base-dev libgl-dev librtmidi-dev
+  libfontconfig-dev       # the desktop program starts fontconfig on a second thread
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
   qt6-translations-l10n   # Qt's own dialogs and menus in Portuguese and Spanish
   fonts-liberation xvfb xauth

@@ -1,6 +1,9 @@
 #include "ui/Arranque.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QEvent>
+#include <QFontDatabase>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,4 +40,16 @@ private:
 
 void DepoisDoPrimeiroQuadro(QWidget& janela, std::function<void()> passo) {
     new TPrimeiroQuadro(janela, std::move(passo));
+}
+
+std::jthread AdiantarFontconfig() {
+    return std::jthread([] { FcInit(); });
+}
+
+std::jthread AdiantarBancoDeFontes(std::jthread fontconfig) {
+    return std::jthread([fontconfig = std::move(fontconfig)]() mutable {
+        // Two threads starting fontconfig would each read it all.
+        fontconfig.join();
+        QFontDatabase::families();
+    });
 }

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QProxyStyle>
 #include <cmath>
 
 namespace {
@@ -110,12 +111,18 @@ QIcon Icone(TIcone qual) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(40, 100, 190));
             p.drawEllipse(QRectF(2, 2, 20, 20));
-            QFont f(QStringLiteral("Liberation Sans"));
-            f.setPixelSize(16);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(Qt::white);
-            p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
+            // The question mark drawn, not written: a glyph would load a
+            // bold face at start for this one icon.
+            QPainterPath curva;
+            curva.moveTo(8.8, 9.0);
+            curva.arcTo(QRectF(8.8, 5.6, 6.6, 6.6), 180, -235);
+            curva.quadTo(12, 12.4, 12, 14.2);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(Qt::white, 2.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(curva);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawEllipse(QPointF(12, 17.4), 1.4, 1.4);
             break;
         }
         case TIcone::Esquerda: Seta(p, true); break;
@@ -156,6 +163,15 @@ QIcon Icone(TIcone qual) {
             p.drawEllipse(QPointF(5.94, 15.5), 2.6, 2.6);
             break;
         }
+        case TIcone::MaisMenus:
+            for (double x : {6.0, 12.0}) {
+                QPainterPath v;
+                v.moveTo(x, 7); v.lineTo(x + 5, 12); v.lineTo(x, 17);
+                p.setPen(QPen(QColor(50, 50, 50), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.setBrush(Qt::NoBrush);
+                p.drawPath(v);
+            }
+            break;
         case TIcone::Classe: {
             // The class window: the major triad 0 4 7 drawn on the twelve points.
             auto ponto = [](int n) {
@@ -182,3 +198,17 @@ QIcon Icone(TIcone qual) {
     p.end();
     return QIcon(pm);
 }
+
+namespace {
+
+class TEstilo : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap qual, const QStyleOption* opcao, const QWidget* controle) const override {
+        if (qual == SP_ToolBarHorizontalExtensionButton) return Icone(TIcone::MaisMenus);
+        return QProxyStyle::standardIcon(qual, opcao, controle);
+    }
+};
+
+}  // namespace
+
+QStyle* CriarEstilo() { return new TEstilo; }

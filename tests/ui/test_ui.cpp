@@ -28,7 +28,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
+#include <QMainWindow>
+#include <QStyle>
 #include <filesystem>
 #include <deque>
 #include <iostream>
@@ -42,6 +45,7 @@
 #include "midi/DispositivosFalsos.h"
 #include "midi/Midi.h"
 #include "calculator/VisorMemoria.h"
+#include "ui/Icones.h"
 #include "operations/Operacoes.h"
 #include "ui/Ajuda.h"
 #include "ui/ArquivoLog.h"
@@ -1929,6 +1933,36 @@ TEST_F(JanelaTest, ScreenReadersGetNamesLinesAndNewResults) {
 }
 
 }  // namespace
+
+// The program's style draws the menu bar's overflow arrow itself and leaves
+// every other picture to the style it wraps.
+TEST(Estilo, SetaDosMenusPropriaEOsOutrosIconesDoEstiloDeBase) {
+    std::unique_ptr<QStyle> estilo(CriarEstilo());
+    const QIcon seta = estilo->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    ASSERT_FALSE(seta.isNull());
+    EXPECT_EQ(seta.pixmap(24, 24).toImage(), Icone(TIcone::MaisMenus).pixmap(24, 24).toImage());
+    for (QStyle::StandardPixmap outro : {QStyle::SP_MessageBoxWarning, QStyle::SP_DialogOpenButton})
+        EXPECT_EQ(estilo->standardIcon(outro).pixmap(32, 32).toImage(),
+                  QApplication::style()->standardIcon(outro).pixmap(32, 32).toImage());
+    // As the program sets it: a menu bar too narrow for its menus shows
+    // the drawn arrow.  The style Qt chose comes back afterwards.
+    const QString nome = QApplication::style()->name();
+    QApplication::setStyle(estilo.release());
+    {
+        QMainWindow janela;
+        for (const char* m : {"Arquivo", "Editar", "Exibir", "Operações", "Análise", "Ajuda"})
+            janela.menuBar()->addMenu(QString::fromUtf8(m));
+        janela.resize(120, 80);
+        janela.show();
+        QApplication::processEvents();
+        QToolButton* vista = nullptr;
+        for (QToolButton* b : janela.menuBar()->findChildren<QToolButton*>())
+            if (b->isVisible()) vista = b;
+        ASSERT_NE(vista, nullptr);
+        EXPECT_EQ(vista->icon().pixmap(24, 24).toImage(), Icone(TIcone::MaisMenus).pixmap(24, 24).toImage());
+    }
+    QApplication::setStyle(nome);
+}
 
 int main(int argc, char** argv) {
     // The windows keep their sizes in the settings folder: here one of the
