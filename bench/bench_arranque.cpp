@@ -20,7 +20,9 @@
 // razao_cpu the same for the processor time used (user and system), which a
 // busy machine disturbs less; texto_ms, cpu_texto_ms, razao_texto and
 // razao_cpu_texto against the window with text; rss_MB and rss_vazia_MB
-// (peak resident memory).  Each program is killed as soon as its window is up.
+// (peak resident memory); faltas, faltas_vazia, faltas_texto the minor page
+// faults of each (on a virtual machine each costs microseconds, and they are
+// much of the difference between the programs).  Each program is killed as soon as its window is up.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -47,6 +49,7 @@ struct TMedida {
     double Ms = 0;
     double CpuMs = 0;  // user + system, up to about the mapping: steadier than Ms on a busy machine
     double RssMB = 0;
+    double Faltas = 0;  // page faults served without reading the disk: mapping the libraries, first touches
 };
 
 // An X server of our own for the whole run, and a connection to it that
@@ -126,7 +129,7 @@ public:
         if (!mapeada) throw std::runtime_error(programa + " não mostrou uma janela em 20 s");
         const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
         return {std::chrono::duration<double, std::milli>(fim - inicio).count(), ms(uso.ru_utime) + ms(uso.ru_stime),
-                uso.ru_maxrss / 1024.0};
+                uso.ru_maxrss / 1024.0, static_cast<double>(uso.ru_minflt)};
     }
 
 private:
@@ -185,11 +188,15 @@ void Arranque(benchmark::State& estado, const std::string& programa, const std::
     estado.counters["razao_cpu_texto"] = razao(medida.CpuMs, texto.CpuMs);
     estado.counters["rss_MB"] = medida.RssMB;
     estado.counters["rss_vazia_MB"] = vazia.RssMB;
+    estado.counters["faltas"] = medida.Faltas;
+    estado.counters["faltas_vazia"] = vazia.Faltas;
+    estado.counters["faltas_texto"] = texto.Faltas;
     if (!antes.empty()) {
         estado.counters["antes_ms"] = anterior.Ms;
         estado.counters["razao_antes"] = razao(anterior.Ms, vazia.Ms);
         estado.counters["cpu_antes_ms"] = anterior.CpuMs;
         estado.counters["razao_cpu_antes"] = razao(anterior.CpuMs, vazia.CpuMs);
+        estado.counters["faltas_antes"] = anterior.Faltas;
     }
 }
 

@@ -1,180 +1,25 @@
 #include "midi/DispositivosRtMidi.h"
 
 #include "idiomas/Idiomas.h"
+#include "midi/ModuloRtMidi.h"
 #include "midi/TextosMidi.h"
 
 #ifndef QUIRAL_SEM_RTMIDI
-#include <RtMidi.h>
+#include <dlfcn.h>
 #endif
-#include <atomic>
-#include <deque>
-#include <mutex>
-#include <unistd.h>
-#include <vector>
+#include <system_error>
 
 namespace {
 
-const char* const NaoEnviada = QT_TRANSLATE_NOOP("Midi", "Não foi possível enviar a nota ao dispositivo MIDI: ");
-[[maybe_unused]] const char* const SemServico =
-    QT_TRANSLATE_NOOP("Midi", "o serviço MIDI não respondeu ({1}): as portas MIDI ficam indisponíveis");
-
-std::string NaoEncontrado(const std::string& nome) {
-    return Formatar(TextoMidi(QT_TRANSLATE_NOOP("Midi", "O dispositivo MIDI \"{1}\" não foi encontrado. Escolha outro em Midi > Configuração.")),
-                    {nome});
-}
-
-#ifndef QUIRAL_SEM_RTMIDI
-// What both kinds share: the device names as they were when the component
-// was made (indexes and names must stay paired while the system's own
-// numbering may shift as devices come and go), the selection, and RtMidi's
-// error reports caught as text instead of exceptions from inside the driver.
-template <class Base, class Rt>
-class TRtMidiBase : public Base {
-public:
-    explicit TRtMidiBase(std::unique_ptr<Rt> rt) : Rt_(std::move(rt)) {
-        Rt_->setErrorCallback(&TRtMidiBase::AoErro, this);
-        const unsigned n = Rt_->getPortCount();
-        for (unsigned i = 0; i < n; ++i) Nomes_.push_back(Rt_->getPortName(i));
-    }
-
-    int Quantidade() const override { return static_cast<int>(Nomes_.size()); }
-    void SelecionarIndice(int i) override { Sel_ = (i >= 0 && i < Quantidade()) ? i : -1; }
-    void SelecionarNome(const std::string& nome) override {
-        for (int i = 0; i < Quantidade(); ++i)
-            if (Nomes_[static_cast<std::size_t>(i)] == nome) {
-                Sel_ = i;
-                return;
-            }
-        throw TErroMidi(NaoEncontrado(nome));
-    }
-    std::string ProdutoNome() const override {
-        return Sel_ >= 0 ? Nomes_[static_cast<std::size_t>(Sel_)] : std::string();
-    }
-    bool Aberto() const override { return Rt_->isPortOpen(); }
-    void Fechar() override {
-        if (Rt_->isPortOpen()) Rt_->closePort();
-    }
-
-protected:
-    // Opens the selected device where the system numbers it now; a device
-    // that went away or is busy simply stays closed.
-    void AbrirPorta(const std::string& nomePorta) {
-        Fechar();
-        if (Sel_ < 0) return;
-        const std::string& nome = Nomes_[static_cast<std::size_t>(Sel_)];
-        try {
-            const unsigned n = Rt_->getPortCount();
-            for (unsigned i = 0; i < n; ++i)
-                if (Rt_->getPortName(i) == nome) {
-                    Rt_->openPort(i, nomePorta);
-                    return;
-                }
-        } catch (const RtMidiError&) {
-        }
-    }
-    std::string TomarErro() {
-        std::lock_guard<std::mutex> g(MutexErro_);
-        std::string e;
-        e.swap(Erro_);
-        return e;
-    }
-
-    std::unique_ptr<Rt> Rt_;
-
-private:
-    static void AoErro(RtMidiError::Type tipo, const std::string& texto, void* dados) {
-        if (tipo == RtMidiError::WARNING || tipo == RtMidiError::DEBUG_WARNING) return;
-        auto* self = static_cast<TRtMidiBase*>(dados);
-        std::lock_guard<std::mutex> g(self->MutexErro_);
-        self->Erro_ = texto;
-    }
-
-    std::vector<std::string> Nomes_;
-    int Sel_ = -1;
-    std::mutex MutexErro_;
-    std::string Erro_;
-};
-
-class TEntradaRtMidi : public TRtMidiBase<TEntradaMidi, RtMidiIn> {
-public:
-    explicit TEntradaRtMidi(std::unique_ptr<RtMidiIn> rt) : TRtMidiBase(std::move(rt)) {
-        Rt_->setCallback(&TEntradaRtMidi::AoReceber, this);
-    }
-    ~TEntradaRtMidi() override {
-        // Closing joins the driver's thread, so no callback outlives us.
-        Fechar();
-        Rt_->cancelCallback();
-    }
-    void Abrir() override {
-        Entregando_ = false;
-        AbrirPorta("Quiral entrada");
-    }
-    void Iniciar() override { Entregando_ = Rt_->isPortOpen(); }
-    void Fechar() override {
-        Entregando_ = false;
-        TRtMidiBase::Fechar();
-    }
-    std::optional<TEventoMidi> ProximoEvento() override {
-        std::lock_guard<std::mutex> g(MutexFila_);
-        if (Fila_.empty()) return std::nullopt;
-        TEventoMidi e = Fila_.front();
-        Fila_.pop_front();
-        return e;
-    }
-
-private:
-    // Runs on the driver's thread.
-    static void AoReceber(double tempo, std::vector<unsigned char>* msg, void* dados) {
-        auto* self = static_cast<TEntradaRtMidi*>(dados);
-        if (!self->Entregando_ || !msg || msg->empty()) return;
-        TEventoMidi e;
-        e.Status = (*msg)[0];
-        e.Dado1 = msg->size() > 1 ? (*msg)[1] : 0;
-        e.Dado2 = msg->size() > 2 ? (*msg)[2] : 0;
-        e.Tempo = tempo;
-        {
-            std::lock_guard<std::mutex> g(self->MutexFila_);
-            // A stalled consumer must not grow the queue without end.
-            if (self->Fila_.size() >= 4096) self->Fila_.pop_front();
-            self->Fila_.push_back(e);
-        }
-        if (self->AoChegar) self->AoChegar();
-    }
-
-    std::atomic<bool> Entregando_{false};
-    std::mutex MutexFila_;
-    std::deque<TEventoMidi> Fila_;
-};
-
-class TSaidaRtMidi : public TRtMidiBase<TSaidaMidi, RtMidiOut> {
-public:
-    using TRtMidiBase::TRtMidiBase;
-    ~TSaidaRtMidi() override { Fechar(); }
-    void Abrir() override { AbrirPorta("Quiral saída"); }
-    void EnviarCurta(std::uint8_t status, std::uint8_t dado1, std::uint8_t dado2) override {
-        if (!Rt_->isPortOpen())
-            throw TErroMidi(TextoMidi(QT_TRANSLATE_NOOP("Midi", "A saída MIDI não está aberta: a nota não pôde ser enviada. "
-                                                                "Verifique o dispositivo em Midi > Configuração.")));
-        const unsigned char m[3] = {status, dado1, dado2};
-        TomarErro();
-        try {
-            Rt_->sendMessage(m, 3);
-        } catch (const RtMidiError& e) {
-            throw TErroMidi(TextoMidi(NaoEnviada) + e.getMessage());
-        }
-        if (std::string e = TomarErro(); !e.empty())
-            throw TErroMidi(TextoMidi(NaoEnviada) + e);
-    }
-};
-
-#endif  // QUIRAL_SEM_RTMIDI
+// Formatar has overloads; the module takes this one.
+constexpr TFormatarTexto FormatarParaOModulo = &Formatar;
 
 template <class Base>
 class TVazio : public Base {
 public:
     int Quantidade() const override { return 0; }
     void SelecionarIndice(int) override {}
-    void SelecionarNome(const std::string& nome) override { throw TErroMidi(NaoEncontrado(nome)); }
+    void SelecionarNome(const std::string& nome) override { throw TErroMidi(NaoEncontrado(FormatarParaOModulo, nome)); }
     std::string ProdutoNome() const override { return {}; }
     void Abrir() override {}
     void Fechar() override {}
@@ -194,37 +39,59 @@ public:
     }
 };
 
+#ifndef QUIRAL_SEM_RTMIDI
+// The module's entry point, or why it cannot be had.  The module stays
+// loaded to the end of the run: the components it makes run its code.
+decltype(&quiral_rtmidi_criar_v1) AbrirModulo(const std::filesystem::path& modulo, std::string& erro) {
+    if (modulo.empty()) {  // dlopen would hand back the program itself
+        erro = "/proc/self/exe: ?";
+        return nullptr;
+    }
+    void* biblioteca = ::dlopen(modulo.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (biblioteca) {
+        if (void* entrada = ::dlsym(biblioteca, NomeDaEntradaDoModulo))
+            return reinterpret_cast<decltype(&quiral_rtmidi_criar_v1)>(entrada);
+    }
+    // dlerror names the file that is missing or wrong: the module itself,
+    // or a library it needs (librtmidi when its package is gone).
+    const char* m = ::dlerror();
+    const std::string motivo = m ? m : "?";
+    erro = motivo.starts_with(modulo.string()) ? motivo : modulo.string() + ": " + motivo;
+    if (biblioteca) ::dlclose(biblioteca);
+    return nullptr;
+}
+#endif
+
 }  // namespace
 
 std::unique_ptr<TEntradaMidi> CriarEntradaVazia() { return std::make_unique<TEntradaVazia>(); }
 std::unique_ptr<TSaidaMidi> CriarSaidaVazia() { return std::make_unique<TSaidaVazia>(); }
 
-TDispositivosMidi CriarDispositivosRtMidi(const std::string& nomeCliente) {
+std::filesystem::path ModuloRtMidiDe(const std::filesystem::path& programa) {
+    return (programa.parent_path() / QUIRAL_MODULO_RTMIDI_RELATIVO).lexically_normal();
+}
+
+std::filesystem::path ModuloRtMidiDoPrograma() {
+    // The kernel's own record of the program's file, symbolic links
+    // resolved: nothing from the environment or the current folder.
+    std::error_code ec;
+    const std::filesystem::path programa = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : ModuloRtMidiDe(programa);
+}
+
+TDispositivosMidi CriarDispositivosRtMidi(const std::string& nomeCliente, const std::filesystem::path& modulo) {
     TDispositivosMidi d;
 #ifdef QUIRAL_SEM_RTMIDI
     (void)nomeCliente;
+    (void)modulo;
     d.Aviso = TextoMidi(QT_TRANSLATE_NOOP("Midi", "programa compilado sem RtMidi: as portas MIDI ficam indisponíveis"));
 #else
-    // Without the sequencer device ALSA and RtMidi would print their own
-    // complaints before failing; say it once, in our words.
-    if (::access("/dev/snd/seq", R_OK | W_OK) != 0) {
-        d.Aviso = TextoMidi(QT_TRANSLATE_NOOP("Midi", "sem o sequenciador ALSA (/dev/snd/seq): as portas MIDI ficam indisponíveis"));
-    } else {
-        try {
-            d.Entrada = std::make_unique<TEntradaRtMidi>(
-                std::make_unique<RtMidiIn>(RtMidi::LINUX_ALSA, nomeCliente));
-            d.Saida = std::make_unique<TSaidaRtMidi>(
-                std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, nomeCliente));
-        } catch (const RtMidiError& e) {
-            d.Entrada.reset();
-            d.Saida.reset();
-            d.Aviso = Formatar(TextoMidi(SemServico), {e.getMessage()});
-        } catch (const std::exception& e) {
-            d.Entrada.reset();
-            d.Saida.reset();
-            d.Aviso = Formatar(TextoMidi(SemServico), {e.what()});
-        }
-    }
+    std::string erro;
+    if (auto criar = AbrirModulo(modulo, erro))
+        criar(nomeCliente, FormatarParaOModulo, d);
+    else
+        d.Aviso = Formatar(TextoMidi(QT_TRANSLATE_NOOP("Midi", "o módulo MIDI não pôde ser carregado ({1}): as portas MIDI ficam indisponíveis")),
+                           {erro});
 #endif
     if (!d.Entrada) d.Entrada = CriarEntradaVazia();
     if (!d.Saida) d.Saida = CriarSaidaVazia();

@@ -1,7 +1,8 @@
 // The RtMidi components against the real ALSA sequencer: a virtual port of
 // our own looped back to each component.  Skipped on machines without a
 // sequencer (servers, containers, CI), where the components must simply
-// offer no devices.
+// offer no devices.  The components come from the build's module, as the
+// program loads it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,8 +27,8 @@ int Procurar(TDispositivoMidi& d, const std::string& parte) {
 
 TEST(Alsa, SemSequenciadorNaoHaDispositivosNemErros) {
     if (TemSequenciador()) GTEST_SKIP() << "este computador tem o sequenciador ALSA";
-    TDispositivosMidi d = CriarDispositivosRtMidi("Quiral teste");
-    EXPECT_FALSE(d.Aviso.empty());
+    TDispositivosMidi d = CriarDispositivosRtMidi("Quiral teste", QUIRAL_MODULO_RTMIDI);
+    EXPECT_NE(d.Aviso.find("/dev/snd/seq"), std::string::npos) << d.Aviso;
     EXPECT_EQ(d.Entrada->Quantidade(), 0);
     EXPECT_EQ(d.Saida->Quantidade(), 0);
     EXPECT_THROW(d.Entrada->SelecionarNome("Qualquer"), TErroMidi);
@@ -47,7 +48,7 @@ TEST(Alsa, PortasVirtuaisEmLaco) {
     RtMidiIn sintetizador(RtMidi::LINUX_ALSA, "Quiral laco");
     sintetizador.openVirtualPort("sintetizador virtual");
 
-    TDispositivosMidi d = CriarDispositivosRtMidi("Quiral teste");
+    TDispositivosMidi d = CriarDispositivosRtMidi("Quiral teste", QUIRAL_MODULO_RTMIDI);
     ASSERT_TRUE(d.Aviso.empty()) << d.Aviso;
     std::atomic<int> chegadas{0};
     d.Entrada->AoChegar = [&] { ++chegadas; };

@@ -29,6 +29,9 @@ if grep -qiE 'qt|libgl|libx11|libxcb|mesa' <<<"$(campo quiral-cli Depends)"; the
 fi
 grep -q 'libqt6widgets6' <<<"$(campo quiral Depends)" || falha "quiral não depende de libqt6widgets6 (dpkg-shlibdeps?)"
 grep -q 'qt6-qpa-plugins' <<<"$(campo quiral Depends)" || falha "quiral não depende de qt6-qpa-plugins"
+# The program opens RtMidi through its module; the module's link brings the
+# dependency.
+grep -q 'librtmidi' <<<"$(campo quiral Depends)" || falha "quiral não depende de librtmidi (dpkg-shlibdeps no módulo MIDI?)"
 ! grep -q 'quiral-cli' <<<"$(campo quiral Depends)" || falha "quiral depende de quiral-cli, que não usa"
 for pacote in quiral quiral-cli; do
   recomenda=$(campo $pacote Recommends)
@@ -49,7 +52,8 @@ declare -A esperados=(
     /usr/share/man/es/man1/quiral-cli.1.gz
     /usr/share/doc/quiral-cli/copyright /usr/share/doc/quiral-cli/changelog.gz
     /usr/share/doc/quiral-cli/README.md"
-  [quiral]="/usr/bin/quiral /usr/share/applications/quiral.desktop
+  [quiral]="/usr/bin/quiral /usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/quiral/quiral-rtmidi.so
+    /usr/share/applications/quiral.desktop
     /usr/share/icons/hicolor/scalable/apps/quiral.svg
     /usr/share/metainfo/io.github.quiral.Quiral.metainfo.xml
     /usr/share/quiral/capturas/calculadora.png /usr/share/quiral/capturas/ajuda.png
@@ -117,6 +121,28 @@ for programa in quiral-cli quiral; do
 done
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/quiral" --nao-existe 2>/dev/null
 [ $? -eq 2 ] && ok "quiral --nao-existe sem tela: estado 2" || falha "quiral --nao-existe sem tela não deu estado 2"
+# The desktop program starts without RtMidi and finds its MIDI module where
+# the package puts it: without a sequencer the module itself says so, with
+# one it says nothing; only a module that did not load names its file.
+for programa in quiral quiral-cli; do
+  proibidas=$(readelf -d "$usr/bin/$programa" | grep -E 'NEEDED.*\[(librtmidi|libasound|libjack|libdb-)')
+  [ -z "$proibidas" ] || falha "$programa carrega ao começar: $proibidas"
+done
+midi=$raiz/midi
+mkdir -p "$midi"
+QUIRAL_CONFIG_DIR=$midi QT_QPA_PLATFORM=offscreen "$usr/bin/quiral" 2>"$midi/erro" &
+quiral=$!
+for _ in $(seq 100); do
+  grep -q 'as portas MIDI\|MIDI ports\|puertos MIDI' "$midi/erro" && break
+  sleep 0.1
+done
+kill "$quiral" 2>/dev/null
+wait "$quiral" 2>/dev/null
+if grep -q 'quiral-rtmidi' "$midi/erro"; then falha "quiral não carregou o módulo MIDI: $(cat "$midi/erro")"
+elif [ -e /dev/snd/seq ] || grep -q 'as portas MIDI\|MIDI ports\|puertos MIDI' "$midi/erro"; then
+  ok "quiral carrega o módulo MIDI instalado"
+else falha "quiral não disse nada do MIDI em 10 s: $(cat "$midi/erro")"
+fi
 conta=$("$usr/bin/quiral-cli" -e '0 4 7 Ti 5 R =')
 [ "$conta" = $'Original:  0 4 7\n  T(5) R:  0 9 5' ] && ok "quiral-cli calcula" || falha "quiral-cli -e '0 4 7 Ti 5 R =' deu \"$conta\""
 

@@ -31,6 +31,10 @@
         <translation>Could not send the note to the MIDI device: </translation>
     </message>
     <message>
+        <source>o módulo MIDI não pôde ser carregado ({1}): as portas MIDI ficam indisponíveis</source>
+        <translation>the MIDI module could not be loaded ({1}): the MIDI ports are unavailable</translation>
+    </message>
+    <message>
         <source>o serviço MIDI não respondeu ({1}): as portas MIDI ficam indisponíveis</source>
         <translation>the MIDI service did not answer ({1}): the MIDI ports are unavailable</translation>
     </message>

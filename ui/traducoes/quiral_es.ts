@@ -31,6 +31,10 @@
         <translation>No se pudo enviar la nota al dispositivo MIDI: </translation>
     </message>
     <message>
+        <source>o módulo MIDI não pôde ser carregado ({1}): as portas MIDI ficam indisponíveis</source>
+        <translation>no se pudo cargar el módulo MIDI ({1}): los puertos MIDI no están disponibles</translation>
+    </message>
+    <message>
         <source>o serviço MIDI não respondeu ({1}): as portas MIDI ficam indisponíveis</source>
         <translation>el servicio MIDI no respondió ({1}): los puertos MIDI no están disponibles</translation>
     </message>
