@@ -150,7 +150,8 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
 
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Quiral (QRL)"));
-    setWindowIcon(Icone(TIcone::Programa));
+    // Its icon is the application's (main.cpp), as every window's without
+    // one of its own.
     setFont(FonteDaJanela());
     // The keys nobody else takes come to the window (see keyPressEvent):
     // the controls pass on the letters, Enter, Backspace and Esc, so the

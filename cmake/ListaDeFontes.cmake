@@ -1,0 +1,16 @@
+# The C++ sources of some folders of the project (subfolders too), sorted,
+# for the build steps that read their texts: the message catalogue
+# (idiomas/) and the windows' catalogues (ui/).  Sets VARIAVEL to the list,
+# for the step's DEPENDS, and writes it one a line to ARQUIVO, which the
+# step reads (a list on the command line would outgrow it).
+function(quiral_listar_fontes VARIAVEL ARQUIVO)
+  set(fontes "")
+  foreach(pasta IN LISTS ARGN)
+    file(GLOB_RECURSE f CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${pasta}/*.cpp ${PROJECT_SOURCE_DIR}/${pasta}/*.h)
+    list(APPEND fontes ${f})
+  endforeach()
+  list(SORT fontes)
+  string(REPLACE ";" "\n" lista "${fontes}")
+  file(GENERATE OUTPUT ${ARQUIVO} CONTENT "${lista}\n")
+  set(${VARIAVEL} ${fontes} PARENT_SCOPE)
+endfunction()
