@@ -31,6 +31,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
+# Ctrl+C stops the whole run, the site compiled in the background too.
+trap 'trap - INT TERM; kill 0' INT TERM
+
 # -- Steps ---------------------------------------------------------------------
 # passo NAME COMMAND...: runs COMMAND in a subshell of its own with errexit on
 # (so it must not be called from an `if` or a `&&` list, where bash turns
@@ -66,11 +69,36 @@ testar() { (cd "$dir" && ctest --output-on-failure -j "$(nproc)"); }
 
 # The web page: the WebAssembly build against the native one, then the page in
 # Chromium.  Without emscripten, or without Debian's sources of the libraries
-# it compiles, it cannot be checked here: status 3.
+# it compiles, it cannot be checked here: status 3.  The site is compiled in
+# the background while ctest runs (many tests wait on timers and leave a core
+# idle); its output is shown only when it fails.
+site_log=$dir/site-web.log
+site_pid=
+site_em_segundo_plano() {
+  quiral_web_tools || return 0
+  mkdir -p "$dir"
+  (
+    set -euo pipefail
+    inicio=$SECONDS
+    quiral_fontes_debian >/dev/null || exit 3
+    quiral_web_site
+    echo "site web compilado em $((SECONDS - inicio)) s / web site built in $((SECONDS - inicio)) s"
+  ) >"$site_log" 2>&1 &
+  site_pid=$!
+}
 web() {
   if ! quiral_web_tools; then
     echo "Sem emscripten/node: a versão web não foi testada / no emscripten/node: the web page was not tested." >&2
     return 3
+  fi
+  if [ -n "$site_pid" ]; then
+    local rc=0
+    wait "$site_pid" || rc=$?
+    if [ $rc -ne 0 ]; then
+      tail -n 60 "$site_log" >&2
+      return $rc
+    fi
+    tail -n 1 "$site_log" >&2
   fi
   quiral_fontes_debian >/dev/null || return 3
   quiral_web_test "$dir"
@@ -88,6 +116,9 @@ if [ ${#falharam[@]} -eq 0 ]; then
   passo compilar compilar
 fi
 if [ ${#falharam[@]} -eq 0 ]; then
+  if [ -n "$completo" ]; then
+    site_em_segundo_plano
+  fi
   passo ctest testar
   if [ -n "$completo" ]; then
     passo web web
