@@ -92,11 +92,9 @@ web() {
     return 3
   fi
   if [ -n "$site_pid" ]; then
-    local rc=0
-    wait "$site_pid" || rc=$?
-    if [ $rc -ne 0 ]; then
+    if [ "$site_rc" -ne 0 ]; then
       tail -n 60 "$site_log" >&2
-      return $rc
+      return "$site_rc"
     fi
     tail -n 1 "$site_log" >&2
   fi
@@ -121,6 +119,11 @@ if [ ${#falharam[@]} -eq 0 ]; then
   fi
   passo ctest testar
   if [ -n "$completo" ]; then
+    # The site's build is a child of this shell, not of the step's subshell.
+    site_rc=0
+    if [ -n "$site_pid" ]; then
+      wait "$site_pid" || site_rc=$?
+    fi
     passo web web
     passo pacote pacote
   fi
