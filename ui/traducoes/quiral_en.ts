@@ -866,5 +866,9 @@ The usual options of Qt programs, such as -platform and -style, are accepted too
         <source>falta o valor da opção &quot;%1&quot;</source>
         <translation>missing value for the option "%1"</translation>
     </message>
+    <message>
+        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY não definidos); a versão de terminal é quiral-cli</source>
+        <translation>no graphical display (DISPLAY and WAYLAND_DISPLAY are not set); the terminal version is quiral-cli</translation>
+    </message>
 </context>
 </TS>

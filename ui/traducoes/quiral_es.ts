@@ -867,5 +867,9 @@ Acepta también las opciones comunes de los programas Qt, como -platform y -styl
         <source>falta o valor da opção &quot;%1&quot;</source>
         <translation>falta el valor de la opción "%1"</translation>
     </message>
+    <message>
+        <source>não há tela gráfica (DISPLAY e WAYLAND_DISPLAY não definidos); a versão de terminal é quiral-cli</source>
+        <translation>no hay pantalla gráfica (DISPLAY y WAYLAND_DISPLAY no están definidas); la versión de terminal es quiral-cli</translation>
+    </message>
 </context>
 </TS>
