@@ -51,7 +51,7 @@ def arquivos(fonte):
         pass
     lista = []
     for raiz, pastas, nomes in os.walk(fonte):
-        pastas[:] = [p for p in pastas if p not in (".git", ".pc") and not p.startswith(("build", "obj-"))]
+        pastas[:] = [p for p in pastas if not p.startswith((".", "build", "obj-"))]
         lista += [os.path.relpath(os.path.join(raiz, n), fonte) for n in nomes]
     return sorted(lista)
 
