@@ -35,8 +35,9 @@ CONCESSAO = re.compile(r"licen[cs]ed under|SPDX-License-Identifier|Creative Comm
 # A copyright statement: the sign or the word, a year, the holder.
 DIREITOS = re.compile(r"(?:Copyright|©|\(C\))\s*(?:©|\(C\))?\s*(?:\d{4}(?:\s*[-–,]\s*\d{4})*),?\s+([^\n<\".]+)")
 # Not notices of their own: the licence text (its own copyright is the
-# FSF's verbatim-copying permission) and the reference itself.
-FORA = {"LICENSE", "debian/copyright", "tests/pacote/direitos.py"}
+# FSF's verbatim-copying permission), the reference itself, and this check
+# with the made-up notices of its own test.
+FORA = {"LICENSE", "debian/copyright", "tests/pacote/direitos.py", "tests/pacote/direitos_acusa.sh"}
 
 
 def arquivos(fonte):
