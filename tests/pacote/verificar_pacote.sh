@@ -62,14 +62,14 @@ declare -A esperados=(
   [quiral-cli]="/usr/bin/quiral-cli /usr/share/bash-completion/completions/quiral-cli
     /usr/share/man/man1/quiral-cli.1.gz /usr/share/man/pt_BR/man1/quiral-cli.1.gz
     /usr/share/man/es/man1/quiral-cli.1.gz
-    /usr/share/doc/quiral-cli/copyright /usr/share/doc/quiral-cli/changelog.gz
+    /usr/share/doc/quiral-cli/copyright /usr/share/doc/quiral-cli/changelog.Debian.gz
     /usr/share/doc/quiral-cli/README.md"
   [quiral]="/usr/bin/quiral /usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/quiral/quiral-rtmidi.so
     /usr/share/applications/quiral.desktop
     /usr/share/icons/hicolor/scalable/apps/quiral.svg
     /usr/share/metainfo/io.github.quiral.Quiral.metainfo.xml
     /usr/share/man/man1/quiral.1.gz /usr/share/man/pt_BR/man1/quiral.1.gz /usr/share/man/es/man1/quiral.1.gz
-    /usr/share/doc/quiral/copyright /usr/share/doc/quiral/changelog.gz
+    /usr/share/doc/quiral/copyright /usr/share/doc/quiral/changelog.Debian.gz
     /usr/share/doc/quiral/README.md /usr/share/doc/quiral/ajuda.html /usr/share/doc/quiral/ajuda.en.html /usr/share/doc/quiral/ajuda.es.html /usr/share/doc-base/quiral.quiral
     $(for lado in 16 22 24 32 48 64 128 256; do echo "/usr/share/icons/hicolor/${lado}x${lado}/apps/quiral.png"; done)"
 )
