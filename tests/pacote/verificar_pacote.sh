@@ -181,7 +181,7 @@ elif dpkg-query -W -f='${Status}' quiral quiral-cli 2>/dev/null | grep -q 'insta
   falha "quiral ou quiral-cli já está instalado nesta máquina: o autopkgtest não o substitui (dpkg --purge quiral quiral-cli)"
 else
   if autopkgtest --no-built-binaries "$dsc" "${deb[@]}" -- null >"$raiz/autopkgtest.log" 2>&1; then
-    ok "autopkgtest: $(grep -E '^(quiral|quiral-cli) +PASS' "$raiz/autopkgtest.log" | tr -s ' ' | paste -sd',')"
+    ok "autopkgtest: $(grep -E '^(quiral|quiral-cli) +PASS' "$raiz/autopkgtest.log" | tr -s ' ' | sort -u | paste -sd',')"
   else
     sed 's/^/  autopkgtest: /' "$raiz/autopkgtest.log" | tail -n 40
     falha "autopkgtest"
