@@ -5,16 +5,16 @@
 #include "operations/Operacoes.h"
 
 void TCalculadora::AplicarTransformacao(TRotinaSimples rotina) {
-    Estado = "B";
+    Estado = TEstado::Transformado;
     Linhas[Operando] = rotina(Linhas[Operando]);
     Linhas[Resultado] = Linhas[Operando];
-    Linhas[Trilha] += 'B';
+    Linhas[Trilha] += Letra(TEstado::Transformado);
     Historico.Texto += Linhas[Operando] + "%";
     ++Historico.Contagem;
 }
 
 void TCalculadora::AplicarAnalise(TRotinaSimples rotina) {
-    Estado = "L";
+    Estado = TEstado::Analisado;
     Linhas[Resultado] = rotina(Linhas[Operando]);
     Linhas[Operando] = Linhas[Entrada];
     Linhas[Trilha].clear();
@@ -23,7 +23,7 @@ void TCalculadora::AplicarAnalise(TRotinaSimples rotina) {
 }
 
 void TCalculadora::AplicarRelatorio(TRotinaDeSaida rotina) {
-    Estado = "L";
+    Estado = TEstado::Analisado;
     EscreverLinha(Linhas[Expressao], 1);
     EscreverLinhas(rotina(Linhas[Operando]));
     Linhas[Operando] = Linhas[Entrada];

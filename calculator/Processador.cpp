@@ -15,8 +15,6 @@ int ValorDaNota(unsigned char c) {
     return -1;
 }
 
-bool Em(char c, const char* letras) { return c != '\0' && std::string_view(letras).find(c) != std::string_view::npos; }
-
 }  // namespace
 
 TCalculadora::TCalculadora(TVisor& visor, TEcoNotas& eco, TSaida& saida) : Visor(visor), Eco(eco), Log(saida) {}
@@ -67,8 +65,8 @@ bool TCalculadora::Pressionar(std::string_view nome) {
 void TCalculadora::PressionarBotao(const TDefinicaoTecla& botao) {
     TeclaProc(botao.Tecla);
     // The labels tell the user that the piano keys now stand for numbers.
-    const char numeros = NumerosNoEstado(botao.Seguimento);
-    if (numeros != '\0' && Estado == std::string(1, numeros)) MostrarNumeros();
+    const auto numeros = NumerosNoEstado(botao.Seguimento);
+    if (numeros && Estado == *numeros) MostrarNumeros();
 }
 
 void TCalculadora::Executar(TComando comando) {
@@ -100,9 +98,9 @@ void TCalculadora::TeclaProc(CodigoTecla tecla) {
     } else if (tecla == Teclas::Completar) {
         Completar();
     } else if (tecla == Teclas::Menos) {
-        if (EstadoAtual() == 'D') {
+        if (Estado == TEstado::EsperaNumero) {
             Linhas[Expressao] += "-";
-            MudarEstado('G');
+            MudarEstado(TEstado::EsperaNumeroNegado);
         }
     } else if (tecla == Teclas::TrocarXY) {
         TrocarXY();
@@ -115,105 +113,101 @@ void TCalculadora::TeclaProc(CodigoTecla tecla) {
 
 void TCalculadora::TeclaDeNota(int v) {
     const std::string t = std::to_string(v);
-    const char e = EstadoAtual();
+    using enum TEstado;
     // The note is echoed where it is a pitch; elsewhere it is a count of
     // steps or a size, or it is ignored and makes no sound (a closed axis
     // ' I{5}' takes no note).
-    if (Em(e, "ACEHNPR") && !EixoFechado()) Eco.Tocar(60 + v, Eco.Volume());
+    if (Regras(Estado).EcoaNota && !EixoFechado()) Eco.Tocar(60 + v, Eco.Volume());
 
-    switch (e) {
-        case 'R':
+    switch (Estado) {
+        case Vazio:
             Linhas[Entrada] = " " + t;
             Linhas[Expressao].clear();
             Linhas[Resultado].clear();
-            MudarEstado('A');
+            MudarEstado(EntrandoX);
             break;
-        case 'A':
+        case EntrandoX:
             Linhas[Entrada] += " " + t;
-            MudarEstado('A');
+            MudarEstado(EntrandoX);
             break;
-        case 'C': AnexarArgumento(t, 'F'); break;
-        case 'D':
-        case 'G': AnexarArgumento(t + ")", 'I'); break;
-        case 'E': AnexarArgumento(t, 'H'); break;
-        case 'H':
+        case EsperaNota: AnexarArgumento(t, NotaDada); break;
+        case EsperaNumero:
+        case EsperaNumeroNegado: AnexarArgumento(t + ")", NumeroDado); break;
+        case EsperaEixo: AnexarArgumento(t, Eixo); break;
+        case Eixo:
             // ' I{5}' (closed and applied, reached again by backspace) takes no
             // second axis note: only the open ' I{5' does.
-            if (!EixoFechado()) AnexarArgumento("/" + t + "}", 'J');
+            if (!EixoFechado()) AnexarArgumento("/" + t + "}", EixoDado);
             break;
-        case 'M': AnexarArgumento(t + ")", 'O'); break;
-        case 'N': AnexarArgumento(t, 'P'); break;
-        case 'P': AnexarArgumento(" " + t, 'P'); break;
-        default: break;  // B, F, I, J, K, L, O, Q
+        case EsperaTamanho: AnexarArgumento(t + ")", TamanhoDado); break;
+        case EsperaNotasB:
+        case EntrandoB: AnexarArgumento((Estado == EntrandoB ? " " : "") + t, EntrandoB); break;
+        default: break;  // the states that wait for no note
     }
 }
 
 bool TCalculadora::EixoFechado() const {
-    return EstadoAtual() == 'H' && !Linhas[Expressao].empty() && Linhas[Expressao].back() == '}';
+    return Estado == TEstado::Eixo && !Linhas[Expressao].empty() && Linhas[Expressao].back() == '}';
 }
 
-void TCalculadora::MudarEstado(char estado) {
-    Estado = std::string(1, estado);
-    Linhas[Trilha] += estado;
+void TCalculadora::MudarEstado(TEstado estado) {
+    Estado = estado;
+    Linhas[Trilha] += Letra(estado);
 }
 
-void TCalculadora::AnexarArgumento(const std::string& texto, char estado) {
+void TCalculadora::AnexarArgumento(const std::string& texto, TEstado estado) {
     Linhas[Expressao] += texto;
-    Estado = std::string(1, estado);
-    if (estado != 'H' && estado != 'P') AvaliarUltimaOperacao();
-    Linhas[Trilha] += estado;
+    Estado = estado;
+    // The open axis and the set b still wait for more notes.
+    if (estado != TEstado::Eixo && estado != TEstado::EntrandoB) AvaliarUltimaOperacao();
+    Linhas[Trilha] += Letra(estado);
     if (Visor.NumerosVisiveis()) EsconderNumeros();
 }
 
 bool TCalculadora::IniciarOperacao(const std::string& token) {
+    using enum TEstado;
+    const TRegrasDoEstado& regras = Regras(Estado);
+    if (!regras.AceitaOperacao) return false;
     std::string& expressao = Linhas[Expressao];
-    switch (EstadoAtual()) {
-        case 'A':
-            // A new chain on the entered set.  The history of an earlier chain
-            // is dropped, so that backspace can never bring one of its values back.
+    switch (Estado) {
+        case EntrandoX:
+            // A new chain on the entered set.
             EscreverOriginal(Linhas[Entrada]);
             Linhas[Operando] = Linhas[Entrada];
-            expressao.clear();
-            Linhas[Trilha].clear();
-            EsvaziarHistorico();
             break;
-        case 'B':
-        case 'F':
-        case 'I':
-        case 'J': break;
-        case 'C':
+        // A parameter still owed takes its default, and is applied.
+        case EsperaNota:
             expressao += "0";
-            Linhas[Trilha] += 'F';
+            Linhas[Trilha] += Letra(NotaDada);
             AvaliarUltimaOperacao();
             break;
-        case 'D':
+        case EsperaNumero:
             expressao += "0)";
-            Linhas[Trilha] += 'I';
+            Linhas[Trilha] += Letra(NumeroDado);
             AvaliarUltimaOperacao();
             break;
-        case 'E':
+        case EsperaEixo:
             expressao += "0}";
-            Linhas[Trilha] += 'H';
+            Linhas[Trilha] += Letra(Eixo);
             AvaliarUltimaOperacao();
             break;
-        case 'H':
+        case Eixo:
             if (!EixoFechado()) {
                 expressao += "}";
                 AvaliarUltimaOperacao();
             }
             break;
-        case 'K':
-        case 'L':
-        case 'O':
-        case 'Q':
-            // A new expression on X.  The trail goes too: after ' s(5)' it
-            // still holds the "O" of the size, and backspace over the new
-            // token would otherwise come back to state O with an empty expression.
-            expressao.clear();
-            Linhas[Trilha].clear();
-            EsvaziarHistorico();
-            break;
-        default: return false;  // G, M, N, P, R
+        default: break;
+    }
+    if (regras.NovaExpressao) {
+        // A new expression on X.  The history of an earlier chain is dropped,
+        // so that backspace can never bring one of its values back.  The
+        // trail goes too: after ' s(5)' it still holds the "O" of the size,
+        // and backspace over the new token would otherwise come back to state
+        // O with an empty expression.
+        expressao.clear();
+        Linhas[Trilha].clear();
+        EsvaziarHistorico();
     }
     expressao += token;
     return true;
@@ -233,43 +227,44 @@ void TCalculadora::TeclaDeOperacao(CodigoTecla tecla) {
 }
 
 void TCalculadora::Completar() {
-    const char e = EstadoAtual();
-    if (!Em(e, "BCDEFHIJMP")) return;
+    using enum TEstado;
+    const TEstado e = Estado;
+    if (!Regras(e).AceitaConclusao) return;
     std::string& expressao = Linhas[Expressao];
-    bool avaliar = Em(e, "CDEMP");
+    bool avaliar = false;
     switch (e) {
-        case 'C': expressao += "0"; break;
-        case 'D': expressao += "0)"; break;
-        case 'E': expressao += "0}"; break;
-        case 'H':
+        case EsperaNota: expressao += "0"; avaliar = true; break;
+        case EsperaNumero: expressao += "0)"; avaliar = true; break;
+        case EsperaEixo: expressao += "0}"; avaliar = true; break;
+        case Eixo:
             // An axis already closed and applied is not applied a second time.
             if (!EixoFechado()) {
                 expressao += "}";
                 avaliar = true;
             }
             break;
-        case 'M': expressao += "u)"; break;
-        case 'P': expressao += "}"; break;
+        case EsperaTamanho: expressao += "u)"; avaliar = true; break;
+        case EntrandoB: expressao += "}"; avaliar = true; break;
         default: break;
     }
     Linhas[Trilha].clear();
     if (avaliar) AvaliarUltimaOperacao();
     Linhas[Operando] = Linhas[Entrada];
     // The subset and superset listings have written their own lines.
-    if (e != 'M' && e != 'P') EscreverResultado(Linhas[Entrada], expressao, Linhas[Resultado]);
-    Estado = "Q";
+    if (e != EsperaTamanho && e != EntrandoB) EscreverResultado(Linhas[Entrada], expressao, Linhas[Resultado]);
+    Estado = Concluido;
     // Completed, with or without the number it waited for (Ti, Rp, Sn, sn,
     // dn): the piano keys stand for notes again.
     if (Visor.NumerosVisiveis()) EsconderNumeros();
 }
 
 void TCalculadora::TrocarXY() {
-    if (!Em(EstadoAtual(), "BCDEFHIJKQ")) return;
+    if (!Regras(Estado).AceitaTroca) return;
     Linhas[Operando] = Linhas[Resultado];
     Linhas[Resultado] = Linhas[Entrada];
     Linhas[Entrada] = Linhas[Operando];
     Linhas[Expressao] += " XY";
-    Estado = "K";
+    Estado = TEstado::Trocado;
     Linhas[Trilha].clear();
     EsvaziarHistorico();
     OriginalPendente = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The keystroke processor: the calculator's one entry for every input (piano,
-// buttons, computer keyboard, MIDI keyboard, quiral-cli).  It keeps the state
-// letter, the five working strings, the scroll offsets and the result history,
+// buttons, computer keyboard, MIDI keyboard, quiral-cli).  It keeps the state,
+// the five working strings, the scroll offsets and the result history,
 // turns keys into expression text, applies the operations through the routines
 // of operations/, and redraws the display through the TVisor interface.
 //
@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculator/Estados.h"
 #include "calculator/Interfaces.h"
 #include "calculator/Teclas.h"
 #include "operations/Operacoes.h"
@@ -52,7 +53,7 @@ public:
     void Executar(TComando comando);
 
     TLinhas Linhas;                           // Operando, Entrada, Expressao, Resultado, Trilha
-    std::string Estado = "R";                 // "A".."R"
+    TEstado Estado = TEstado::Vazio;
     std::array<std::uint8_t, 3> Deslocamentos{};  // words hidden at the end of each display line
     TStringArray Historico;
     // True while the current calculation still owes its "Original: " log line.
@@ -92,8 +93,8 @@ public:
 private:
     // The processor's own steps; every caller reaches them through TeclaProc.
     bool IniciarOperacao(const std::string& token);
-    void AnexarArgumento(const std::string& texto, char estado);
-    void MudarEstado(char estado);
+    void AnexarArgumento(const std::string& texto, TEstado estado);
+    void MudarEstado(TEstado estado);
     void AvaliarUltimaOperacao();
     void Retroceder();  // the backspace step
     void ApagarUltimaEntrada(int linha, char parada1, char parada2);
@@ -117,7 +118,6 @@ private:
     // State H with ' I{a}' closed and applied (reached back by backspace),
     // as opposed to ' I{a' still waiting for its second axis note.
     bool EixoFechado() const;
-    char EstadoAtual() const { return Estado.empty() ? 'R' : Estado[0]; }
     // One log line: the indentation, the parts, CR LF.  Every writer above ends here.
     void InserirLinha(std::uint8_t recuo, std::initializer_list<std::string_view> partes);
 

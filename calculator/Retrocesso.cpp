@@ -61,8 +61,8 @@ void TCalculadora::Retroceder() {
 
     ApagarUltimaEntrada(corte->Linha, corte->Parada1, corte->Parada2);
 
-    const char novo = !trilha.empty() ? trilha.back() : EstadoAtual() == 'A' ? 'R' : 'Q';
-    Estado.assign(1, novo);
+    if (!trilha.empty()) Estado = EstadoDaLetra(trilha.back());
+    else Estado = Estado == TEstado::EntrandoX ? TEstado::Vazio : TEstado::Concluido;
 }
 
 void TCalculadora::ApagarUltimaEntrada(int linha, char parada1, char parada2) {

@@ -17,27 +17,27 @@ constexpr CodigoTecla Ext(int scan) { return CodigoTecla{static_cast<unsigned ch
 
 // Row builders, one per kind of key.
 constexpr TDefinicaoTecla Nota(std::string_view nome, char c, std::string_view controle, std::string_view dica) {
-    return {nome, Car(c), TTipoTecla::Nota, {}, nullptr, nullptr, '\0', S::Nada, G::Notas, controle, {}, dica};
+    return {nome, Car(c), TTipoTecla::Nota, {}, nullptr, nullptr, TEstado::Vazio, S::Nada, G::Notas, controle, {}, dica};
 }
 constexpr TDefinicaoTecla Tr(std::string_view nome, CodigoTecla c, std::string_view token, OperacaoSimples r,
                              std::string_view controle, std::string_view dica) {
-    return {nome, c, TTipoTecla::Transformacao, token, r, nullptr, 'B', S::Nada, G::Transformacoes, controle, nome, dica};
+    return {nome, c, TTipoTecla::Transformacao, token, r, nullptr, TEstado::Transformado, S::Nada, G::Transformacoes, controle, nome, dica};
 }
 constexpr TDefinicaoTecla An(std::string_view nome, CodigoTecla c, std::string_view token, OperacaoSimples r,
                              std::string_view controle, std::string_view dica) {
-    return {nome, c, TTipoTecla::Analise, token, r, nullptr, 'L', S::Nada, G::Analises, controle, nome, dica};
+    return {nome, c, TTipoTecla::Analise, token, r, nullptr, TEstado::Analisado, S::Nada, G::Analises, controle, nome, dica};
 }
 constexpr TDefinicaoTecla Re(std::string_view nome, CodigoTecla c, std::string_view token, OperacaoDeSaida r,
                              std::string_view controle, std::string_view dica) {
-    return {nome, c, TTipoTecla::Relatorio, token, nullptr, r, 'L', S::AbrirSaida, G::Analises, controle, nome, dica};
+    return {nome, c, TTipoTecla::Relatorio, token, nullptr, r, TEstado::Analisado, S::AbrirSaida, G::Analises, controle, nome, dica};
 }
-constexpr TDefinicaoTecla Pa(std::string_view nome, CodigoTecla c, std::string_view token, char estado, S seguimento,
+constexpr TDefinicaoTecla Pa(std::string_view nome, CodigoTecla c, std::string_view token, TEstado estado, S seguimento,
                              G grupo, std::string_view controle, std::string_view dica) {
     return {nome, c, TTipoTecla::Parametro, token, nullptr, nullptr, estado, seguimento, grupo, controle, nome, dica};
 }
 constexpr TDefinicaoTecla Co(std::string_view nome, CodigoTecla c, S seguimento, G grupo, std::string_view controle,
                              std::string_view rotulo, std::string_view dica) {
-    return {nome, c, TTipoTecla::Controle, {}, nullptr, nullptr, '\0', seguimento, grupo, controle, rotulo, dica};
+    return {nome, c, TTipoTecla::Controle, {}, nullptr, nullptr, TEstado::Vazio, seguimento, grupo, controle, rotulo, dica};
 }
 
 constexpr std::array Tabela{
@@ -61,12 +61,12 @@ constexpr std::array Tabela{
     Tr("C", Car('C'), " C", ComplementarConjunto, "bt_C", Traduzivel("complemento")),
     Tr("M5", Ext(50), " M5", MultiplicarPor5, "bt_M5", Traduzivel("multiplicação por 5")),
     Tr("M7", Car('M'), " M7", MultiplicarPor7, "bt_M7", Traduzivel("multiplicação por 7")),
-    Pa("Rp", Ext(19), " R(", 'D', S::NumerosSeD, G::Transformacoes, "bt_Rp", Traduzivel("rotação p posições")),
+    Pa("Rp", Ext(19), " R(", TEstado::EsperaNumero, S::NumerosSeD, G::Transformacoes, "bt_Rp", Traduzivel("rotação p posições")),
     Tr("R", Car('R'), " R", RetrogradarConjunto, "bt_R", Traduzivel("retrógrado")),
-    Pa("In", Ext(23), " I", 'C', S::Nada, G::Transformacoes, "bt_In", Traduzivel("inversão que começa na nota n (o TnI dos livros: Ix 0, depois Ti n)")),
-    Pa("Ix", Car('I'), " I{", 'E', S::Nada, G::Transformacoes, "bt_Ix", Traduzivel("inversão em torno de x")),
-    Pa("Tn", Ext(20), " T", 'C', S::Nada, G::Transformacoes, "bt_Tn", Traduzivel("transposição que começa na nota n (o Tn dos livros é Ti)")),
-    Pa("Ti", Car('T'), " T(", 'D', S::NumerosSeD, G::Transformacoes, "bt_Ti", Traduzivel("transposição pelo intervalo i")),
+    Pa("In", Ext(23), " I", TEstado::EsperaNota, S::Nada, G::Transformacoes, "bt_In", Traduzivel("inversão que começa na nota n (o TnI dos livros: Ix 0, depois Ti n)")),
+    Pa("Ix", Car('I'), " I{", TEstado::EsperaEixo, S::Nada, G::Transformacoes, "bt_Ix", Traduzivel("inversão em torno de x")),
+    Pa("Tn", Ext(20), " T", TEstado::EsperaNota, S::Nada, G::Transformacoes, "bt_Tn", Traduzivel("transposição que começa na nota n (o Tn dos livros é Ti)")),
+    Pa("Ti", Car('T'), " T(", TEstado::EsperaNumero, S::NumerosSeD, G::Transformacoes, "bt_Ti", Traduzivel("transposição pelo intervalo i")),
     // analyses and reports
     An("Vi", Car('V'), " Vi", CalcularVetorIntervalar, "bt_Vi1", Traduzivel("vetor intervalar")),
     An("VI", Ext(47), " VI", CalcularVetorDeIndices, "bt_VI2", Traduzivel("vetor de índices")),
@@ -81,12 +81,12 @@ constexpr std::array Tabela{
     Re("MI", Ext(44), " MI", EscreverMatrizDeInversao, "bt_MI", Traduzivel("tabela de somas")),
     An("XS", Car('Z'), " XS", CalcularEixos, "bt_XS", Traduzivel("eixo de simetria")),
     // subsets and supersets
-    Pa("Sb", Ext(37), " S{", 'N', S::AbrirSaida, G::Listas, "bt_Sb1", Traduzivel("b como superconjunto")),
-    Pa("sb", Car('K'), " s{", 'N', S::AbrirSaida, G::Listas, "bt_sb2", Traduzivel("b como subconjunto")),
-    Pa("Sn", Ext(49), " S(", 'M', S::AbrirSaidaNumerosSeM, G::Listas, "bt_Sn1", Traduzivel("superconjuntos de n notas")),
-    Pa("sn", Car('N'), " s(", 'M', S::AbrirSaidaNumerosSeM, G::Listas, "bt_sn2", Traduzivel("subconjuntos de n notas")),
-    Pa("db", Ext(38), " d{", 'N', S::AbrirSaida, G::Listas, "bt_db", Traduzivel("b como segmento contíguo")),
-    Pa("dn", Car('L'), " d(", 'M', S::AbrirSaidaNumerosSeM, G::Listas, "bt_dn", Traduzivel("segmentos contíguos de n notas")),
+    Pa("Sb", Ext(37), " S{", TEstado::EsperaNotasB, S::AbrirSaida, G::Listas, "bt_Sb1", Traduzivel("b como superconjunto")),
+    Pa("sb", Car('K'), " s{", TEstado::EsperaNotasB, S::AbrirSaida, G::Listas, "bt_sb2", Traduzivel("b como subconjunto")),
+    Pa("Sn", Ext(49), " S(", TEstado::EsperaTamanho, S::AbrirSaidaNumerosSeM, G::Listas, "bt_Sn1", Traduzivel("superconjuntos de n notas")),
+    Pa("sn", Car('N'), " s(", TEstado::EsperaTamanho, S::AbrirSaidaNumerosSeM, G::Listas, "bt_sn2", Traduzivel("subconjuntos de n notas")),
+    Pa("db", Ext(38), " d{", TEstado::EsperaNotasB, S::AbrirSaida, G::Listas, "bt_db", Traduzivel("b como segmento contíguo")),
+    Pa("dn", Car('L'), " d(", TEstado::EsperaTamanho, S::AbrirSaidaNumerosSeM, G::Listas, "bt_dn", Traduzivel("segmentos contíguos de n notas")),
     // exchange, minus, completion
     Co("XY", Teclas::TrocarXY, S::Nada, G::Sinais, "bt_XY", "XY", Traduzivel("trocar dados de entrada")),
     Co("-", Teclas::Menos, S::Nada, G::Sinais, "bt_negativo", "-", Traduzivel("intervalo descendente ou rotação negativa")),

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "calculator/Estados.h"
 #include "calculator/Interfaces.h"
 #include "operations/Operacoes.h"
 
@@ -22,9 +23,11 @@ enum class TSeguimento : std::uint8_t {
 constexpr bool AbreSaida(TSeguimento s) {
     return s == TSeguimento::AbrirSaida || s == TSeguimento::AbrirSaidaNumerosSeM;
 }
-// The state in which the follow-up shows the number labels; '\0' for none.
-constexpr char NumerosNoEstado(TSeguimento s) {
-    return s == TSeguimento::NumerosSeD ? 'D' : s == TSeguimento::AbrirSaidaNumerosSeM ? 'M' : '\0';
+// The state in which the follow-up shows the number labels; none for the rest.
+constexpr std::optional<TEstado> NumerosNoEstado(TSeguimento s) {
+    if (s == TSeguimento::NumerosSeD) return TEstado::EsperaNumero;
+    if (s == TSeguimento::AbrirSaidaNumerosSeM) return TEstado::EsperaTamanho;
+    return std::nullopt;
 }
 
 // What the processor does with the key.
@@ -47,7 +50,7 @@ struct TDefinicaoTecla {
     std::string_view Token;     // expression token of an operation key: " T(", " FP"
     OperacaoSimples Simples;    // transformation or analysis routine
     OperacaoDeSaida DeSaida;    // table (report) routine
-    char Estado;                // parametrised key: the state that waits for the parameter
+    TEstado Estado;             // parametrised key: the state that waits for the parameter (Vazio for a note or control)
     TSeguimento Seguimento;
     TGrupoTecla Grupo;
     std::string_view Controle;  // the button's control name: "bt_Ti", "tbt_Do"; "" for a name only

@@ -41,17 +41,10 @@ void TCalculadora::AtualizarVisor() {
 }
 
 std::string TCalculadora::Espera() const {
-    switch (EstadoAtual()) {
-        case 'C': return std::string(Traduzir("nota n?"));
-        case 'D':
-        case 'G':
-        case 'M': return std::string(Traduzir("número?"));
-        case 'E': return std::string(Traduzir("eixo x?"));
-        case 'H': return EixoFechado() ? "" : std::string(Traduzir("2ª nota do eixo?"));
-        case 'N': return std::string(Traduzir("notas b?"));
-        case 'P': return std::string(Traduzir("notas b? (= conclui)"));
-        default: return "";
-    }
+    // A closed axis ' I{5}' waits for nothing more.
+    const std::string_view espera = Regras(Estado).Espera;
+    if (espera.empty() || EixoFechado()) return "";
+    return std::string(Traduzir(espera));
 }
 
 void TCalculadora::AtivarBotoes(const std::string& texto, int botao) {
@@ -74,9 +67,9 @@ void TCalculadora::EsconderNumeros() { Visor.MostrarNumeros(false); }
 void TCalculadora::MostrarNumeros() { Visor.MostrarNumeros(true); }
 
 void TCalculadora::LimparVisor() {
-    Estado = "R";
+    Estado = TEstado::Vazio;
     for (int i = Operando; i <= Resultado; ++i) Linhas[i].clear();
-    Linhas[Trilha] = "R";
+    Linhas[Trilha] = std::string(1, Letra(TEstado::Vazio));
     for (int i = 0; i < 3; ++i) {
         Visiveis[i].clear();
         Visor.DefinirLinha(i + 1, "");
@@ -93,8 +86,7 @@ void TCalculadora::LimparSaida() {
     // The cleared log starts with the header of the calculation under way.
     // While no set has been entered, or the set is still being entered, the
     // header would be empty or incomplete; the first operation key writes it.
-    const char e = EstadoAtual();
-    if (e != 'R' && e != 'A') EscreverOriginal(Linhas[Entrada]);
+    if (Estado != TEstado::Vazio && Estado != TEstado::EntrandoX) EscreverOriginal(Linhas[Entrada]);
 }
 
 void TCalculadora::LimparTudo() {

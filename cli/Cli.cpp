@@ -323,7 +323,7 @@ void MostrarFinal(TModo modo, const TCalculadora& calc, const TSaidaTexto* log, 
             break;
         case TModo::Estado: {
             const auto& d = calc.Deslocamentos;
-            saida << "Estado=[" << calc.Estado << "]\n"
+            saida << "Estado=[" << Letra(calc.Estado) << "]\n"
                   << "Operando=[" << calc.Linhas[Operando] << "]\n"
                   << "Entrada=[" << calc.Linhas[Entrada] << "]\n"
                   << "Expressao=[" << calc.Linhas[Expressao] << "]\n"

@@ -47,8 +47,9 @@ void VerificarLog(const std::string& log) {
 }
 
 void VerificarEstado(const TCalculadora& calc, const TVisorMemoria& visor, const std::string& tecla) {
-    const std::string onde = " (depois da tecla " + tecla + ", Estado [" + Mostrar(calc.Estado) + "])";
-    Verificar(calc.Estado.size() == 1 && calc.Estado[0] >= 'A' && calc.Estado[0] <= 'R', "Estado invalido" + onde);
+    const auto indice = static_cast<std::size_t>(calc.Estado);
+    Verificar(indice < RegrasDosEstados.size(), "Estado invalido " + std::to_string(indice) + " (depois da tecla " + tecla + ")");
+    const std::string onde = " (depois da tecla " + tecla + ", Estado [" + std::string(1, Letra(calc.Estado)) + "])";
     for (int i = Operando; i <= Trilha; ++i) {
         std::string motivo;
         Verificar(LinhaGravavel(calc.Linhas[i], &motivo),
@@ -108,7 +109,7 @@ TRetrato Executar(const std::uint8_t* dados, std::size_t tamanho, bool verificar
             if (verificar) VerificarEstado(calc, visor, tecla);
         }
         if (verificar) VerificarLog(log.Texto);
-        r = TRetrato{calc.Linhas, calc.Estado, calc.Historico.Texto, log.Texto, eco.Notas};
+        r = TRetrato{calc.Linhas, std::string(1, Letra(calc.Estado)), calc.Historico.Texto, log.Texto, eco.Notas};
     }
     return r;
 }

@@ -36,9 +36,9 @@ val NotasTomadas(TSessao& s) { return ArrayJs(s.TomarNotas()); }
 val NotasDaLinha(const TSessao& s, int linha) { return ArrayJs(s.NotasDaLinha(linha)); }
 
 const char* NomeDoSeguimento(TSeguimento s) {
-    switch (NumerosNoEstado(s)) {
-        case 'D': return "numerosSeD";
-        case 'M': return "numerosSeM";
+    switch (s) {
+        case TSeguimento::NumerosSeD: return "numerosSeD";
+        case TSeguimento::AbrirSaidaNumerosSeM: return "numerosSeM";
         default: return "";
     }
 }
@@ -63,7 +63,7 @@ val TabelaDeTeclasJs() {
     return r;
 }
 
-std::string EstadoDe(const TSessao& s) { return s.Calculadora().Estado; }
+std::string EstadoDe(const TSessao& s) { return std::string(1, Letra(s.Calculadora().Estado)); }
 
 val NotasOuNulo(const std::optional<TMascara>& m) { return m ? ArrayJs(NotasDaMascara(*m)) : val::null(); }
 

@@ -123,7 +123,7 @@ std::string TSessao::Retrato(const std::string& log) const {
     const TCalculadora& c = *Calc;
     const auto& d = c.Deslocamentos;
     auto campo = [](const char* nome, const std::string& valor) { return std::string(nome) + "=[" + valor + "]\n"; };
-    std::string s = campo("Estado", c.Estado) + campo("Operando", c.Linhas[Operando]) + campo("Entrada", c.Linhas[Entrada]) +
+    std::string s = campo("Estado", std::string(1, Letra(c.Estado))) + campo("Operando", c.Linhas[Operando]) + campo("Entrada", c.Linhas[Entrada]) +
                     campo("Expressao", c.Linhas[Expressao]) + campo("Resultado", c.Linhas[Resultado]) +
                     campo("Trilha", c.Linhas[Trilha]) +
                     campo("Deslocamentos", std::to_string(d[0]) + ' ' + std::to_string(d[1]) + ' ' + std::to_string(d[2])) +

@@ -54,3 +54,6 @@ struct Bancada {
     std::string Log() const { return SemCR(Saida.Texto); }
     const std::string& L(TIndiceLinha i) const { return Calc.Linhas[i]; }
 };
+
+// The state as --state prints it: the letter the tests' expectations are written in.
+inline std::string LetraDoEstado(const TCalculadora& calc) { return std::string(1, Letra(calc.Estado)); }

@@ -54,13 +54,13 @@ TEST(EscritorDeLinhas, ALogThatKeepsNothingDropsLinesAndStaysEmpty) {
     for (const char* t : {"0", "4", "7", "FP"}) calc.Pressionar(t);
     EXPECT_EQ(calc.Linhas[Resultado], " 0 3 7 (3-11)");
     for (const char* t : {"CC", "sn", "="}) calc.Pressionar(t);
-    EXPECT_EQ(calc.Estado, "Q");
+    EXPECT_EQ(LetraDoEstado(calc), "Q");
     EXPECT_TRUE(nada.Vazia());
 }
 
 // Everything a run of keys leaves: state, lines, display, log, echo.
 std::string Retrato(const Bancada& b) {
-    std::string r = b.Calc.Estado + "|" + b.Calc.Historico.Texto + "|" + std::to_string(b.Calc.Historico.Contagem);
+    std::string r = LetraDoEstado(b.Calc) + "|" + b.Calc.Historico.Texto + "|" + std::to_string(b.Calc.Historico.Contagem);
     for (const auto& l : b.Calc.Linhas) r += "|" + l;
     for (const auto& l : b.Calc.LinhasVisiveis()) r += "|" + l;
     for (int d : b.Calc.Deslocamentos) r += "|" + std::to_string(d);

@@ -28,7 +28,7 @@ void VerificarEstado(const CasoEstado& c) {
     SCOPED_TRACE(std::string("keys: ") + c.teclas);
     Bancada b;
     b.Teclas(c.teclas);
-    EXPECT_EQ(b.Calc.Estado, c.estado);
+    EXPECT_EQ(LetraDoEstado(b.Calc), c.estado);
     EXPECT_EQ(b.L(Entrada), c.entrada);
     EXPECT_EQ(b.L(Expressao), c.expressao);
     if (c.resultado) {
@@ -142,7 +142,7 @@ TEST(Processador, EstadoRIgnoraTudoMenosNotas) {
             SCOPED_TRACE("keys: " + teclas);
             Bancada b;
             b.Teclas(teclas);
-            EXPECT_EQ(b.Calc.Estado, "R");
+            EXPECT_EQ(LetraDoEstado(b.Calc), "R");
             EXPECT_EQ(b.L(Entrada), "");
             EXPECT_EQ(b.L(Expressao), "");
             EXPECT_EQ(b.L(Resultado), "");
@@ -178,7 +178,7 @@ struct TFoto {
 };
 
 TFoto Foto(const Bancada& b) {
-    return {b.Calc.Estado, b.Calc.Linhas,  b.Calc.Historico.Texto, b.Calc.Historico.Contagem,
+    return {LetraDoEstado(b.Calc), b.Calc.Linhas,  b.Calc.Historico.Texto, b.Calc.Historico.Contagem,
             b.Visor.Linhas, b.Visor.Numeros, b.Visor.Espera,        b.Log(),
             b.Eco.Notas.size(), b.Calc.Deslocamentos};
 }
@@ -372,12 +372,12 @@ TPrevisto Prever(const TDefinicaoTecla& tecla, const TExemplar& ex, const TFoto&
                 p.LogNovo = cabecalho + " " + p.Expressao + "\n" + Bloco(operando, nome);
                 break;
             default:  // waits for its argument, on the value it will work on
-                chegar(tecla.Estado);
+                chegar(Letra(tecla.Estado));
                 p.Resultado = pendente ? operando : y;
                 p.Operando = operando;
                 p.LogNovo = cabecalho;
                 // The piano keys now stand for a number: the labels say so.
-                if (tecla.Estado == 'D' || tecla.Estado == 'M') p.Numeros = true;
+                if (tecla.Estado == TEstado::EsperaNumero || tecla.Estado == TEstado::EsperaTamanho) p.Numeros = true;
                 break;
         }
         return p;
@@ -573,7 +573,7 @@ TEST(Processador, CadaTeclaDeOperacaoFazOQueSeuNomeDiz) {
         b.Teclas(tecla);
         EXPECT_EQ(b.Visor.Espera, c.espera);
         b.Teclas(resto);
-        EXPECT_EQ(b.Calc.Estado, c.estado);
+        EXPECT_EQ(LetraDoEstado(b.Calc), c.estado);
         EXPECT_EQ(b.Visor.Linhas[1], c.expressao);
         EXPECT_EQ(b.Visor.Linhas[2], c.resultado);
         EXPECT_EQ(b.Log(), "Original: " + b.L(Entrada) + "\n" + c.log);
@@ -597,7 +597,7 @@ TEST(Processador, AbremASaidaAsTeclasQueEscrevemNoLog) {
         b.Calc.PressionarBotao(tecla);
         // The argument, if the key waits for one, and completion.
         b.Teclas("5");
-        if (b.Calc.Estado == "H" || b.Calc.Estado == "P") b.Teclas("=");
+        if (LetraDoEstado(b.Calc) == "H" || LetraDoEstado(b.Calc) == "P") b.Teclas("=");
         const bool bloco = b.Log().find("\n " + b.L(Expressao) + "\n") != std::string::npos;
         if (tecla.Tipo != TTipoTecla::Nota && tecla.Tipo != TTipoTecla::Controle) {
             EXPECT_EQ(AbreSaida(tecla.Seguimento), bloco);
@@ -611,7 +611,7 @@ TEST(Processador, AbremASaidaAsTeclasQueEscrevemNoLog) {
     b.Teclas("7 1 0 6 R");
     a.Calc.PressionarBotao(*ProcurarTecla("="));
     b.Calc.PressionarBotao(*ProcurarBotao("bt_Saida"));
-    EXPECT_EQ(a.Calc.Estado, "Q");
+    EXPECT_EQ(LetraDoEstado(a.Calc), "Q");
     EXPECT_EQ(a.Log(), b.Log());
     EXPECT_EQ(a.Calc.Linhas, b.Calc.Linhas);
     EXPECT_EQ(a.Visor.Linhas, b.Visor.Linhas);
@@ -740,7 +740,7 @@ TEST(Processador, UltimaOperacaoLidaDaExpressao) {
         Bancada n;
         n.Teclas("0 4 7 R " + std::string(k) + " = 5 XY BS");
         EXPECT_EQ(n.Log(), "Original:  0 4 7\n  R " + std::string(k) + ": " + n.L(Resultado) + "\n") << k;
-        EXPECT_EQ(n.Calc.Estado, "L") << k;
+        EXPECT_EQ(LetraDoEstado(n.Calc), "L") << k;
     }
 }
 

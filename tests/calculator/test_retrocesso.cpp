@@ -76,7 +76,7 @@ TEST(Retrocesso, CadaLetraDaTrilhaCortaSuaEntrada) {
         SCOPED_TRACE(std::string("keys: ") + c.teclas);
         Bancada b;
         b.Teclas(c.teclas);
-        EXPECT_EQ(b.Calc.Estado, c.estado);
+        EXPECT_EQ(LetraDoEstado(b.Calc), c.estado);
         EXPECT_EQ(b.L(c.entrada ? Entrada : Expressao), c.linha);
         if (c.resultado) {
             EXPECT_EQ(b.L(Resultado), c.resultado);
@@ -124,7 +124,7 @@ TEST(Retrocesso, EntradaVaziaNoHistorico) {
     EXPECT_EQ(b.L(Expressao), " C");
     b.Teclas("BS");
     EXPECT_EQ(b.L(Operando), " 0 1 2 3 4 5 6 7 8 9 10 11");
-    EXPECT_EQ(b.Calc.Estado, "Q");
+    EXPECT_EQ(LetraDoEstado(b.Calc), "Q");
 }
 
 // The worked cuts: backspace takes back the last entry of its line and one

@@ -16,7 +16,7 @@ bool Digito(char c) { return c >= '0' && c <= '9'; }
 std::string Incoerencia(const TCalculadora& calc) {
     const auto& l = calc.Linhas;
     const std::string& e = l[Expressao];
-    if (calc.Estado.size() != 1 || calc.Estado[0] < 'A' || calc.Estado[0] > 'R') return "state letter";
+    if (static_cast<std::size_t>(calc.Estado) >= RegrasDosEstados.size()) return "state";
     const long porcentos = std::count(calc.Historico.Texto.begin(), calc.Historico.Texto.end(), '%');
     if (porcentos != calc.Historico.Contagem) return "history count";
     for (const auto& s : l)
@@ -25,7 +25,7 @@ std::string Incoerencia(const TCalculadora& calc) {
         if (l[i].find('%') != std::string::npos) return "history separator in a working string";
     // While X is being entered it is a set text; after an exchange it is
     // whatever the bottom line held, which may be an analysis text.
-    if (calc.Estado == "A") {
+    if (LetraDoEstado(calc) == "A") {
         const std::string& x = l[Entrada];
         if (x.empty() || x[0] != ' ' || x.back() == ' ' || x.find("  ") != std::string::npos ||
             x.find_first_not_of(" 0123456789") != std::string::npos)
@@ -40,7 +40,7 @@ std::string Incoerencia(const TCalculadora& calc) {
     for (const auto& v : calc.LinhasVisiveis())
         if (v.size() > LarguraDoVisor) return "shown line too long";
     bool ok = true;
-    switch (calc.Estado[0]) {
+    switch (LetraDoEstado(calc)[0]) {
         case 'R': ok = l[Entrada].empty() && e.empty() && l[Resultado].empty(); break;
         case 'A': ok = e.empty() && !l[Entrada].empty(); break;
         case 'B':
@@ -104,7 +104,7 @@ TEST(Robustez, SequenciaAleatoriaDeTeclas) {
         if (!erro.empty()) {
             std::string ultimas;
             for (const auto& r : recentes) ultimas += r + " ";
-            FAIL() << erro << " after key " << i << "; last keys: " << ultimas << "\nEstado=" << b.Calc.Estado
+            FAIL() << erro << " after key " << i << "; last keys: " << ultimas << "\nEstado=" << LetraDoEstado(b.Calc)
                    << " Entrada=[" << b.L(Entrada) << "] Expressao=[" << b.L(Expressao) << "] Trilha=["
                    << b.L(Trilha) << "]";
         }

@@ -125,7 +125,7 @@ TEST(Visor, LimparVisor) {
     b.Visor.Numeros = true;
     b.Calc.Deslocamentos = {1, 2, 3};
     b.Calc.LimparVisor();
-    EXPECT_EQ(b.Calc.Estado, "R");
+    EXPECT_EQ(LetraDoEstado(b.Calc), "R");
     EXPECT_EQ(b.Calc.Linhas, (TLinhas{"", "", "", "", "R"}));
     EXPECT_EQ(b.Visor.Linhas, (std::array<std::string, 3>{"", "", ""}));
     EXPECT_FALSE(b.Visor.Numeros);

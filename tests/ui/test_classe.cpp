@@ -391,7 +391,7 @@ TEST_F(ClasseTest, FacePointsAndCatalogueRowsGoInThroughThePianoKeys) {
     QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(Linha(1), " 0 1 4 6");
     EXPECT_EQ(Linha(3), "");
-    EXPECT_EQ(Janela->Calculadora().Estado, "A");
+    EXPECT_EQ(Letra(Janela->Calculadora().Estado), 'A');
     ASSERT_EQ(Codigos.size(), 4u);
     EXPECT_EQ(Codigos[3].Codigo, '6');
     EXPECT_EQ(Str(c->gb_Cartao->title()), "Cartão de X: 4-Z15A");

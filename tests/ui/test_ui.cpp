@@ -470,7 +470,7 @@ TEST_F(JanelaTest, CompletionButtonsAndOutputWindow) {
     Janela->bt_LimparTudoClick();
     Clicar(QStringLiteral("bt_Sb1"));
     EXPECT_TRUE(Janela->JSaida->isVisible());
-    EXPECT_EQ(Janela->Calculadora().Estado, "R");
+    EXPECT_EQ(Letra(Janela->Calculadora().Estado), 'R');
 }
 
 TEST_F(JanelaTest, OpenAppendsTheFileAndNamesTheWindow) {
@@ -1455,7 +1455,7 @@ TEST_F(JanelaTest, KeysAUserReachesFor) {
     EXPECT_FALSE(Janela->JSaida->isVisible()) << "Enter is the plain completion";
     QTest::keyClick(Janela.get(), Qt::Key_Escape);
     EXPECT_TRUE(Visor(1).isEmpty());
-    EXPECT_EQ(Janela->Calculadora().Estado, "R");
+    EXPECT_EQ(Letra(Janela->Calculadora().Estado), 'R');
     for (int i = 0; i < 3; ++i) Pressionar("0 1 2 3 4 5 6 7 8 9 10 11");
     const QString tudo = QString::fromStdString(Janela->Calculadora().Linhas[Entrada]);
     QTest::keyClick(Janela.get(), Qt::Key_Right);
