@@ -17,6 +17,7 @@
 #include "calculator/Processador.h"
 #include "calculator/VisorMemoria.h"
 #include "cli/Opcoes.h"
+#include "cli/Praticar.h"
 #include "cli/Tocar.h"
 #include "core/Citacao.h"
 #include "gerado/Versao.h"
@@ -445,7 +446,7 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
 std::string TextoDaAjuda() {
     std::string ajuda(Traduzir(Ajuda));
     ajuda.replace(ajuda.find("%TOCAR%"), 7, Traduzir(AjudaTocar));
-    ajuda.replace(ajuda.find("%ANALISAR%"), 10, Traduzir(AjudaAnalisar));
+    ajuda.replace(ajuda.find("%ANALISAR%"), 10, std::string(Traduzir(AjudaAnalisar)) + std::string(Traduzir(AjudaPratica)));
     ajuda.replace(ajuda.find("%TECLAS%"), 8, ListaDeTeclas());
     return ajuda;
 }
@@ -475,6 +476,7 @@ int Executar(const std::vector<std::string>& argumentos, std::istream& entrada, 
         case TFamilia::Classes: return ExecutarComandoDeClasse(lidos, saida, erro);
         case TFamilia::Tocar: return ExecutarTocar(lidos, erro);
         case TFamilia::Partitura: return ExecutarAnalise(lidos, saida, erro);
+        case TFamilia::Pratica: return ExecutarPratica(lidos, entrada, saida, erro);
         default: return ExecutarTeclas(lidos, entrada, saida, erro, terminal);
     }
 }

@@ -26,11 +26,18 @@ constexpr TDefinicaoOpcao kOpcoes[] = {
     {TOpcao::Serie, "--serie", "", 1, Traduzivel("a SERIE"), F::Classes, true},
     {TOpcao::Relacionar, "--relacionar", "", 2, Traduzivel("os dois CONJUNTOS"), F::Classes, true},
     {TOpcao::Tamanho, "--tamanho", "", 1, Traduzivel("o número de notas"), F::Classes, false, TOpcao::Catalogo},
-    {TOpcao::Json, "--json", "", 0, "", F::Classes, false, std::nullopt, false, F::Partitura},
+    {TOpcao::Json, "--json", "", 0, "", F::Classes, false, std::nullopt, false, {F::Partitura, F::Pratica}},
     {TOpcao::Analisar, "--analisar", "", 1, Traduzivel("o ARQUIVO"), F::Partitura, true},
     {TOpcao::Por, "--por", "", 1, Traduzivel("a segmentação (acorde, compasso ou janela:N)"), F::Partitura, false, TOpcao::Analisar},
     {TOpcao::Csv, "--csv", "", 0, "", F::Partitura, false, TOpcao::Analisar},
     {TOpcao::Idioma, "--idioma", "", 1, Traduzivel("o idioma (pt, en ou es)"), F::Qualquer},
+    {TOpcao::Exercicios, "--exercicios", "", 0, "", F::Pratica, true},
+    {TOpcao::Corrigir, "--corrigir", "", 3, Traduzivel("o TIPO, a QUESTAO e a RESPOSTA"), F::Pratica, true},
+    {TOpcao::Praticar, "--praticar", "", 0, "", F::Pratica, true},
+    {TOpcao::TipoDeExercicio, "--tipo", "", 1, Traduzivel("o TIPO de exercício"), F::Pratica},
+    {TOpcao::Nivel, "--nivel", "", 1, Traduzivel("o nível (1 a 6)"), F::Pratica},
+    {TOpcao::Quantos, "--quantos", "", 1, Traduzivel("o número de questões"), F::Pratica, false, TOpcao::Exercicios},
+    {TOpcao::Semente, "--semente", "", 1, Traduzivel("a semente"), F::Pratica},
 };
 
 const TDefinicaoOpcao* ProcurarOpcao(std::string_view a) {
@@ -58,7 +65,7 @@ bool EOpcao(std::string_view a) {
 
 std::string Nome(const TArgumentosCli::TDada& d) { return CitarValor(d.ComoEscrita); }
 
-bool DaFamilia(const TDefinicaoOpcao& o, TFamilia f) { return o.Familia == f || o.TambemCom == f; }
+bool DaFamilia(const TDefinicaoOpcao& o, TFamilia f) { return o.Familia == f || o.TambemCom.Tem(f); }
 
 }  // namespace
 

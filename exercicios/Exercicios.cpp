@@ -514,19 +514,21 @@ TExercicio GerarUm(T tipo, const TNivel& nivel, TGerador& g) {
 
 }  // namespace
 
-std::vector<TExercicio> GerarExercicios(const TPedidoDeExercicios& pedido) {
+TExercicio GerarExercicio(const TPedidoDeExercicios& pedido, int indice) {
     const TNivel* nivel = NivelDoNumero(pedido.Nivel);
     if (nivel == nullptr) nivel = NivelDoNumero(kNivelPadrao);
     std::vector<TTipoExercicio> tipos = pedido.Tipos;
     if (tipos.empty())
         for (const auto& d : kTipos) tipos.push_back(d.Tipo);
+    // Each question its own stream: SplitMix64 mixes neighbouring seeds apart.
+    TGerador g(pedido.Semente ^ (0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(indice + 1)));
+    return GerarUm(tipos[static_cast<std::size_t>(indice) % tipos.size()], *nivel, g);
+}
+
+std::vector<TExercicio> GerarExercicios(const TPedidoDeExercicios& pedido) {
     std::vector<TExercicio> exercicios;
     const int quantos = std::clamp(pedido.Quantos, 0, kMaximoDeExercicios);
-    for (int i = 0; i < quantos; ++i) {
-        // Each question its own stream: SplitMix64 mixes neighbouring seeds apart.
-        TGerador g(pedido.Semente ^ (0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(i + 1)));
-        exercicios.push_back(GerarUm(tipos[static_cast<std::size_t>(i) % tipos.size()], *nivel, g));
-    }
+    for (int i = 0; i < quantos; ++i) exercicios.push_back(GerarExercicio(pedido, i));
     return exercicios;
 }
 

@@ -74,6 +74,8 @@ constexpr int kMaximoDeExercicios = 1000;
 // from its own generator seeded by the request's seed and its position, so
 // question 7 of a sheet is the same whatever the count.
 std::vector<TExercicio> GerarExercicios(const TPedidoDeExercicios& pedido);
+// Question `indice` (from 0) of the request, as GerarExercicios gives it.
+TExercicio GerarExercicio(const TPedidoDeExercicios& pedido, int indice);
 
 enum class TVeredito { Certo, Errado, Ilegivel };
 
