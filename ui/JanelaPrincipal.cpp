@@ -31,6 +31,7 @@
 #include "ui/Icones.h"
 #include "ui/Impressao.h"
 #include "ui/JanelaClasse.h"
+#include "ui/JanelaPratica.h"
 #include "ui/JanelaPartitura.h"
 #include "ui/JanelaSaida.h"
 #include "ui/Mostrador.h"
@@ -287,6 +288,17 @@ void TForm1::MontarMenu() {
     Classe1->setShortcutContext(Qt::ApplicationShortcut);
     connect(Classe1, &QAction::triggered, this, &TForm1::bt_ClasseClick);
     connect(Catalogo1, &QAction::triggered, this, &TForm1::Catalogo1Click);
+    Praticar1 = item(classe, "Praticar1", tr("&Praticar ..."));
+    connect(Praticar1, &QAction::triggered, this, [this] {
+        if (!Pratica) {
+            Pratica = std::make_unique<TJanelaPratica>();
+            // A note of the practice piano sounds like the note echo.
+            connect(Pratica.get(), &TJanelaPratica::NotaTocada, this, [this](int nota) { Tocar(NotaBase + nota, Volume()); });
+        }
+        Pratica->show();
+        Pratica->raise();
+        Pratica->activateWindow();
+    });
 
     // Each language named in itself, so that a user lost in a language
     // they do not read still finds their own.

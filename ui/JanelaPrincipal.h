@@ -33,6 +33,7 @@ class TJSaida;
 class TJanelaAjuda;
 class TJanelaClasse;
 class TJanelaPartitura;
+class TJanelaPratica;
 class TTeclaPiano;
 struct TMelodia;
 
@@ -138,6 +139,7 @@ public:
     std::unique_ptr<TJanelaClasse> DonoClasse;
     TJanelaClasse* Classe = nullptr;
     std::unique_ptr<TJanelaPartitura> Partitura;
+    std::unique_ptr<TJanelaPratica> Pratica;
     TCred* Cred = nullptr;
 
     static const std::vector<TBotao>& Botoes();
@@ -238,4 +240,5 @@ public:
     QAction* Creditos1 = nullptr;
     QAction* Classe1 = nullptr;
     QAction* Catalogo1 = nullptr;
+    QAction* Praticar1 = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@
 #include "classes/ConjuntosDoVisor.h"
 #include "classes/Serie.h"
 #include "classes/Texto.h"
+#include "exercicios/Exercicios.h"
+#include "exercicios/Gerador.h"
+#include "exercicios/Json.h"
 #include "gerado/Versao.h"
 #include "som/Melodia.h"
 #include "idiomas/Idiomas.h"
@@ -365,6 +370,71 @@ std::string FormatarJs(const std::string& modelo, const val& partes) {
     return Formatar(Traduzir(modelo), vistas);
 }
 
+// Practice: the questions of quiral-cli --exercicios for the same kinds
+// ("forma-normal,vetor"; empty for all), level and seed (as text: a
+// script's numbers do not hold 64 bits), as its JSON.
+TPedidoDeExercicios PedidoDaPagina(const std::string& tipos, int nivel, const std::string& semente) {
+    TPedidoDeExercicios p;
+    std::size_t i = 0;
+    while (i <= tipos.size()) {
+        const std::size_t virgula = std::min(tipos.find(',', i), tipos.size());
+        if (const auto t = TipoDoCodigo(std::string_view(tipos).substr(i, virgula - i))) p.Tipos.push_back(*t);
+        i = virgula + 1;
+    }
+    p.Nivel = NivelDoNumero(nivel) ? nivel : kNivelPadrao;
+    p.Semente = LerSemente(semente).value_or(0);
+    return p;
+}
+
+std::string ExerciciosJs(const std::string& tipos, int nivel, int quantos, const std::string& semente) {
+    TPedidoDeExercicios p = PedidoDaPagina(tipos, nivel, semente);
+    p.Quantos = std::clamp(quantos, 1, kMaximoDeExercicios);
+    return ExerciciosEmJson(p.Semente, p.Nivel, GerarExercicios(p));
+}
+
+// Question `indice` of that request alone, as the drill asks them one by one.
+std::string ExercicioJs(const std::string& tipos, int nivel, const std::string& semente, int indice) {
+    const TPedidoDeExercicios p = PedidoDaPagina(tipos, nivel, semente);
+    const TExercicio e = GerarExercicio(p, std::max(0, indice));
+    return ExerciciosEmJson(p.Semente, p.Nivel, std::span<const TExercicio>(&e, 1));
+}
+
+// quiral-cli --corrigir --json; {"erro": ...} when the question is not one.
+std::string CorrigirJs(const std::string& codigo, const std::string& dado, const std::string& resposta) {
+    const TLeituraDeQuestao q = MontarExercicio(codigo, dado);
+    if (!q.Exercicio) {
+        val r = val::object();
+        r.set("erro", q.Erro);
+        return val::global("JSON").call<std::string>("stringify", r);
+    }
+    return CorrecaoEmJson(Corrigir(*q.Exercicio, resposta));
+}
+
+// The kinds ({codigo, nome}) and levels ({numero, menor, maior, inversao}).
+val TiposDeExercicioJs() {
+    val r = val::array();
+    for (const auto& d : TiposDeExercicio()) {
+        val t = val::object();
+        t.set("codigo", std::string(d.Codigo));
+        t.set("nome", std::string(Traduzir(d.Nome)));
+        r.call<void>("push", t);
+    }
+    return r;
+}
+
+val NiveisJs() {
+    val r = val::array();
+    for (const TNivel& n : Niveis()) {
+        val t = val::object();
+        t.set("numero", n.Numero);
+        t.set("menor", n.MenorTamanho);
+        t.set("maior", n.MaiorTamanho);
+        t.set("inversao", n.Inversao);
+        r.call<void>("push", t);
+    }
+    return r;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quiral) {
@@ -388,6 +458,11 @@ EMSCRIPTEN_BINDINGS(quiral) {
         .function("conjuntos", &ConjuntosDe)
         .function("escreverPassos", &TSessao::EscreverPassos)
         .function("retrato", &TSessao::Retrato);
+    emscripten::function("exercicios", &ExerciciosJs);
+    emscripten::function("exercicio", &ExercicioJs);
+    emscripten::function("corrigir", &CorrigirJs);
+    emscripten::function("tiposDeExercicio", &TiposDeExercicioJs);
+    emscripten::function("niveis", &NiveisJs);
     emscripten::function("tabelaDeTeclas", &TabelaDeTeclasJs);
     emscripten::function("idiomas", &IdiomasJs);
     emscripten::function("idiomaPreferido", &IdiomaPreferido);

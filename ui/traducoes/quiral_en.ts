@@ -477,6 +477,10 @@
         <source>expressão</source>
         <translation>expression</translation>
     </message>
+    <message>
+        <source>&amp;Praticar ...</source>
+        <translation>&amp;Practice ...</translation>
+    </message>
 </context>
 <context>
     <name>TJSaida</name>
@@ -684,6 +688,73 @@
     <message>
         <source>Exportar JSON</source>
         <translation>Export JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TJanelaPratica</name>
+    <message>
+        <source>Praticar</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Tipos:</source>
+        <translation>Kinds:</translation>
+    </message>
+    <message>
+        <source>&amp;Nível:</source>
+        <translation>&amp;Level:</translation>
+    </message>
+    <message>
+        <source>%1: %2 a %3 notas, com inversão</source>
+        <translation>%1: %2 to %3 notes, with inversion</translation>
+    </message>
+    <message>
+        <source>%1: %2 a %3 notas, sem inversão</source>
+        <translation>%1: %2 to %3 notes, without inversion</translation>
+    </message>
+    <message>
+        <source>&amp;Semente:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>A mesma semente dá as mesmas questões aqui, no terminal e na página</source>
+        <translation>The same seed gives the same questions here, in the terminal and on the web page</translation>
+    </message>
+    <message>
+        <source>&amp;Resposta:</source>
+        <translation>&amp;Answer:</translation>
+    </message>
+    <message>
+        <source>como 0 3 7, (037), 4-Z15, &lt;001110&gt;, T7I ou nenhuma</source>
+        <translation>like 0 3 7, (037), 4-Z15, &lt;001110&gt;, T7I or none</translation>
+    </message>
+    <message>
+        <source>&amp;Corrigir</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>&amp;Nova questão</source>
+        <translation>&amp;New question</translation>
+    </message>
+    <message>
+        <source>&amp;Zerar placar</source>
+        <translation>&amp;Reset score</translation>
+    </message>
+    <message>
+        <source>&amp;Questões:</source>
+        <translation>&amp;Questions:</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir folha ...</source>
+        <translation>&amp;Print sheet ...</translation>
+    </message>
+    <message>
+        <source>Placar: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Imprimir folha de exercícios</source>
+        <translation>Print exercise sheet</translation>
     </message>
 </context>
 <context>

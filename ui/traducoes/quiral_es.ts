@@ -477,6 +477,10 @@
         <source>expressão</source>
         <translation>expresión</translation>
     </message>
+    <message>
+        <source>&amp;Praticar ...</source>
+        <translation>&amp;Practicar ...</translation>
+    </message>
 </context>
 <context>
     <name>TJSaida</name>
@@ -684,6 +688,73 @@
     <message>
         <source>Exportar JSON</source>
         <translation>Exportar JSON</translation>
+    </message>
+</context>
+<context>
+    <name>TJanelaPratica</name>
+    <message>
+        <source>Praticar</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Tipos:</source>
+        <translation>Tipos:</translation>
+    </message>
+    <message>
+        <source>&amp;Nível:</source>
+        <translation>&amp;Nivel:</translation>
+    </message>
+    <message>
+        <source>%1: %2 a %3 notas, com inversão</source>
+        <translation>%1: %2 a %3 notas, con inversión</translation>
+    </message>
+    <message>
+        <source>%1: %2 a %3 notas, sem inversão</source>
+        <translation>%1: %2 a %3 notas, sin inversión</translation>
+    </message>
+    <message>
+        <source>&amp;Semente:</source>
+        <translation>&amp;Semilla:</translation>
+    </message>
+    <message>
+        <source>A mesma semente dá as mesmas questões aqui, no terminal e na página</source>
+        <translation>La misma semilla da las mismas preguntas aquí, en la terminal y en la página</translation>
+    </message>
+    <message>
+        <source>&amp;Resposta:</source>
+        <translation>&amp;Respuesta:</translation>
+    </message>
+    <message>
+        <source>como 0 3 7, (037), 4-Z15, &lt;001110&gt;, T7I ou nenhuma</source>
+        <translation>como 0 3 7, (037), 4-Z15, &lt;001110&gt;, T7I o ninguna</translation>
+    </message>
+    <message>
+        <source>&amp;Corrigir</source>
+        <translation>&amp;Corregir</translation>
+    </message>
+    <message>
+        <source>&amp;Nova questão</source>
+        <translation>&amp;Nueva pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Zerar placar</source>
+        <translation>&amp;Reiniciar puntuación</translation>
+    </message>
+    <message>
+        <source>&amp;Questões:</source>
+        <translation>&amp;Preguntas:</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir folha ...</source>
+        <translation>&amp;Imprimir hoja ...</translation>
+    </message>
+    <message>
+        <source>Placar: %1</source>
+        <translation>Puntuación: %1</translation>
+    </message>
+    <message>
+        <source>Imprimir folha de exercícios</source>
+        <translation>Imprimir hoja de ejercicios</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,8 @@ class TPagina {
     this.Serie = typeof TVistaSerie === 'function' ? new TVistaSerie(this) : null;
     // The score panel (partitura.js).
     this.Partitura = typeof TPainelPartitura === 'function' ? new TPainelPartitura(this) : null;
+    // The practice panel (pratica.js).
+    this.Pratica = typeof TPainelPratica === 'function' ? new TPainelPratica(this) : null;
 
     this.montarPiano();
     this.montarBotoes();
