@@ -959,6 +959,51 @@ caso('partitura: os textos do painel e as mensagens no idioma do navegador', asy
   }
 });
 
+// --- practice ---------------------------------------------------------------
+caso('prática: a semente dá a questão do quiral-cli, a correção é a dele, o placar fica guardado', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  const abrirPratica = async () => {
+    await pagina.click('.menu-botao >> nth=0');  // Arquivo, in any language
+    await pagina.click('#mn_Praticar');
+    await pagina.waitForSelector('#dlgPratica[open]');
+  };
+  await abrirPratica();
+  await pagina.selectOption('#pr-nivel', '4');
+  await pagina.fill('#txt_SementePratica', '42');
+  await pagina.dispatchEvent('#txt_SementePratica', 'change');
+  // The first question of seed 42 at level 4, in the page's language.
+  const idioma = (await pagina.$eval('html', (h) => h.lang)).slice(0, 2);
+  const pergunta = await pagina.textContent('#pr-pergunta');
+  assert.ok(pergunta.length > 0);
+  if (cli) {
+    const nativo = JSON.parse(execFileSync(path.resolve(cli), ['--idioma', idioma, '--exercicios', '--semente', '42', '--nivel', '4',
+      '--quantos', '1', '--json'], { encoding: 'utf8' }));
+    assert.equal(pergunta, nativo.questoes[0].pergunta);
+    await pagina.fill('#txt_RespostaPratica', nativo.questoes[0].resposta);
+    await pagina.click('#bt_CorrigirPratica');
+    const certo = execFileSync(path.resolve(cli), ['--idioma', idioma, '--corrigir', nativo.questoes[0].codigo, nativo.questoes[0].dado,
+      nativo.questoes[0].resposta], { encoding: 'utf8' }).trim();
+    assert.equal((await pagina.textContent('#pr-explicacao')).trim(), certo);
+  }
+  // An unreadable answer is not counted; a wrong one is, once.
+  await pagina.click('#bt_NovaPratica');
+  await pagina.fill('#txt_RespostaPratica', '???');
+  await pagina.press('#txt_RespostaPratica', 'Enter');
+  await pagina.fill('#txt_RespostaPratica', '0');
+  await pagina.press('#txt_RespostaPratica', 'Enter');
+  await pagina.press('#txt_RespostaPratica', 'Enter');
+  const guardado = () => pagina.evaluate(() => JSON.parse(localStorage.getItem('quiral.pratica.placar')));
+  const placar = await guardado();
+  if (cli) assert.deepEqual(placar['forma-normal'], { certas: 1, feitas: 1 });
+  assert.deepEqual(placar['forma-prima'], { certas: 0, feitas: 1 });
+  const texto = await pagina.textContent('#pr-placar');
+  await recarregar(pagina);
+  await abrirPratica();
+  assert.equal(await pagina.textContent('#pr-placar'), texto);
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
 // QUIRAL_CASOS=REGEX runs only the cases whose names match it.
 const escolhidos = process.env.QUIRAL_CASOS ? new RegExp(process.env.QUIRAL_CASOS) : null;
 const rodados = escolhidos ? casos.filter(({ nome }) => escolhidos.test(nome)) : casos;
