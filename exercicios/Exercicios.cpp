@@ -480,7 +480,10 @@ TExercicio GerarUm(T tipo, const TNivel& nivel, TGerador& g) {
                 const TOperacaoTn o{g.Sortear(12), nivel.Inversao && g.UmEm(2)};
                 y = AplicarOperacao(o, x);
             }
-            dado = EscreverConjunto(g, x, 0) + " ; " + EscreverConjunto(g, y, 0);
+            // Two statements: the operands of + may be evaluated in either
+            // order, and each draws from the generator.
+            dado = EscreverConjunto(g, x, 0);
+            dado += " ; " + EscreverConjunto(g, y, 0);
             break;
         }
         case T::Serie: {
