@@ -120,6 +120,8 @@ TEST_F(Pratica, AFolhaPoeAsRespostasNumaPaginaSo) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Listing the tests at build time runs this too, without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
