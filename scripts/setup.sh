@@ -15,7 +15,6 @@ QUIRAL_PACKAGES=(
   fonts-dejavu-core       # DejaVu Serif: button captions where I and l differ
   librsvg2-bin            # the PNG icons, drawn from the SVG at build time
   gettext                 # msgfmt: the message catalogues, checked and compiled at build time
-  qt6-l10n-tools          # lupdate, lrelease: the windows' texts in English and Spanish, checked and compiled at build time
   python3                 # the help pages are made at build time
 )
 # What the tests and the benchmarks need besides.
