@@ -10,6 +10,7 @@ find_program(QUIRAL_RSVG rsvg-convert REQUIRED)
 set(scripts_da_pagina
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/pagina.js
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/armazem.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/pagina/saida.js
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/classe.js
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/instalar.js)
 set(pagina_js ${CMAKE_CURRENT_BINARY_DIR}/pagina-completa.js)

@@ -72,7 +72,7 @@ if (typeof document !== 'undefined') {
       performance.mark('quiral:pronto');
       window.quiral = { modulo: quiral, pagina, prontoEm: performance.now() - inicio };
       document.documentElement.dataset.pronto = '1';
-      registrarServico();
+      registrarServico(pagina);
     }, naoVeio);
   };
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', comecar);
@@ -247,6 +247,7 @@ class TPagina {
     this.TeclasDoPiano = this.Tabela.filter((t) => t.controle.startsWith('tbt_'));
 
     this.Memo = document.getElementById('Memo1');
+    this.Log = new TVistaSaida(this.Memo);
     this.JSaida = document.getElementById('JSaida');
     this.Piano = document.getElementById('piano');
     this.Visor = ['VisorSuperior', 'VisorMeio', 'VisorInferior'].map((id) => document.getElementById(id));
@@ -266,7 +267,7 @@ class TPagina {
     this.aplicarConfig();
     this.mostrarNome();
 
-    this.Memo.value = guardado.texto === null ? '' : guardado.texto;
+    this.Log.definir(guardado.texto === null ? '' : guardado.texto);
     if (guardado.aberta) this.mostrarSaida();
     else this.fecharSaida();
     if (guardado.texto === null) {
@@ -298,10 +299,10 @@ class TPagina {
   // log is empty (it decides the "Original: " header), then the page takes
   // what the key left.  A key the session does not know (false) leaves nothing.
   apertar(tecla, abreSaida) {
-    this.Sessao.definirLogVazio(this.Memo.value === '');
+    this.Sessao.definirLogVazio(this.Log.vazia());
     if (tecla() === false) return;
     this.depoisDaTecla();
-    if (abreSaida) this.mostrarSaida();
+    if (abreSaida) this.mostrarSaida(true);
   }
 
   // A key by its name ("Ti", "0", "=", "CLR").
@@ -327,9 +328,9 @@ class TPagina {
   depoisDaTecla() {
     const limpo = this.Sessao.tomarLimpeza();
     const novo = this.Sessao.tomarSaida();
-    if (limpo) this.Memo.value = '';
+    if (limpo) this.Log.definir('');
     if (novo) this.inserirNaSaida(novo);
-    if (limpo || novo) this.guardarSaida();
+    if (limpo || novo) this.guardarDepois();
     const notas = this.Sessao.tomarNotas();
     for (let i = 0; i + 1 < notas.length; i += 2) this.Som.tocar(notas[i], notas[i + 1]);
     this.atualizar();
@@ -339,14 +340,23 @@ class TPagina {
   // window (and by its rule: after an open last line, on a line of their
   // own); a selection stays selected.
   inserirNaSaida(escrito) {
-    const m = this.Memo;
-    const ponto = m.selectionDirection === 'backward' ? m.selectionStart : m.selectionEnd;
-    const noFim = ponto === m.value.length;
-    const texto = this.Q.textoParaOLog(escrito, noFim && m.value !== '' && !m.value.endsWith('\n'));
+    const noFim = this.Log.noFim();
+    const texto = this.Q.textoParaOLog(escrito, noFim && this.Log.ultimaLinhaAberta());
     if (!texto) return;
-    const selecao = m.selectionStart !== m.selectionEnd;
-    m.setRangeText(texto, ponto, ponto, selecao ? 'preserve' : 'end');
-    if (noFim) m.scrollTop = m.scrollHeight;
+    if (!noFim) {
+      this.Log.inserir(texto);
+      return;
+    }
+    this.Log.acrescentar(texto);
+    // Followed in the frame that shows it: asking for the height now would
+    // lay the page out once for the key and again for the frame.
+    if (!this.Rolar) {
+      this.Rolar = true;
+      requestAnimationFrame(() => {
+        this.Rolar = false;
+        this.Log.rolarAoFim();
+      });
+    }
   }
 
   atualizar() {
@@ -489,11 +499,18 @@ class TPagina {
   }
 
   montarSaida() {
-    let espera = 0;
-    this.Memo.addEventListener('input', () => {
-      clearTimeout(espera);
-      espera = setTimeout(() => this.guardarSaida(), 300);
+    this.Memo.addEventListener('input', () => this.guardarDepois());
+    // A page that goes (closed, reloaded, sent to the background, where a
+    // phone may end it unasked) keeps what waited to be kept.
+    const agora = () => {
+      if (this.EsperaGuardar) this.guardarSaida();
+    };
+    window.addEventListener('pagehide', agora);
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') agora();
     });
+    // A tab that had to take a new identity keeps its log under it at once.
+    this.Armazem.AoMudar = () => this.guardarSaida();
     document.getElementById('arquivo').addEventListener('change', (e) => this.lerArquivo(e.target));
     document.getElementById('aviso-desfazer').addEventListener('click', () => this.desfazerLimpeza());
   }
@@ -522,14 +539,17 @@ class TPagina {
       const alvo = e.target;
       // Text fields and open dialogs keep their keys.
       if (alvo.closest && (alvo.closest('textarea, input, select, dialog, .menu-itens'))) return;
-      const emBotao = alvo.closest && alvo.closest('button');
       let nome = null;
       if (e.key.length === 1) {
         const n = letras.indexOf(e.key.toUpperCase());
         if (n >= 0) nome = this.TeclasDoPiano[n].nome;
-      } else if (e.key === 'Enter' && !(emBotao && alvo.closest('.menus, #pnBarra, .aviso'))) {
-        // Enter completes, as the help says, whichever of the calculator's
-        // buttons has the focus (Space presses the focused button).
+      } else if (e.key === 'Enter') {
+        // Enter completes, as the help says, on the calculator's own keys
+        // (the desktop's Enter is "=" whatever key was clicked last) and
+        // where nothing takes it; any other button or link it presses, as
+        // a browser does (Catálogo, Copiar cartão, the matrix's labels, ×).
+        const controle = alvo.closest && alvo.closest('button, a[href], summary, [role="button"]');
+        if (controle && !controle.matches('[data-botao], #piano button')) return;
         nome = '=';
       }
       else if (e.key === 'Backspace') nome = 'BS';
@@ -564,11 +584,20 @@ class TPagina {
   }
 
   // --- the output log --------------------------------------------------
-  mostrarSaida() {
+  // Opened by the user (a key that opens it, a file opened), the log is
+  // brought into sight: on a window too narrow to hold it beside the
+  // panels it lies under them, below the fold.
+  mostrarSaida(trazer) {
     const estava = !this.JSaida.hidden;
     this.JSaida.hidden = false;
     for (const b of document.querySelectorAll('[data-precisa-saida]')) b.disabled = false;
     if (!estava) this.guardarSaida();
+    if (trazer) {
+      requestAnimationFrame(() => {
+        const r = this.JSaida.getBoundingClientRect();
+        if (r.top > window.innerHeight - 120 || r.bottom < 60) this.JSaida.scrollIntoView({ block: 'nearest' });
+      });
+    }
   }
 
   fecharSaida(peloUsuario) {
@@ -580,8 +609,17 @@ class TPagina {
   // The log, its file name and whether it is open, kept for this tab.  A
   // browser that refuses (a log larger than its storage) is said at once,
   // once until the log fits again: the log stays in the page, unsaved.
+  // Kept soon, not at each key: writing a log of megabytes into the
+  // browser's storage takes longer than a key may.  At most half a second
+  // is at risk, and not even that when the page goes (montarSaida).
+  guardarDepois() {
+    if (!this.EsperaGuardar) this.EsperaGuardar = setTimeout(() => this.guardarSaida(), 500);
+  }
+
   guardarSaida() {
-    const texto = this.Memo.value;
+    clearTimeout(this.EsperaGuardar);
+    this.EsperaGuardar = 0;
+    const texto = this.Log.texto();
     // A log the browser refused is not offered again until it is smaller:
     // each refusal costs the browser the whole write.
     if (this.Recusado && texto.length >= this.Recusado) return;
@@ -597,7 +635,7 @@ class TPagina {
   // Clearing keeps what was cleared until the next clearing, so one click
   // on "Desfazer" brings it back.
   limparSaida(tudo) {
-    this.Desfazer = { texto: this.Memo.value, nome: this.NomeArquivo };
+    this.Desfazer = { texto: this.Log.texto(), nome: this.NomeArquivo };
     this.comando(tudo ? 2 : 1);
     if (tudo) this.definirNome('');
     this.fecharSaida(true);
@@ -606,12 +644,25 @@ class TPagina {
 
   desfazerLimpeza() {
     if (!this.Desfazer) return;
-    this.Memo.value = this.Desfazer.texto;
+    this.Log.definir(this.Desfazer.texto);
     this.definirNome(this.Desfazer.nome);
     this.Desfazer = null;
     this.guardarSaida();
     this.mostrarSaida();
     this.avisar('', false);
+  }
+
+  // A new version of the site is installed and waits for this page to let
+  // it in: said, not done under the user.
+  oferecerVersaoNova(atualizar) {
+    const aviso = document.getElementById('versao-nova');
+    const botao = document.getElementById('bt_Recarregar');
+    botao.onclick = () => {
+      botao.disabled = true;
+      this.guardarSaida();
+      atualizar();
+    };
+    aviso.hidden = false;
   }
 
   avisar(texto, desfazer) {
@@ -640,7 +691,7 @@ class TPagina {
 
   // The file as the desktop writes it: Windows-1252, CR LF, one more CR LF.
   bytesDoArquivo() {
-    return this.Q.codificarCp1252(this.Q.textoParaArquivo(this.Memo.value));
+    return this.Q.codificarCp1252(this.Q.textoParaArquivo(this.Log.texto()));
   }
 
   salvar(comoNovo) {
@@ -690,22 +741,20 @@ class TPagina {
     // After what the log holds, on a line of its own; the last line gets no
     // line break of its own, so a file saved here comes back byte for byte.
     if (linhas.length) {
-      let t = this.Memo.value;
-      if (t !== '' && !t.endsWith('\n')) t += '\n';
-      this.Memo.value = t + linhas.join('\n');
-      this.Memo.scrollTop = this.Memo.scrollHeight;
+      this.Log.acrescentar((this.Log.ultimaLinhaAberta() ? '\n' : '') + linhas.join('\n'));
     }
     this.NomeArquivo = arquivo.name;
     this.mostrarNome();
     this.comando(0);
-    this.mostrarSaida();
+    this.mostrarSaida(true);
+    this.Log.rolarAoFim();
     this.guardarSaida();
   }
 
   imprimir() {
     const destino = document.getElementById('impressao');
     destino.textContent = '';
-    for (const p of this.Q.paginasDeImpressao(this.Memo.value, LarguraA4)) {
+    for (const p of this.Q.paginasDeImpressao(this.Log.texto(), LarguraA4)) {
       const folha = document.createElement('div');
       folha.className = 'folha';
       folha.textContent = p.join('\n');
