@@ -5,6 +5,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arquivos/Cp1252.h"
@@ -265,7 +266,10 @@ val PaginasDeImpressaoJs(const std::string& texto, int largura) {
 }
 
 std::string VersaoJs() { return QuiralVersao; }
-std::string LicencaJs() { return QuiralLicenca; }
+// The licence line in the page's language, as the desktop's credits show it.
+constexpr const char* kLicenca = "Licença GPLv3+: GNU GPL versão 3 ou posterior <https://gnu.org/licenses/gpl.html>.";
+static_assert(std::string_view(kLicenca) == std::string_view(QuiralLicenca));
+std::string LicencaJs() { return std::string(Traduzir("Licença GPLv3+: GNU GPL versão 3 ou posterior <https://gnu.org/licenses/gpl.html>.")); }
 
 std::string TextoParaArquivoJs(const std::string& texto) { return TextoParaArquivo(texto); }
 std::string NomeComExtensaoJs(const std::string& nome) { return NomeComExtensao(nome); }
@@ -308,6 +312,14 @@ std::string TraduzirJs(const std::string& texto) { return std::string(Traduzir(t
 // A score opened on the page: the file's bytes are read once, and every
 // segmentation the visitor picks is computed from the same reading.  The
 // report is quiral-cli --analisar --json's, word for word.
+// Why a segmentation ("janela:0") is refused, in the engine's words, or ''
+// when it is a good one: the page's field refuses what the engine would.
+std::string ErroDaSegmentacao(const std::string& segmentacao) {
+    std::string erro;
+    return LerSegmentacao(segmentacao, erro) ? std::string() : erro;
+}
+int MaximoDaJanela() { return kMaximoDaJanela; }
+
 class TPartituraDaPagina {
 public:
     TPartituraDaPagina(const std::string& bytes, const std::string& nome) : nome_(nome) {
@@ -383,6 +395,7 @@ EMSCRIPTEN_BINDINGS(quiral) {
         .function("linhaInteira", &TSessao::LinhaInteira)
         .function("tocavel", &TSessao::Tocavel)
         .function("numeros", &TSessao::Numeros)
+        .function("espera", &TSessao::Espera)
         .function("notasDaLinha", &NotasDaLinha)
         .function("estado", &EstadoDe)
         .function("conjuntos", &ConjuntosDe)
@@ -396,6 +409,8 @@ EMSCRIPTEN_BINDINGS(quiral) {
     emscripten::function("formatar", &FormatarJs);
     emscripten::function("versao", &VersaoJs);
     emscripten::function("licenca", &LicencaJs);
+    emscripten::function("erroDaSegmentacao", &ErroDaSegmentacao);
+    emscripten::function("maximoDaJanela", &MaximoDaJanela);
     emscripten::function("cartaoDe", &CartaoDe);
     emscripten::function("cartao", &CartaoDaMascara);
     emscripten::function("comparacao", &ComparacaoDe);

@@ -6,6 +6,7 @@
 //   [QUIRAL_CASOS=REGEX] node pagina.test.mjs SITE [NATIVE-BUILD]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -393,6 +394,105 @@ caso('Enter completa a operação, qualquer que seja o botão com o foco', async
   await ctx.close();
 });
 
+caso('Enter num botão fora das teclas da calculadora aperta esse botão, sem escrever na saída', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  for (const n of [0, 4, 7]) await tecla(pagina, n);
+  await pagina.click('#bt_Ti');
+  await tecla(pagina, 5);
+  await pagina.click('#bt_Saida');
+  const antes = await log(pagina);
+  // Each button, focused, then Enter: what the button does, and the log as it was.
+  const casos = [
+    ['#bt_Catalogo', () => pagina.isVisible('#dlgCatalogo'), async () => pagina.keyboard.press('Escape')],
+    ['#bt_FecharSaida', () => pagina.isHidden('#JSaida'), async () => pagina.click('#bt_Saida')],
+  ];
+  for (const [botao, feito, desfazer] of casos) {
+    const visor = await linha(pagina, 2);
+    await pagina.focus(botao);
+    await pagina.keyboard.press('Enter');
+    assert.equal(await feito(), true, `Enter em ${botao}`);
+    assert.equal(await log(pagina), antes, `Enter em ${botao} não completa`);
+    assert.equal(await linha(pagina, 2), visor, `Enter em ${botao} não mexe no visor`);
+    await desfazer();
+  }
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('uma saída de 6 MB: as teclas escrevem no fim, no ponto de inserção, e tudo volta depois de recarregar', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  // 150,000 short lines, as a long session writes them, from a file.
+  const grande = path.join(temporaria, 'sessao-longa.txt');
+  const linhas = Array.from({ length: 150000 }, (_, i) => `  Linha ${i}: 0 1 4 6`);
+  fs.writeFileSync(grande, linhas.join('\r\n') + '\r\n');
+  await pagina.setInputFiles('#arquivo', grande);
+  await pagina.waitForFunction(() => document.getElementById('Memo1').value.length > 3000000);
+  const inicial = await log(pagina);
+  assert.equal(inicial, linhas.join('\n'));
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zcb');
+  await pagina.click('#bt_FP');
+  await pagina.click('#bt_Saida');
+  const esperado = cli ? nativoLog('0 4 7 FP =') : null;
+  const depois = await log(pagina);
+  assert.ok(depois.startsWith(inicial + '\n'), 'o resultado começa numa linha nova, depois de tudo');
+  if (esperado) assert.equal(depois, inicial + '\n' + esperado);
+  // The caret at the start of the log: the next lines go in there, and the
+  // caret stays after them, as in a text box.
+  await pagina.click('#Memo1');
+  await pagina.keyboard.press('Control+Home');
+  await pagina.keyboard.type('X ');
+  await pagina.click('#bt_Vi1');
+  await pagina.click('#bt_Saida');
+  const comInsercao = await log(pagina);
+  assert.ok(comInsercao.startsWith('X '), comInsercao.slice(0, 80));
+  assert.ok(comInsercao.endsWith(depois), 'o fim continua o mesmo');
+  assert.match(comInsercao.slice(0, 200), /^X .*Vi/s);
+  // Typed into the log, then reloaded at once: nothing lost (or the
+  // browser refused to keep it, which the page says).
+  await pagina.keyboard.press('Control+End');
+  await pagina.keyboard.type('fim da sessão');
+  const final = await log(pagina);
+  assert.ok(final.endsWith('fim da sessão'));
+  await recarregar(pagina);
+  const recarregado = await log(pagina);
+  if (recarregado !== '') assert.equal(recarregado, final);
+  else assert.match(await pagina.textContent('#aviso-texto'), /grande demais/);
+  assert.deepEqual(erros.filter((e) => !/quota/i.test(e)), []);
+  await ctx.close();
+});
+
+caso('abas com a mesma identidade que carregam juntas ficam cada uma com a sua saída; o que se digita fica num recarregar imediato', async () => {
+  const ctx = await navegador.newContext({ viewport: { width: 1280, height: 900 } });
+  // A tab and its duplicate restored together carry the same identity.
+  await ctx.addInitScript(() => {
+    if (!sessionStorage.getItem('quiral.aba')) sessionStorage.setItem('quiral.aba', 'gemea');
+  });
+  const [{ pagina: a, erros }, { pagina: b }] = await Promise.all([abrir({ contexto: ctx }), abrir({ contexto: ctx })]);
+  const calcular = async (p, letras) => {
+    await p.evaluate(() => document.activeElement.blur());
+    await p.keyboard.type(letras);
+    await p.click('#bt_FP');
+    await p.click('#bt_Saida');
+  };
+  await calcular(a, 'zcb');
+  await calcular(b, 'zsx');
+  const [logA, logB] = [await log(a), await log(b)];
+  assert.notEqual(logA, logB);
+  await recarregar(a);
+  assert.equal(await log(a), logA, 'a aba A mostra a sua própria saída');
+  await recarregar(b);
+  assert.equal(await log(b), logB, 'a aba B mostra a sua própria saída');
+  // Typed, then reloaded before any pause.
+  await a.click('#Memo1');
+  await a.keyboard.press('Control+End');
+  await a.keyboard.type('anotado');
+  await recarregar(a);
+  assert.equal(await log(a), logA + 'anotado');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
 caso('o relógio e o cartão vêm do conjunto da calculadora, não da janela do visor', async () => {
   const { ctx, pagina, erros } = await abrir();
   await pagina.evaluate(() => document.activeElement.blur());
@@ -609,11 +709,17 @@ caso('catálogo: 224 classes, procurar pela regra do programa, carregar uma clas
   await ctx.close();
 });
 
-caso('instalável e sem rede depois da primeira visita; uma versão nova troca o cache inteiro', async () => {
+caso('instalável e sem rede depois da primeira visita, baixada uma vez; uma versão nova só com o arquivo certo e quando o usuário recarrega', async () => {
   // A copy of the site, so that the test can make a new version of it.
   const copia = path.join(temporaria, 'site');
   fs.cpSync(site, copia, { recursive: true });
   const servidorDaCopia = await servir(copia, 0);
+  // The bodies the server sent in full, by file.
+  const enviados = {};
+  servidorDaCopia.on('request', (pedido, resposta) => resposta.on('finish', () => {
+    const nome = new URL(pedido.url, 'http://x').pathname.slice(1) || 'index.html';
+    if (resposta.statusCode === 200) enviados[nome] = (enviados[nome] || 0) + 1;
+  }));
   const endereco2 = `http://127.0.0.1:${servidorDaCopia.address().port}/`;
   const ctx = await navegador.newContext();
   const pagina = await ctx.newPage();
@@ -628,6 +734,10 @@ caso('instalável e sem rede depois da primeira visita; uma versão nova troca o
   await pagina.evaluate(() => navigator.serviceWorker.ready);
   const versao = await pagina.evaluate(() => caches.keys());
   assert.equal(versao.length, 1);
+  // The worker's cache is filled from what the page loaded: the calculator's
+  // code crossed the network once.
+  assert.equal(enviados['quiral.wasm'], 1, 'quiral.wasm baixado uma vez só na primeira visita');
+  assert.equal(enviados['quiral.js'], 1, 'quiral.js baixado uma vez só na primeira visita');
 
   await ctx.setOffline(true);
   await pagina.reload();
@@ -638,24 +748,46 @@ caso('instalável e sem rede depois da primeira visita; uma versão nova troca o
   await pagina.click('#bt_Ajuda');
   await pagina.waitForSelector('#ajuda-lista button');
   assert.ok((await pagina.$$('#ajuda-lista button')).length > 5, 'a ajuda também');
+  await pagina.keyboard.press('Escape');
   await ctx.setOffline(false);
 
-  // A new version: a file changes and the worker names a new digest.
-  fs.appendFileSync(path.join(copia, 'quiral.css'), '\n/* versão nova */\n');
+  // A new version whose worker reaches the server before its style sheet
+  // does: the worker names the new sheet's digest, the server still has
+  // the old sheet.  Nothing of it is kept; the old version goes on.
+  const css = path.join(copia, 'quiral.css');
+  const cssNovo = fs.readFileSync(css, 'utf8') + '\n/* versão nova */\n';
+  const digest = (t) => crypto.createHash('sha256').update(t).digest('hex');
   const sw = path.join(copia, 'sw.js');
-  fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/quiral-[0-9a-f]+/, 'quiral-0123456789abcdef'));
-  await pagina.reload();
-  await pronta();
-  // The new worker installs its cache whole, then drops the old one.
-  let caches = [];
-  for (let i = 0; i < 100 && caches.join() !== 'quiral-0123456789abcdef'; i++) {
-    await new Promise((r) => setTimeout(r, 200));
-    caches = await pagina.evaluate(() => globalThis.caches.keys());
-  }
-  assert.deepEqual(caches, ['quiral-0123456789abcdef']);
-  await pagina.reload();
+  const swVelho = fs.readFileSync(sw, 'utf8');
+  fs.writeFileSync(sw, swVelho.replace(/quiral-[0-9a-f]{16}/, 'quiral-0123456789abcdef')
+    .replace(`'quiral.css': '${digest(fs.readFileSync(css))}'`, `'quiral.css': '${digest(cssNovo)}'`));
+  assert.notEqual(fs.readFileSync(sw, 'utf8'), swVelho);
+  const atualizar = () => pagina.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    await r.update().catch(() => {});
+    for (let i = 0; i < 100 && r.installing; i++) await new Promise((p) => setTimeout(p, 100));
+    return { esperando: !!r.waiting, caches: await caches.keys() };
+  });
+  assert.deepEqual(await atualizar(), { esperando: false, caches: versao }, 'uma versão pela metade não fica');
+  assert.equal(await pagina.isVisible('#versao-nova'), false);
+
+  // The sheet arrives: the new version installs whole and waits; the page
+  // says so and keeps its own version until the user reloads.
+  fs.writeFileSync(css, cssNovo);
+  assert.equal((await atualizar()).esperando, true);
+  await pagina.waitForSelector('#versao-nova:not([hidden])');
+  assert.doesNotMatch(await pagina.evaluate(async () => (await fetch('quiral.css')).text()), /versão nova/,
+    'a página aberta não recebe arquivos da versão nova');
+  await Promise.all([pagina.waitForNavigation(), pagina.click('#bt_Recarregar')]);
   await pronta();
   assert.match(await pagina.evaluate(async () => (await fetch('quiral.css')).text()), /versão nova/);
+  let nomes = [];
+  for (let i = 0; i < 50 && nomes.join() !== 'quiral-0123456789abcdef'; i++) {
+    await new Promise((r) => setTimeout(r, 100));
+    nomes = await pagina.evaluate(() => globalThis.caches.keys());
+  }
+  assert.deepEqual(nomes, ['quiral-0123456789abcdef'], 'o cache velho sai inteiro');
+  assert.equal(await pagina.isVisible('#versao-nova'), false);
   assert.deepEqual(erros, []);
   await ctx.close();
   servidorDaCopia.close();
@@ -687,7 +819,7 @@ const textosDaPagina = (pagina) => pagina.evaluate(() => {
 // languages, the measures of similarity named after their authors, and the
 // texts whose Spanish or English word is the Portuguese one.  The licence
 // is the programs' own legal line, in one language.
-const comuns = /^(?:[A-Za-z]{1,2}|\d+|Midi|Off|OK|Quiral|QRL|Português|English|Español|Piano|Licença GPLv3\+: .*|[A-Za-z]{1,2} — .*|\d+ \(\p{L}+\)|\p{L}+ \((?:Forte|Morris|Rahn|Isaacson|Lewin)\))$/u;
+const comuns = /^(?:[A-Za-z]{1,2}|\d+|Midi|Off|OK|Quiral|QRL|Quiral \(QRL\)|Português|English|Español|Piano|Licença GPLv3\+: .*|[A-Za-z]{1,2} — .*|\d+ \(\p{L}+\)|\p{L}+ \((?:Forte|Morris|Rahn|Isaacson|Lewin)\))$/u;
 const iguaisPermitidos = {
   en: ['Volume'],
   es: ['Abrir', 'Imprimir', 'Visor', 'Créditos', 'Idioma', 'Automático', 'Conjunto', 'Conjunto X', 'Catálogo', 'Tipo', 'Forma prima',

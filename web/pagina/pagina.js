@@ -252,10 +252,13 @@ class TPagina {
     this.Piano = document.getElementById('piano');
     this.Visor = ['VisorSuperior', 'VisorMeio', 'VisorInferior'].map((id) => document.getElementById(id));
     this.BotoesTocar = [1, 2, 3].map((i) => document.getElementById('t_Visor' + i));
+    this.Espera = document.getElementById('VisorEspera');
     // The rows view and the comparison (serie.js, loaded beside this script).
     this.Serie = typeof TVistaSerie === 'function' ? new TVistaSerie(this) : null;
-    // The score panel (partitura.js).
-    this.Partitura = typeof TPainelPartitura === 'function' ? new TPainelPartitura(this) : null;
+    // The score panel (partitura.js) is fetched when a score is first
+    // asked for: the calculator's start never waits for it.
+    this.Partitura = null;
+    this.esperarPartitura();
 
     this.montarPiano();
     this.montarBotoes();
@@ -367,6 +370,22 @@ class TPagina {
       this.BotoesTocar[i].disabled = !this.Config.ligado || !s.tocavel(i + 1) || this.Tocando;
     }
     this.Piano.classList.toggle('numeros', s.numeros());
+    // The desktop's hint of what the key waits for, after the middle line.
+    const espera = s.espera();
+    if (this.Espera.textContent !== espera) this.Espera.textContent = espera;
+    // As on the desktop, the hint gives way to the expression when they
+    // would meet; measured with the frame, as the lines' fit is.
+    if (espera && !this.MedirEspera) {
+      this.MedirEspera = true;
+      requestAnimationFrame(() => {
+        this.MedirEspera = false;
+        const meio = this.Visor[1];
+        const texto = document.createRange();
+        texto.selectNodeContents(meio);
+        const livre = meio.getBoundingClientRect().right - texto.getBoundingClientRect().width - 12;
+        this.Espera.style.visibility = this.Espera.getBoundingClientRect().right <= livre || !meio.value ? '' : 'hidden';
+      });
+    }
     this.desenharRelogio();
     if (this.Serie) this.Serie.atualizar();
   }
@@ -390,6 +409,51 @@ class TPagina {
       });
     }
     this.Ajustes.add(saida);
+  }
+
+  // The menu item and a file dropped on the page load the score panel, then
+  // hand it what they were asked; the panel takes both over from then on.
+  esperarPartitura() {
+    const menu = document.getElementById('mn_AnalisarPartitura');
+    const temArquivo = (e) => e.dataTransfer && [...e.dataTransfer.types].includes('Files');
+    const arrastar = (e) => {
+      if (!temArquivo(e)) return;
+      e.preventDefault();
+      e.dataTransfer.dropEffect = 'copy';
+    };
+    const abrir = () => carregar((p) => p.abrir());
+    const soltar = (e) => {
+      if (!temArquivo(e) || !e.dataTransfer.files.length) return;
+      e.preventDefault();
+      const arquivo = e.dataTransfer.files[0];
+      carregar((p) => {
+        p.abrir();
+        p.ler(arquivo);
+      });
+    };
+    let carregando = null;
+    const carregar = (depois) => {
+      carregando ??= new Promise((pronto, falha) => {
+        const s = document.createElement('script');
+        s.src = 'partitura.js';
+        s.onload = pronto;
+        s.onerror = () => falha(new Error('partitura.js'));
+        document.head.appendChild(s);
+      }).then(() => {
+        menu.removeEventListener('click', abrir);
+        document.removeEventListener('dragover', arrastar);
+        document.removeEventListener('drop', soltar);
+        this.Partitura = new TPainelPartitura(this);
+        return this.Partitura;
+      });
+      carregando.then(depois, () => {
+        carregando = null;
+        this.avisar(traduzir('O painel de partituras não pôde ser carregado. Verifique a conexão e tente de novo.'), false);
+      });
+    };
+    menu.addEventListener('click', abrir);
+    document.addEventListener('dragover', arrastar);
+    document.addEventListener('drop', soltar);
   }
 
   // --- building the page ----------------------------------------------
@@ -863,10 +927,10 @@ class TPagina {
     const dlg = document.getElementById('dlgAjuda');
     if (!this.Topicos) {
       let html = '';
+      // The help in the page's language: ajuda.html is the Portuguese one.
+      const idiomaDaAjuda = this.Idioma ? this.Idioma.Codigo : 'pt';
       try {
-        // The help in the page's language: ajuda.html is the Portuguese one.
-        const idioma = this.Idioma ? this.Idioma.Codigo : 'pt';
-        html = await (await fetch(idioma === 'pt' ? 'ajuda.html' : `ajuda.${idioma}.html`)).text();
+        html = await (await fetch(idiomaDaAjuda === 'pt' ? 'ajuda.html' : `ajuda.${idiomaDaAjuda}.html`)).text();
       } catch (e) {
         html = `<h2 id="conteudo">${traduzir('Conteúdo')}</h2><p>${traduzir('A ajuda não pôde ser carregada.')}</p>`;
       }
@@ -883,13 +947,24 @@ class TPagina {
       const simples = (t) => t.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
       for (const t of this.Topicos) t.busca = simples(t.titulo + ' ' + t.nos.map((n) => n.textContent).join(' '));
       this.Simples = simples;
+      // A link to another topic names it, and the help file of the page's
+      // language is where it points (the topic is not on the page until it
+      // is shown: a "#topic" address would lead nowhere).
+      const arquivo = idiomaDaAjuda === 'pt' ? 'ajuda.html' : `ajuda.${idiomaDaAjuda}.html`;
+      for (const t of this.Topicos) for (const no of t.nos) {
+        if (!no.querySelectorAll) continue;
+        for (const a of no.querySelectorAll('a[href^="#"]')) {
+          a.dataset.topico = a.getAttribute('href').slice(1);
+          a.setAttribute('href', `${arquivo}#${a.dataset.topico}`);
+        }
+      }
       document.getElementById('ajuda-pagina').addEventListener('click', (e) => {
-        const a = e.target.closest('a[href^="#"]');
+        const a = e.target.closest('a[data-topico]');
         if (!a) return;
         e.preventDefault();
         document.getElementById('ajuda-busca').value = '';
         this.filtrarAjuda('');
-        this.mostrarTopico(a.getAttribute('href').slice(1));
+        this.mostrarTopico(a.dataset.topico);
       });
     }
     document.getElementById('ajuda-busca').value = '';
