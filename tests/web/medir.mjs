@@ -53,11 +53,11 @@ const navegador = await abrirNavegador();
 
 // The first key is pressed the moment the page says it is ready; the time
 // is taken when the display shows it.
-const medidas = [{ nome: '', endereco, primeiras: [], naTela: [] }];
+const medidas = [{ nome: '', endereco, primeiras: [], naTela: [], partes: [] }];
 if (servidorAntes)
-  medidas.push({ nome: ' (antes)', endereco: `http://127.0.0.1:${servidorAntes.address().port}/`, primeiras: [], naTela: [] });
+  medidas.push({ nome: ' (antes)', endereco: `http://127.0.0.1:${servidorAntes.address().port}/`, primeiras: [], naTela: [], partes: [] });
 const carga = os.loadavg()[0];
-for (let i = 0; i < cargas; i++) for (const { endereco, primeiras, naTela } of medidas) {
+for (let i = 0; i < cargas; i++) for (const { endereco, primeiras, naTela, partes } of medidas) {
   const ctx = await navegador.newContext();
   const pagina = await ctx.newPage();
   await pagina.addInitScript(() => {
@@ -76,8 +76,27 @@ for (let i = 0; i < cargas; i++) for (const { endereco, primeiras, naTela } of m
   await pagina.goto(endereco);
   await pagina.waitForFunction(() => window.primeiraTecla !== undefined && window.naTela !== undefined);
   primeiras.push(await pagina.evaluate(() => window.primeiraTecla));
+  // What the first key waited for: the page's marks and the files' arrival.
+  partes.push(await pagina.evaluate(() => {
+    const r = {};
+    for (const e of performance.getEntriesByType('resource')) {
+      const nome = e.name.split('/').pop();
+      if (/^(quiral\.(js|wasm|css)|serie\.js|idioma\.js)$/.test(nome)) r[`${nome} chegou`] = e.responseEnd;
+    }
+    const n = performance.getEntriesByType('navigation')[0];
+    r['HTML lido (DOMContentLoaded)'] = n.domContentLoadedEventEnd;
+    for (const m of performance.getEntriesByType('mark')) if (m.name.startsWith('quiral:')) r[m.name] = m.startTime;
+    r['primeira tecla'] = window.primeiraTecla;
+    return r;
+  }));
   naTela.push(await pagina.evaluate(() => window.naTela));
   await ctx.close();
+}
+for (const { nome, partes } of medidas) {
+  console.log(`O que a primeira tecla esperou${nome} (mediana, ms desde a navegação):`);
+  const nomes = [...new Set(partes.flatMap((p) => Object.keys(p)))];
+  const linhas = nomes.map((n) => [n, mediana(partes.filter((p) => n in p).map((p) => p[n]))]).sort((a, b) => a[1] - b[1]);
+  for (const [n, t] of linhas) console.log(`  ${n.padEnd(30)} ${t.toFixed(1).padStart(7)}`);
 }
 for (const { nome, primeiras, naTela } of medidas) {
   console.log(`Da navegação à primeira tecla aceita${nome}: mediana ${mediana(primeiras).toFixed(1)} ms (${primeiras.map((t) => t.toFixed(1)).join(', ')})`);

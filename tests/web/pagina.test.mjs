@@ -493,6 +493,43 @@ caso('abas com a mesma identidade que carregam juntas ficam cada uma com a sua s
   await ctx.close();
 });
 
+caso('o visor diz o que a tecla espera na linha do meio, como o programa de mesa', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zcb');
+  const espera = () => pagina.$eval('#VisorEspera', (e) => (e.style.visibility === 'hidden' ? '' : e.textContent));
+  assert.equal(await espera(), '');
+  // Each key and what it waits for (the engine's words, calculator/Visor.cpp).
+  for (const [botao, esperado, meio] of [['#bt_Ti', 'número?', ' T('], ['#bt_Ix', 'eixo x?', null], ['#bt_Sn1', 'número?', null]]) {
+    await pagina.keyboard.press('Escape');
+    await pagina.keyboard.type('zcb');
+    await pagina.click(botao);
+    await pagina.waitForFunction((e) => document.getElementById('VisorEspera').textContent === e, esperado);
+    if (meio) assert.equal(await linha(pagina, 2), meio);
+  }
+  // The number given, nothing is awaited.
+  await pagina.keyboard.press('Escape');
+  await pagina.keyboard.type('zcb');
+  await pagina.click('#bt_Ti');
+  await tecla(pagina, 5);
+  assert.equal(await pagina.textContent('#VisorEspera'), '');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('completar e abrir a saída traz a saída para a vista quando ela está abaixo dos painéis', async () => {
+  const { ctx, pagina, erros } = await abrir({ largura: 1280, altura: 800 });
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zcb');
+  await pagina.click('#bt_Saida');
+  await pagina.waitForFunction(() => {
+    const r = document.getElementById('JSaida').getBoundingClientRect();
+    return r.top < innerHeight && r.bottom > 0;
+  });
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
 caso('o relógio e o cartão vêm do conjunto da calculadora, não da janela do visor', async () => {
   const { ctx, pagina, erros } = await abrir();
   await pagina.evaluate(() => document.activeElement.blur());
@@ -860,6 +897,17 @@ caso('em inglês e em espanhol: cada texto da página vem do catálogo, a saída
   assert.ok(Object.values(textos.es).includes('Forma prima'), 'o cartão em espanhol');
 });
 
+caso('em inglês: os tamanhos do catálogo e a licença na língua da página', async () => {
+  for (const [locale, tamanhos, licenca] of [['en-US', ['0 notes', '1 note', '12 notes'], /^License GPLv3\+/], ['es-ES', ['0 notas', '1 nota', '12 notas'], /^Licencia GPLv3\+/]]) {
+    const { ctx, pagina, erros } = await abrir({ opcoes: { locale } });
+    const opcoes = await pagina.$$eval('#cat-tamanho option', (os) => os.map((o) => o.textContent));
+    for (const t of tamanhos) assert.ok(opcoes.includes(t), `${locale}: ${t} em ${opcoes.join(', ')}`);
+    assert.match(await pagina.textContent('#cred-licenca'), licenca);
+    assert.deepEqual(erros, []);
+    await ctx.close();
+  }
+});
+
 caso('o seletor de idioma troca os textos na hora da escolha, guarda a escolha e não toca na saída', async () => {
   const { ctx, pagina, erros } = await abrir({ opcoes: { locale: 'pt-BR' } });
   await usar(pagina);
@@ -998,6 +1046,34 @@ caso('partitura: MusicXML, .mxl e MIDI pelo seletor; a tabela e o que se baixa s
   const fuga = JSON.parse((await baixar(pagina, '#bt_ExportarJson')).texto);
   const tela = await pagina.$eval('#pt-desenho', (t) => ({ largura: t.width, porSeminima: Number(t.dataset.porSeminima) }));
   assert.ok(tela.porSeminima >= 2 && tela.largura >= fuga.segmentos.at(-1).fim * tela.porSeminima, JSON.stringify(tela));
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('partitura: um tamanho de janela fora dos limites do programa é recusado no campo, não analisado como outro', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await abrirPartitura(pagina, path.join(dadosDePartitura, 'vozes.musicxml'));
+  await pagina.fill('#txt_TamanhoJanela', '3');
+  await pagina.check('input[name="pt-modo"][value="janela"]');
+  await pagina.dispatchEvent('#txt_TamanhoJanela', 'change');
+  const estado = await pagina.textContent('#pt-estado');
+  const json = (await baixar(pagina, '#bt_ExportarJson')).texto;
+  for (const ruim of ['0', '999', '2.5', '']) {
+    await pagina.fill('#txt_TamanhoJanela', ruim);
+    await pagina.dispatchEvent('#txt_TamanhoJanela', 'change');
+    const campo = await pagina.$eval('#txt_TamanhoJanela', (c) => ({ valido: c.validity.valid, mensagem: c.validationMessage, invalido: c.getAttribute('aria-invalid') }));
+    assert.equal(campo.valido, false, `"${ruim}" recusado`);
+    assert.equal(campo.invalido, 'true');
+    // The engine's own words, with its limits.
+    assert.match(campo.mensagem, /de 1 a 64 notas/, campo.mensagem);
+    assert.equal(await pagina.textContent('#pt-estado'), estado, `"${ruim}" não analisa nada`);
+    assert.equal((await baixar(pagina, '#bt_ExportarJson')).texto, json, `"${ruim}": a análise mostrada continua a de antes`);
+  }
+  await pagina.fill('#txt_TamanhoJanela', '64');
+  await pagina.dispatchEvent('#txt_TamanhoJanela', 'change');
+  assert.equal(await pagina.$eval('#txt_TamanhoJanela', (c) => c.validity.valid), true);
+  if (cli) assert.equal((await baixar(pagina, '#bt_ExportarJson')).texto,
+    analiseNativa('vozes.musicxml', '--por', 'janela:64', '--json'));
   assert.deepEqual(erros, []);
   await ctx.close();
 });

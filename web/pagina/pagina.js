@@ -602,7 +602,7 @@ class TPagina {
       if (e.ctrlKey || e.altKey || e.metaKey) return;
       const alvo = e.target;
       // Text fields and open dialogs keep their keys.
-      if (alvo.closest && (alvo.closest('textarea, input, select, dialog, .menu-itens'))) return;
+      if (alvo.closest && (alvo.closest('textarea, input, select, dialog, .menu-itens, [contenteditable]'))) return;
       let nome = null;
       if (e.key.length === 1) {
         const n = letras.indexOf(e.key.toUpperCase());

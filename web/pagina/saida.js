@@ -147,35 +147,44 @@ class TVistaSaida {
     this.E.textContent = '';
     this.E.appendChild(blocos);
     this.Texto = texto;
-    this.Fim = null;
+    this.Fim = { vazia: texto === '', aberta: texto !== '' && !texto.endsWith('\n') };
     this.Marca = null;
   }
 
-  // Text at the end: the last block is written again with it (or new
-  // blocks follow it, a block being at most LinhasPorBloco lines).
+  // Text at the end: its first line joins the last line, in the last block
+  // (written again, while it holds fewer than LinhasPorBloco lines) or in
+  // the text the editor left outside any block; the other lines go into
+  // new blocks.  Nothing before the last block is touched.
   acrescentar(texto) {
     const antes = this.Texto;
-    const filhos = this.E.childNodes;
-    let ultimo = filhos[filhos.length - 1];
-    if (ultimo && !TVistaSaida.bloco(ultimo)) {
-      // Text the editor left outside any block goes into one.
-      const d = document.createElement('div');
-      let i = filhos.length;
-      while (i > 0 && !TVistaSaida.bloco(filhos[i - 1])) i--;
-      d.textContent = this.segmentos([...filhos].slice(i)).join('\n');
-      while (filhos.length > i) filhos[i].remove();
-      this.E.appendChild(d);
-      ultimo = d;
+    let ultimo = this.E.lastChild;
+    // An empty last line's <br> gives way to what now fills that line.
+    if (ultimo && ultimo.nodeName === 'BR') {
+      ultimo.remove();
+      ultimo = this.E.lastChild;
     }
-    const linhas = ((ultimo ? this.textoDoBloco(ultimo) : '') + texto).split('\n');
-    const primeiras = linhas.slice(0, LinhasPorBloco);
-    if (ultimo) TVistaSaida.encher(ultimo, primeiras);
-    else this.E.appendChild(TVistaSaida.novoBloco(primeiras));
-    const novos = document.createDocumentFragment();
-    for (let i = LinhasPorBloco; i < linhas.length; i += LinhasPorBloco) novos.appendChild(TVistaSaida.novoBloco(linhas.slice(i, i + LinhasPorBloco)));
-    this.E.appendChild(novos);
+    const linhas = texto.split('\n');
+    let resto = 0;
+    if (ultimo && !TVistaSaida.bloco(ultimo)) {
+      this.E.appendChild(document.createTextNode(linhas[0]));
+      resto = 1;
+    } else if (ultimo) {
+      const atuais = this.textoDoBloco(ultimo).split('\n');
+      atuais[atuais.length - 1] += linhas[0];
+      const cabem = Math.max(0, LinhasPorBloco - atuais.length);
+      for (let i = 1; i < linhas.length && i <= cabem; i++) atuais.push(linhas[i]);
+      TVistaSaida.encher(ultimo, atuais);
+      resto = 1 + cabem;
+    }
+    if (resto < linhas.length) {
+      const novos = document.createDocumentFragment();
+      for (let i = resto; i < linhas.length; i += LinhasPorBloco) novos.appendChild(TVistaSaida.novoBloco(linhas.slice(i, i + LinhasPorBloco)));
+      this.E.appendChild(novos);
+    }
     this.Texto = antes === null ? null : antes + texto;
     if (this.Fim && texto) this.Fim = { vazia: false, aberta: !texto.endsWith('\n') };
+    // A caret at the end stays at the end, after what came in.
+    if (!this.Marca && document.activeElement === this.E) this.restaurarMarca();
   }
 
   // Text at the insertion point, as a text box's setRangeText does: a
@@ -218,10 +227,17 @@ class TVistaSaida {
     const r = s.getRangeAt(0);
     if (!this.E.contains(r.endContainer)) return;
     // At the very end (nothing but an empty line's <br> after it): the end.
-    const resto = document.createRange();
-    resto.setStart(r.endContainer, r.endOffset);
-    resto.setEnd(this.E, this.E.childNodes.length);
-    this.Marca = resto.toString() === '' && r.collapsed ? null : r.cloneRange();
+    // Only a caret in the last block can be there, and the text after it
+    // is at most that block's.
+    let fim = false;
+    const ultimo = this.E.lastChild;
+    if (r.collapsed && ((r.endContainer === this.E && r.endOffset >= this.E.childNodes.length - 1) || (ultimo && ultimo.contains(r.endContainer)))) {
+      const resto = document.createRange();
+      resto.setStart(r.endContainer, r.endOffset);
+      resto.setEnd(this.E, this.E.childNodes.length);
+      fim = resto.toString() === '';
+    }
+    this.Marca = fim ? null : r.cloneRange();
   }
 
   restaurarMarca() {
