@@ -450,6 +450,7 @@ caso('uma saída de 6 MB: as teclas escrevem no fim, no ponto de inserção, e t
   assert.match(comInsercao.slice(0, 200), /^X .*Vi/s);
   // Typed into the log, then reloaded at once: nothing lost (or the
   // browser refused to keep it, which the page says).
+  await pagina.focus('#Memo1');
   await pagina.keyboard.press('Control+End');
   await pagina.keyboard.type('fim da sessão');
   const final = await log(pagina);
@@ -900,6 +901,8 @@ caso('em inglês e em espanhol: cada texto da página vem do catálogo, a saída
 caso('em inglês: os tamanhos do catálogo e a licença na língua da página', async () => {
   for (const [locale, tamanhos, licenca] of [['en-US', ['0 notes', '1 note', '12 notes'], /^License GPLv3\+/], ['es-ES', ['0 notas', '1 nota', '12 notas'], /^Licencia GPLv3\+/]]) {
     const { ctx, pagina, erros } = await abrir({ opcoes: { locale } });
+    await pagina.click('#bt_Catalogo');
+    await pagina.waitForSelector('#dlgCatalogo[open]');
     const opcoes = await pagina.$$eval('#cat-tamanho option', (os) => os.map((o) => o.textContent));
     for (const t of tamanhos) assert.ok(opcoes.includes(t), `${locale}: ${t} em ${opcoes.join(', ')}`);
     assert.match(await pagina.textContent('#cred-licenca'), licenca);

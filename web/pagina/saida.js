@@ -43,7 +43,11 @@ class TVistaSaida {
       this.Texto = null;
       this.Fim = null;
     });
+    // The caret is taken where it is whenever it may have moved: the
+    // browser tells of a move only later (selectionchange), after a click
+    // on a key may already have asked for it.
     document.addEventListener('selectionchange', () => this.lembrarMarca());
+    for (const evento of ['input', 'keyup', 'mouseup', 'blur']) elemento.addEventListener(evento, () => this.lembrarMarca());
     // Focus by the keyboard puts the caret back where it was.
     let peloMouse = false;
     elemento.addEventListener('mousedown', () => (peloMouse = true));
@@ -135,6 +139,8 @@ class TVistaSaida {
 
   static encher(d, linhas) {
     d.textContent = linhas.join('\n');
+    // A full block's height is known before it is laid out (quiral.css).
+    d.className = linhas.length === LinhasPorBloco ? 'cheio' : '';
     if (linhas[linhas.length - 1] === '') d.appendChild(document.createElement('br'));
   }
 
@@ -255,6 +261,7 @@ class TVistaSaida {
 
   // Whether lines go in at the end (and the view should follow them).
   noFim() {
+    this.lembrarMarca();
     return !this.Marca;
   }
 
