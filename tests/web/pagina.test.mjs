@@ -194,6 +194,8 @@ caso('a série: matriz rotulada, formas combinatórias em destaque, tocar e entr
   assert.equal(await pagina.$eval('#serie', (s) => s.hidden), true);
   for (const n of [5, 4, 0, 9, 7, 2, 8, 1, 3, 6, 10, 11]) await tecla(pagina, n);
   assert.equal(await pagina.$eval('#serie', (s) => s.hidden), false);
+  // Its 12 columns whole beside the calculator at 1280 px, nothing to scroll to.
+  assert.ok(await pagina.$eval('#serie-matriz', (m) => m.scrollWidth <= m.clientWidth), 'a matriz inteira à vista');
   const topo = await pagina.$$eval('#serie-matriz tr:first-child button', (bs) => bs.map((b) => b.textContent));
   assert.deepEqual(topo, ['I5', 'I4', 'I0', 'I9', 'I7', 'I2', 'I8', 'I1', 'I3', 'I6', 'I10', 'I11']);
   const primeira = await pagina.$$eval('#serie-matriz tr:nth-child(2) > *', (cs) => cs.map((c) => c.textContent));
