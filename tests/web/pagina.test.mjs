@@ -7,6 +7,8 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
+import http from 'node:http';
+import zlib from 'node:zlib';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -831,6 +833,39 @@ caso('instalável e sem rede depois da primeira visita, baixada uma vez; uma ver
   assert.deepEqual(erros, []);
   await ctx.close();
   servidorDaCopia.close();
+});
+
+caso('o servidor manda a compressão feita pela compilação e nunca comprime enquanto um pedido espera', async () => {
+  const pedir = (porta, nome, codificacao) => new Promise((pronto, falha) => {
+    http.get({ host: '127.0.0.1', port: porta, path: '/' + nome, headers: { 'Accept-Encoding': codificacao } }, (r) => {
+      const partes = [];
+      r.on('data', (p) => partes.push(p));
+      r.on('end', () => pronto({ codificacao: r.headers['content-encoding'] || '', corpo: Buffer.concat(partes) }));
+    }).on('error', falha);
+  });
+  const porta = servidor.address().port;
+  for (const [codificacao, sufixo] of [['br', 'br'], ['gzip', 'gz']]) {
+    const r = await pedir(porta, 'quiral.wasm', `${codificacao}, identity`);
+    assert.equal(r.codificacao, codificacao);
+    assert.deepEqual(r.corpo, fs.readFileSync(path.join(site, `quiral.wasm.${sufixo}`)), `quiral.wasm.${sufixo} como está`);
+  }
+  // A file without its compressed forms (changed after the build) goes out
+  // plain at once; a later request gets it compressed.
+  const copia = path.join(temporaria, 'site-sem-br');
+  fs.mkdirSync(copia);
+  fs.copyFileSync(path.join(site, 'quiral.wasm'), path.join(copia, 'quiral.wasm'));
+  const outro = await servir(copia, 0);
+  const primeira = await pedir(outro.address().port, 'quiral.wasm', 'br');
+  assert.equal(primeira.codificacao, '');
+  assert.deepEqual(primeira.corpo, fs.readFileSync(path.join(site, 'quiral.wasm')));
+  let depois = primeira;
+  for (let i = 0; i < 100 && !depois.codificacao; i++) {
+    await new Promise((r) => setTimeout(r, 100));
+    depois = await pedir(outro.address().port, 'quiral.wasm', 'br');
+  }
+  assert.equal(depois.codificacao, 'br');
+  assert.deepEqual(zlib.brotliDecompressSync(depois.corpo), primeira.corpo);
+  outro.close();
 });
 
 // --- the page in English and Spanish ---------------------------------------
