@@ -266,10 +266,7 @@ val PaginasDeImpressaoJs(const std::string& texto, int largura) {
 }
 
 std::string VersaoJs() { return QuiralVersao; }
-// The licence line in the page's language, as the desktop's credits show it.
-constexpr const char* kLicenca = "Licença GPLv3+: GNU GPL versão 3 ou posterior <https://gnu.org/licenses/gpl.html>.";
-static_assert(std::string_view(kLicenca) == std::string_view(QuiralLicenca));
-std::string LicencaJs() { return std::string(Traduzir("Licença GPLv3+: GNU GPL versão 3 ou posterior <https://gnu.org/licenses/gpl.html>.")); }
+std::string LicencaJs() { return std::string(Traduzir(QuiralLicenca)); }
 
 std::string TextoParaArquivoJs(const std::string& texto) { return TextoParaArquivo(texto); }
 std::string NomeComExtensaoJs(const std::string& nome) { return NomeComExtensao(nome); }
