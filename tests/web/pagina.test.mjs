@@ -131,7 +131,7 @@ caso('botões reais com nome acessível; tudo alcançável pelo teclado', async 
     assert.equal(b.nome, b.texto ? `${t.rotulo} — ${t.dica}` : t.dica, t.controle);
     if (b.texto) assert.equal(b.texto, t.rotulo, t.controle);
   }
-  assert.equal(await pagina.getAttribute('#bt_Ti', 'aria-label'), 'Ti — transposição ao intervalo i');
+  assert.equal(await pagina.getAttribute('#bt_Ti', 'aria-label'), 'Ti — transposição pelo intervalo i');
   const semNome = await pagina.$$eval('button', (bs) =>
     bs.filter((b) => !b.closest('[hidden]') && !b.closest('dialog') && !(b.getAttribute('aria-label') || b.textContent.trim())).map((b) => b.id || b.outerHTML));
   assert.deepEqual(semNome, []);
@@ -916,8 +916,7 @@ const iguaisPermitidos = {
   es: ['Abrir', 'Imprimir', 'Visor', 'Créditos', 'Idioma', 'Automático', 'Conjunto', 'Conjunto X', 'Catálogo', 'Tipo', 'Forma prima',
     'Complemento', 'Forma normal (Quiral)', 'Forma prima (Forte)', 'Forma prima (Quiral)', 'Forma prima (Rahn)', 'DFT (|f1| a |f6|)',
     'transposicional 1, inversional 0', 'complemento', 'retrógrado', 'forma prima', 'forma normal', 'intervalos ordenados',
-    'b como superconjunto', 'b como subconjunto', 'superconjuntos de n notas', 'subconjuntos de n notas', 'b como subconjunto discreto',
-    'subconjuntos discretos de n notas', 'Calculadora Quiral', 'Exportar CSV', 'Exportar JSON'],
+    'b como superconjunto', 'b como subconjunto', 'superconjuntos de n notas', 'subconjuntos de n notas', 'Calculadora Quiral', 'Exportar CSV', 'Exportar JSON'],
 };
 const teclasDeIdioma = '0 4 7 Ti 5 R = FP Vi CC MD FN XS';
 async function usar(pagina) {
