@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
-    <name>ArquivoLog</name>
-    <message>
-        <source>O caractere “%2” (U+%3, linha %4, coluna %5) não existe no conjunto de caracteres Windows-1252 dos arquivos QRL: o arquivo %1 não foi salvo assim.</source>
-        <translation>The character “%2” (U+%3, line %4, column %5) does not exist in the Windows-1252 character set of QRL files: the file %1 was not saved that way.</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir o arquivo %1: não é um arquivo comum, mas um dispositivo ou um pipe.</source>
-        <translation>Could not open the file %1: it is not a regular file but a device or a pipe.</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir o arquivo %1: tem %2 MB, mais do que os %3 MB que a janela Saída aceita.</source>
-        <translation>Could not open the file %1: it has %2 MB, more than the %3 MB the Output window accepts.</translation>
-    </message>
-    <message>
-        <source> As linhas lidas antes do erro foram acrescentadas à saída.</source>
-        <translation> The lines read before the error were added to the output.</translation>
-    </message>
-</context>
-<context>
     <name>Midi</name>
     <message>
         <source>: a execução da linha parou.</source>
@@ -121,10 +102,6 @@
         <translation>X is not a twelve-tone row. Enter the 12 notes, each once, in the order of the row: the matrix, the 48 forms and the row's card appear here.</translation>
     </message>
     <message>
-        <source>Entrar na calculadora</source>
-        <translation>Enter in the calculator</translation>
-    </message>
-    <message>
         <source>limpar o visor e entrar a forma escolhida como X</source>
         <translation>clear the display and enter the chosen form as X</translation>
     </message>
@@ -144,6 +121,14 @@
         <source>Nenhuma forma escolhida</source>
         <translation>No form chosen</translation>
     </message>
+    <message>
+        <source>&amp;Entrar na calculadora</source>
+        <translation>&amp;Enter in the calculator</translation>
+    </message>
+    <message>
+        <source>%1, nota %2: %3</source>
+        <translation>%1, note %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>TCred</name>
@@ -160,12 +145,12 @@
         <translation>Pitch-class set calculator, by the Quiral team</translation>
     </message>
     <message>
-        <source>Leia-me: %1/README.md</source>
-        <translation>Read me: %1/README.md</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Leia-me: %1</source>
+        <translation>Read me: %1</translation>
     </message>
 </context>
 <context>
@@ -258,10 +243,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>Saida</source>
-        <translation>Output</translation>
-    </message>
-    <message>
         <source>&amp;Arquivo</source>
         <translation>&amp;File</translation>
     </message>
@@ -312,10 +293,6 @@
     <message>
         <source>&amp;Visor</source>
         <translation>&amp;Display</translation>
-    </message>
-    <message>
-        <source>&amp;Saida</source>
-        <translation>&amp;Output</translation>
     </message>
     <message>
         <source>&amp;Tudo</source>
@@ -434,10 +411,6 @@
         <translation>Open</translation>
     </message>
     <message>
-        <source>Saida [%1]</source>
-        <translation>Output [%1]</translation>
-    </message>
-    <message>
         <source>Salvar</source>
         <translation>Save</translation>
     </message>
@@ -476,6 +449,30 @@
     <message>
         <source>expressão</source>
         <translation>expression</translation>
+    </message>
+    <message>
+        <source>&amp;Saída</source>
+        <translation>&amp;Output</translation>
+    </message>
+    <message>
+        <source>MD: a matriz dodecafônica pede uma série, as 12 notas, cada uma uma vez.</source>
+        <translation>MD: the twelve-tone matrix needs a row, all 12 notes, each once.</translation>
+    </message>
+    <message>
+        <source>XS: este conjunto não tem eixo de simetria inversional.</source>
+        <translation>XS: this set has no axis of inversional symmetry.</translation>
+    </message>
+    <message>
+        <source>Sem MIDI: as notas não soam.</source>
+        <translation>No MIDI: the notes do not sound.</translation>
+    </message>
+    <message>
+        <source>MIDI desligado (Midi ▸ On): as notas não soam.</source>
+        <translation>MIDI is off (MIDI ▸ On): the notes do not sound.</translation>
+    </message>
+    <message>
+        <source>Saída [%1]</source>
+        <translation>Output [%1]</translation>
     </message>
 </context>
 <context>
@@ -670,10 +667,6 @@
         <translation>Analyze Score</translation>
     </message>
     <message>
-        <source>%1 — %2, %3 partes, %4 compassos, %5 notas; %6 segmentos, %7 classes</source>
-        <translation>%1 — %2, %3 parts, %4 measures, %5 notes; %6 segments, %7 set classes</translation>
-    </message>
-    <message>
         <source>Partitura [%1]</source>
         <translation>Score [%1]</translation>
     </message>
@@ -684,6 +677,58 @@
     <message>
         <source>Exportar JSON</source>
         <translation>Export JSON</translation>
+    </message>
+    <message>
+        <source>Linha do tempo dos segmentos</source>
+        <translation>Timeline of the segments</translation>
+    </message>
+    <message>
+        <source>Segmentos</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3, %4, %5; %6, %7</source>
+        <translation>%1 — %2, %3, %4, %5; %6, %7</translation>
+    </message>
+    <message>
+        <source>1 parte</source>
+        <translation>1 part</translation>
+    </message>
+    <message>
+        <source>%1 partes</source>
+        <translation>%1 parts</translation>
+    </message>
+    <message>
+        <source>1 compasso</source>
+        <translation>1 measure</translation>
+    </message>
+    <message>
+        <source>%1 compassos</source>
+        <translation>%1 measures</translation>
+    </message>
+    <message>
+        <source>1 nota</source>
+        <translation>1 note</translation>
+    </message>
+    <message>
+        <source>%1 notas</source>
+        <translation>%1 notes</translation>
+    </message>
+    <message>
+        <source>1 segmento</source>
+        <translation>1 segment</translation>
+    </message>
+    <message>
+        <source>%1 segmentos</source>
+        <translation>%1 segments</translation>
+    </message>
+    <message>
+        <source>1 classe</source>
+        <translation>1 set class</translation>
+    </message>
+    <message>
+        <source>%1 classes</source>
+        <translation>%1 set classes</translation>
     </message>
 </context>
 <context>
@@ -791,20 +836,28 @@
         <translation>Common names</translation>
     </message>
     <message>
-        <source>duplo clique: carregar a forma prima na calculadora como um novo conjunto</source>
-        <translation>double-click: load the prime form into the calculator as a new set</translation>
-    </message>
-    <message>
-        <source>Tamanho:</source>
-        <translation>Size:</translation>
-    </message>
-    <message>
         <source>1 classe</source>
         <translation>1 class</translation>
     </message>
     <message>
         <source>%1 classes</source>
         <translation>%1 classes</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>duplo clique, Enter ou Espaço: carregar a forma prima na calculadora como um novo conjunto</source>
+        <translation>double-click, Enter or Space: load the prime form into the calculator as a new set</translation>
+    </message>
+    <message>
+        <source>Catálogo</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>&amp;Tamanho:</source>
+        <translation>&amp;Size:</translation>
     </message>
 </context>
 <context>

@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
-    <name>ArquivoLog</name>
-    <message>
-        <source>O caractere “%2” (U+%3, linha %4, coluna %5) não existe no conjunto de caracteres Windows-1252 dos arquivos QRL: o arquivo %1 não foi salvo assim.</source>
-        <translation>El carácter «%2» (U+%3, línea %4, columna %5) no existe en el juego de caracteres Windows-1252 de los archivos QRL: el archivo %1 no se guardó así.</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir o arquivo %1: não é um arquivo comum, mas um dispositivo ou um pipe.</source>
-        <translation>No se pudo abrir el archivo %1: no es un archivo normal, sino un dispositivo o una tubería.</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir o arquivo %1: tem %2 MB, mais do que os %3 MB que a janela Saída aceita.</source>
-        <translation>No se pudo abrir el archivo %1: tiene %2 MB, más que los %3 MB que acepta la ventana Salida.</translation>
-    </message>
-    <message>
-        <source> As linhas lidas antes do erro foram acrescentadas à saída.</source>
-        <translation> Las líneas leídas antes del error se añadieron a la salida.</translation>
-    </message>
-</context>
-<context>
     <name>Midi</name>
     <message>
         <source>: a execução da linha parou.</source>
@@ -121,10 +102,6 @@
         <translation>X no es una serie dodecafónica. Introduzca las 12 notas, cada una una vez, en el orden de la serie: la matriz, las 48 formas y la ficha de la serie aparecen aquí.</translation>
     </message>
     <message>
-        <source>Entrar na calculadora</source>
-        <translation>Introducir en la calculadora</translation>
-    </message>
-    <message>
         <source>limpar o visor e entrar a forma escolhida como X</source>
         <translation>borrar el visor e introducir la forma elegida como X</translation>
     </message>
@@ -144,6 +121,14 @@
         <source>Nenhuma forma escolhida</source>
         <translation>Ninguna forma elegida</translation>
     </message>
+    <message>
+        <source>&amp;Entrar na calculadora</source>
+        <translation>&amp;Introducir en la calculadora</translation>
+    </message>
+    <message>
+        <source>%1, nota %2: %3</source>
+        <translation>%1, nota %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>TCred</name>
@@ -160,12 +145,12 @@
         <translation>Calculadora de conjuntos de clases de alturas, del equipo de Quiral</translation>
     </message>
     <message>
-        <source>Leia-me: %1/README.md</source>
-        <translation>Léame: %1/README.md</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Leia-me: %1</source>
+        <translation>Léame: %1</translation>
     </message>
 </context>
 <context>
@@ -258,10 +243,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>Saida</source>
-        <translation>Salida</translation>
-    </message>
-    <message>
         <source>&amp;Arquivo</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -312,10 +293,6 @@
     <message>
         <source>&amp;Visor</source>
         <translation>&amp;Visor</translation>
-    </message>
-    <message>
-        <source>&amp;Saida</source>
-        <translation>&amp;Salida</translation>
     </message>
     <message>
         <source>&amp;Tudo</source>
@@ -434,10 +411,6 @@
         <translation>Abrir</translation>
     </message>
     <message>
-        <source>Saida [%1]</source>
-        <translation>Salida [%1]</translation>
-    </message>
-    <message>
         <source>Salvar</source>
         <translation>Guardar</translation>
     </message>
@@ -476,6 +449,30 @@
     <message>
         <source>expressão</source>
         <translation>expresión</translation>
+    </message>
+    <message>
+        <source>&amp;Saída</source>
+        <translation>&amp;Salida</translation>
+    </message>
+    <message>
+        <source>MD: a matriz dodecafônica pede uma série, as 12 notas, cada uma uma vez.</source>
+        <translation>MD: la matriz dodecafónica pide una serie, las 12 notas, cada una una vez.</translation>
+    </message>
+    <message>
+        <source>XS: este conjunto não tem eixo de simetria inversional.</source>
+        <translation>XS: este conjunto no tiene eje de simetría inversional.</translation>
+    </message>
+    <message>
+        <source>Sem MIDI: as notas não soam.</source>
+        <translation>Sin MIDI: las notas no suenan.</translation>
+    </message>
+    <message>
+        <source>MIDI desligado (Midi ▸ On): as notas não soam.</source>
+        <translation>MIDI apagado (Midi ▸ On): las notas no suenan.</translation>
+    </message>
+    <message>
+        <source>Saída [%1]</source>
+        <translation>Salida [%1]</translation>
     </message>
 </context>
 <context>
@@ -670,10 +667,6 @@
         <translation>Analizar partitura</translation>
     </message>
     <message>
-        <source>%1 — %2, %3 partes, %4 compassos, %5 notas; %6 segmentos, %7 classes</source>
-        <translation>%1 — %2, %3 partes, %4 compases, %5 notas; %6 segmentos, %7 clases</translation>
-    </message>
-    <message>
         <source>Partitura [%1]</source>
         <translation>Partitura [%1]</translation>
     </message>
@@ -684,6 +677,58 @@
     <message>
         <source>Exportar JSON</source>
         <translation>Exportar JSON</translation>
+    </message>
+    <message>
+        <source>Linha do tempo dos segmentos</source>
+        <translation>Línea de tiempo de los segmentos</translation>
+    </message>
+    <message>
+        <source>Segmentos</source>
+        <translation>Segmentos</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3, %4, %5; %6, %7</source>
+        <translation>%1 — %2, %3, %4, %5; %6, %7</translation>
+    </message>
+    <message>
+        <source>1 parte</source>
+        <translation>1 parte</translation>
+    </message>
+    <message>
+        <source>%1 partes</source>
+        <translation>%1 partes</translation>
+    </message>
+    <message>
+        <source>1 compasso</source>
+        <translation>1 compás</translation>
+    </message>
+    <message>
+        <source>%1 compassos</source>
+        <translation>%1 compases</translation>
+    </message>
+    <message>
+        <source>1 nota</source>
+        <translation>1 nota</translation>
+    </message>
+    <message>
+        <source>%1 notas</source>
+        <translation>%1 notas</translation>
+    </message>
+    <message>
+        <source>1 segmento</source>
+        <translation>1 segmento</translation>
+    </message>
+    <message>
+        <source>%1 segmentos</source>
+        <translation>%1 segmentos</translation>
+    </message>
+    <message>
+        <source>1 classe</source>
+        <translation>1 clase</translation>
+    </message>
+    <message>
+        <source>%1 classes</source>
+        <translation>%1 clases</translation>
     </message>
 </context>
 <context>
@@ -791,20 +836,28 @@
         <translation>Nombres comunes</translation>
     </message>
     <message>
-        <source>duplo clique: carregar a forma prima na calculadora como um novo conjunto</source>
-        <translation>doble clic: cargar la forma prima en la calculadora como un conjunto nuevo</translation>
-    </message>
-    <message>
-        <source>Tamanho:</source>
-        <translation>Tamaño:</translation>
-    </message>
-    <message>
         <source>1 classe</source>
         <translation>1 clase</translation>
     </message>
     <message>
         <source>%1 classes</source>
         <translation>%1 clases</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>duplo clique, Enter ou Espaço: carregar a forma prima na calculadora como um novo conjunto</source>
+        <translation>doble clic, Intro o Espacio: cargar la forma prima en la calculadora como un nuevo conjunto</translation>
+    </message>
+    <message>
+        <source>Catálogo</source>
+        <translation>Catálogo</translation>
+    </message>
+    <message>
+        <source>&amp;Tamanho:</source>
+        <translation>&amp;Tamaño:</translation>
     </message>
 </context>
 <context>
