@@ -1194,7 +1194,10 @@ void TForm1::AnalisarPartitura(const QString& arquivo) {
             CarregarConjunto(notas);
             bt_ClasseClick();
             Classe->MostrarConjunto();
+            // The keys stay with the score window the user is working in
+            // (the class window took the activation when it was shown).
             Partitura->raise();
+            Partitura->activateWindow();
         });
     }
     Partitura->show();
