@@ -408,7 +408,7 @@ void TForm1::MontarBarra(QWidget* centro) {
         TIcone icone;
         int x;
         std::function<void(TForm1*)> acao;
-        bool precisaDaSaida;  // enabled only while the output window is in use
+        bool precisaDaSaida;  // enabled only while the log has text
     };
     const B botoes[] = {
         {"bt_Abrir", QT_TR_NOOP("abrir arquivo"), TIcone::Abrir, 4, &TForm1::AbrirLog, false},

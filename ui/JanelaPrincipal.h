@@ -266,7 +266,7 @@ private:
     bool Ativa = false;
     std::array<TTeclaPiano*, 12> Teclas{};
 
-    // The nine commands that need the output window.
+    // The nine commands that act on the log: on while it has text.
     std::vector<QWidget*> BotoesDeSaida;
     std::vector<QAction*> ItensDeSaida;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue tab of the class window: every set class in a table that the
 // user narrows by size and by typing, sorts by any column, and loads into the
-// calculator with a double click.
+// calculator with a double click, or Enter or Space on a row.
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QWidget>
