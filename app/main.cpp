@@ -33,7 +33,10 @@ const char* const Ajuda = QT_TRANSLATE_NOOP(
     "Opções:\n"
     "  -h, --help   mostra esta ajuda\n"
     "  --version    mostra a versão do programa\n"
-    "Aceita também as opções comuns dos programas Qt, como -platform e -style.\n");
+    "Aceita também as opções comuns dos programas Qt, como -platform e -style.\n"
+    "\n"
+    "O idioma é o do menu Idioma; em Automático, o que LC_ALL nomeia, senão o\n"
+    "primeiro de LANGUAGE (também sob o locale C), senão o de LC_MESSAGES ou LANG.\n");
 const char* const VejaAAjuda = QT_TRANSLATE_NOOP("main", "Use 'quiral --help' para ver as opções.");
 
 // The options Qt takes for itself (QGuiApplication and QApplication; Qt
@@ -67,7 +70,7 @@ bool HaTela(int argc, char* argv[]) {
     return false;
 }
 
-// The windows' catalogue is in the program and is read without Qt running:
+// The catalogue is in the program and is read without Qt running:
 // the messages of the options are in the program's language too.
 QByteArray Texto(TIdioma idioma, const char* portugues) { return TraduzirNoIdioma(idioma, portugues).toUtf8(); }
 

@@ -53,6 +53,9 @@ LANG=en_US.UTF-8 caso 2 '' '^quiral: unknown option "--foo"$' --foo
 LANG=es_ES.UTF-8 caso 2 '' '^quiral: falta el valor de la opción "-style"$' -style
 LANG=en_US.UTF-8 caso 2 '' '^quiral: no graphical display \(DISPLAY and WAYLAND_DISPLAY are not set\)'
 LANGUAGE=es LANG=en_US.UTF-8 caso 0 '^Uso: quiral \[OPCIÓN\]' '' --help
+# LANGUAGE under the C locale too, and the notice of --version in that language.
+LANGUAGE=en LANG=C.UTF-8 caso 0 '^Usage: quiral ' '' --help
+LANGUAGE=es LANG=C caso 0 '^NO HAY GARANTÍA' '' --version
 printf '[General]\nidioma=en\n' > "$QUIRAL_CONFIG_DIR/quiral.conf"
 LANG=es_ES.UTF-8 caso 0 '^Usage: quiral ' '' -h
 rm -f "$QUIRAL_CONFIG_DIR/quiral.conf"
