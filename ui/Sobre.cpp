@@ -27,8 +27,9 @@ static_assert(std::string_view(Licenca) == std::string_view(QuiralLicenca));
 }  // namespace
 
 QString TCred::CaminhoDoLeiaMe() {
-    // Installed, the README is beside the help (QUIRAL_PASTA_DOC, from the
-    // install prefix); run from the build, it is the source tree's.  Only a
+    // Installed, the user's README is beside the help (QUIRAL_PASTA_DOC, from
+    // the install prefix); run from the build, it is the source tree's
+    // (pacote/LEIAME.md, which the install renames).  Only a
     // file that is there is named.
     for (const QString& c : {QStringLiteral(QUIRAL_PASTA_DOC "/README.md"), QStringLiteral(QUIRAL_LEIAME_DA_FONTE)})
         if (QFileInfo(c).isFile()) return c;

@@ -1033,7 +1033,7 @@ TEST_F(JanelaTest, AboutBoxIsOneWindowShownAndHidden) {
     EXPECT_EQ(Janela->Cred->findChild<QLabel*>(QStringLiteral("Autoria2"))->text(), QString::fromUtf8(QuiralLicenca));
     const QString leiaMe = Janela->Cred->findChild<QLabel*>(QStringLiteral("Autoria3"))->text();
     ASSERT_TRUE(leiaMe.startsWith(QStringLiteral("Leia-me: "))) << Str(leiaMe);
-    EXPECT_TRUE(leiaMe.endsWith(QStringLiteral("/README.md"))) << Str(leiaMe);
+    EXPECT_TRUE(leiaMe.endsWith(QStringLiteral("/README.md")) || leiaMe.endsWith(QStringLiteral("/pacote/LEIAME.md"))) << Str(leiaMe);
     EXPECT_TRUE(QFileInfo(leiaMe.mid(9)).isFile()) << Str(leiaMe);
     QTest::mouseClick(Janela->Cred->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
     EXPECT_FALSE(Janela->Cred->isVisible());
