@@ -5,6 +5,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arquivos/Cp1252.h"
@@ -308,6 +309,14 @@ std::string TraduzirJs(const std::string& texto) { return std::string(Traduzir(t
 // A score opened on the page: the file's bytes are read once, and every
 // segmentation the visitor picks is computed from the same reading.  The
 // report is quiral-cli --analisar --json's, word for word.
+// Why a segmentation ("janela:0") is refused, in the engine's words, or ''
+// when it is a good one: the page's field refuses what the engine would.
+std::string ErroDaSegmentacao(const std::string& segmentacao) {
+    std::string erro;
+    return LerSegmentacao(segmentacao, erro) ? std::string() : erro;
+}
+int MaximoDaJanela() { return kMaximoDaJanela; }
+
 class TPartituraDaPagina {
 public:
     TPartituraDaPagina(const std::string& bytes, const std::string& nome) : nome_(nome) {
@@ -383,6 +392,7 @@ EMSCRIPTEN_BINDINGS(quiral) {
         .function("linhaInteira", &TSessao::LinhaInteira)
         .function("tocavel", &TSessao::Tocavel)
         .function("numeros", &TSessao::Numeros)
+        .function("espera", &TSessao::Espera)
         .function("notasDaLinha", &NotasDaLinha)
         .function("estado", &EstadoDe)
         .function("conjuntos", &ConjuntosDe)
@@ -396,6 +406,8 @@ EMSCRIPTEN_BINDINGS(quiral) {
     emscripten::function("formatar", &FormatarJs);
     emscripten::function("versao", &VersaoJs);
     emscripten::function("licenca", &LicencaJs);
+    emscripten::function("erroDaSegmentacao", &ErroDaSegmentacao);
+    emscripten::function("maximoDaJanela", &MaximoDaJanela);
     emscripten::function("cartaoDe", &CartaoDe);
     emscripten::function("cartao", &CartaoDaMascara);
     emscripten::function("comparacao", &ComparacaoDe);

@@ -4,12 +4,15 @@
 set(QUIRAL_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Folder of the built web site")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(QUIRAL_RSVG rsvg-convert REQUIRED)
+# Compresses the site's files at build time (brotli and gzip beside each).
+find_program(QUIRAL_NODE NAMES node nodejs REQUIRED)
 
 # The page's scripts, each a part of the page, appended in this order after
 # the module's factory as one script.
 set(scripts_da_pagina
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/pagina.js
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/armazem.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/pagina/saida.js
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/classe.js
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/instalar.js)
 set(pagina_js ${CMAKE_CURRENT_BINARY_DIR}/pagina-completa.js)
@@ -75,7 +78,8 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${arquivos_do_site} ${QUIRAL_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -DSITE=${QUIRAL_SITE_DIR} -DMODELO=${CMAKE_CURRENT_SOURCE_DIR}/pagina/sw.js.in
           "-DARQUIVOS=${nomes_em_cache}" -P ${CMAKE_CURRENT_SOURCE_DIR}/GerarServico.cmake
+  COMMAND ${QUIRAL_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/comprimir.mjs ${QUIRAL_SITE_DIR}
   DEPENDS quiral_web ${arquivos_do_site} ${ajuda} ${icones} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/sw.js.in
-          ${CMAKE_CURRENT_SOURCE_DIR}/GerarServico.cmake
+          ${CMAKE_CURRENT_SOURCE_DIR}/GerarServico.cmake ${CMAKE_CURRENT_SOURCE_DIR}/comprimir.mjs
   COMMENT "Site in ${QUIRAL_SITE_DIR}"
   VERBATIM)
