@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -27,7 +28,9 @@
 #include "partitura/Relatorio.h"
 #include "som/Melodia.h"
 #include "som/SaidaSintetizador.h"
+#include "ui/Acessibilidade.h"
 #include "ui/Dialogos.h"
+#include "ui/Geometria.h"
 
 namespace {
 
@@ -277,7 +280,11 @@ struct TJanelaPartitura::TResultado {
 TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(pai), Dialogos(dialogos) {
     setObjectName(QStringLiteral("JanelaPartitura"));
     setWindowTitle(tr("Partitura"));
+    ExporJanelasComoJanelas();
     resize(900, 640);
+    // Back where the user left it, and inside the screen whatever its size
+    // and scale (a settings key: the same in every language).
+    LembrarGeometria(this, QStringLiteral("Partitura"));
 
     txt_Arquivo = new QLabel(tr("Nenhuma partitura"), this);
     txt_Arquivo->setObjectName(QStringLiteral("txt_Arquivo"));
@@ -293,6 +300,7 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     sp_Janela->setValue(4);
     sp_Janela->setSuffix(tr(" notas"));
     sp_Janela->setToolTip(tr("notas por janela"));
+    sp_Janela->setAccessibleName(sp_Janela->toolTip());
     sp_Janela->setEnabled(false);
     bt_Tocar = new QPushButton(tr("&Tocar"), this);
     bt_Tocar->setObjectName(QStringLiteral("bt_Tocar"));
@@ -306,6 +314,11 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     pb_Carga->setRange(0, 0);  // busy: the readers do not know how far they are
     pb_Carga->setMaximumWidth(120);
     pb_Carga->setVisible(false);
+    // Why "Tocar" is not heard, when the synthesizer cannot sound.
+    txt_Silencio = new QLabel(this);
+    txt_Silencio->setObjectName(QStringLiteral("txt_Silencio"));
+    txt_Silencio->setWordWrap(true);
+    txt_Silencio->hide();
 
     auto* barra = new QHBoxLayout;
     barra->addWidget(cb_Segmentacao);
@@ -321,6 +334,7 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     RolagemDoTempo->setObjectName(QStringLiteral("RolagemDoTempo"));
     RolagemDoTempo->setWidget(LinhaDoTempo);
     RolagemDoTempo->setBackgroundRole(QPalette::Base);
+    LinhaDoTempo->setAccessibleName(tr("Linha do tempo dos segmentos"));
 
     Modelo = new TModeloDeSegmentos(this);
     tb_Segmentos = new QTableView;
@@ -331,6 +345,9 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     tb_Segmentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tb_Segmentos->horizontalHeader()->setStretchLastSection(true);
     tb_Segmentos->verticalHeader()->setDefaultSectionSize(20);
+    tb_Segmentos->setAccessibleName(tr("Segmentos"));
+    // Tab leaves the table for the next control; the arrows move inside it.
+    tb_Segmentos->setTabKeyNavigation(false);
 
     Grafico = new TGraficoDeClasses;
     auto* rolagemDoGrafico = new QScrollArea;
@@ -352,6 +369,7 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     auto* leiaute = new QVBoxLayout(this);
     leiaute->addWidget(txt_Arquivo);
     leiaute->addLayout(barra);
+    leiaute->addWidget(txt_Silencio);
     leiaute->addWidget(divisao, 1);
 
     connect(cb_Segmentacao, &QComboBox::currentIndexChanged, this, &TJanelaPartitura::SegmentacaoMudou);
@@ -362,6 +380,10 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     connect(bt_Tocar, &QPushButton::clicked, this, &TJanelaPartitura::TocarSegmento);
     connect(bt_Csv, &QPushButton::clicked, this, &TJanelaPartitura::ExportarCsv);
     connect(bt_Json, &QPushButton::clicked, this, &TJanelaPartitura::ExportarJson);
+    // Esc closes the window, as it does a dialog.
+    auto* fechar = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    fechar->setObjectName(QStringLiteral("atalho_Fechar"));
+    connect(fechar, &QShortcut::activated, this, &QWidget::close);
     AtualizarBotoes();
 }
 
@@ -440,14 +462,16 @@ void TJanelaPartitura::Receber(const std::shared_ptr<TResultado>& r, unsigned ge
     A = r->Analise;
     NomeDoArquivo = r->Arquivo;
     SegmentoAtual = -1;
-    txt_Arquivo->setText(tr("%1 — %2, %3 partes, %4 compassos, %5 notas; %6 segmentos, %7 classes")
+    // One of each is said in the singular.
+    auto quantos = [](std::size_t n, const char* um, const char* varios) { return n == 1 ? tr(um) : tr(varios).arg(n); };
+    txt_Arquivo->setText(tr("%1 — %2, %3, %4, %5; %6, %7")
                              .arg(QFileInfo(NomeDoArquivo).fileName(),
-                                  P->Formato == TFormatoDePartitura::Midi ? QStringLiteral("MIDI") : QStringLiteral("MusicXML"))
-                             .arg(P->Partes.size())
-                             .arg(P->Compassos.size())
-                             .arg(P->Notas.size())
-                             .arg(A->Segmentos.size())
-                             .arg(A->Resumo.size()));
+                                  P->Formato == TFormatoDePartitura::Midi ? QStringLiteral("MIDI") : QStringLiteral("MusicXML"),
+                                  quantos(P->Partes.size(), QT_TR_NOOP("1 parte"), QT_TR_NOOP("%1 partes")),
+                                  quantos(P->Compassos.size(), QT_TR_NOOP("1 compasso"), QT_TR_NOOP("%1 compassos")),
+                                  quantos(P->Notas.size(), QT_TR_NOOP("1 nota"), QT_TR_NOOP("%1 notas")),
+                                  quantos(A->Segmentos.size(), QT_TR_NOOP("1 segmento"), QT_TR_NOOP("%1 segmentos")),
+                                  quantos(A->Resumo.size(), QT_TR_NOOP("1 classe"), QT_TR_NOOP("%1 classes"))));
     setWindowTitle(tr("Partitura [%1]").arg(QFileInfo(NomeDoArquivo).fileName()));
     Modelo->Definir(P, A);
     LinhaDoTempo->Definir(P, A);
@@ -484,6 +508,7 @@ void TJanelaPartitura::TocarSegmento() {
         Sintetizador->SelecionarIndice(0);
         Sintetizador->Abrir();
     }
+    MostrarSilencio();
     // What was sounding stops; then the notes one by one from the lowest,
     // and held together at the end: the set as a line and as a sonority.
     for (const int n : Soando) Sintetizador->EnviarCurta(0x80, DadoMidi(n), 0);
@@ -495,10 +520,19 @@ void TJanelaPartitura::TocarSegmento() {
             if (Sintetizador) Sintetizador->EnviarCurta(0x90, DadoMidi(n), VolumePadrao);
         });
     QTimer::singleShot(int(notas.size()) * passo + 1500, this, [this, notas] {
+        MostrarSilencio();  // the SoundFont may have failed to load meanwhile
         if (!Sintetizador || Soando != notas) return;  // another segment took over
         for (const int n : notas) Sintetizador->EnviarCurta(0x80, DadoMidi(n), 0);
         Soando.clear();
     });
+}
+
+void TJanelaPartitura::MostrarSilencio() {
+    // Without an audio device or a SoundFont the synthesizer takes the notes
+    // in silence: the user is told why nothing is heard.
+    const QString silencio = Sintetizador ? QString::fromStdString(Sintetizador->Aviso()).trimmed() : QString();
+    txt_Silencio->setText(silencio);
+    txt_Silencio->setVisible(!silencio.isEmpty());
 }
 
 bool TJanelaPartitura::ExportarCsv() { return Exportar(true); }

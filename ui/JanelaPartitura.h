@@ -90,6 +90,8 @@ public:
     // Selects a segment (table, band), asks for its set and shows it.
     void SelecionarSegmento(int segmento);
     void TocarSegmento();
+    // Shows why the synthesizer does not sound, or nothing when it does.
+    void MostrarSilencio();
     // Through GravacaoSegura; false when cancelled or failed (failure shown).
     bool ExportarCsv();
     bool ExportarJson();
@@ -104,6 +106,7 @@ public:
     QComboBox* cb_Segmentacao;
     QSpinBox* sp_Janela;
     QPushButton* bt_Tocar;
+    QLabel* txt_Silencio;  // why "Tocar" is not heard
     QPushButton* bt_Csv;
     QPushButton* bt_Json;
     QProgressBar* pb_Carga;

@@ -4,7 +4,10 @@
 // item and drop.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
@@ -167,6 +170,46 @@ TEST(JanelaPartitura, ArquivoLargadoNaJanelaPrincipal) {
     ASSERT_TRUE(principal.Partitura);
     ASSERT_TRUE(Esperar(*principal.Partitura));
     EXPECT_EQ(principal.Partitura->Partitura()->Compassos.size(), 3u);
+}
+
+// Without a mouse and with a screen reader: Tab leaves the table, Esc closes
+// the window, the controls have names, one of anything is said in the
+// singular, and "Tocar" says why when nothing can sound.
+TEST(JanelaPartitura, TecladoLeitoresDeTelaESilencio) {
+    TDialogosDeTeste dialogos;
+    TForm1 principal(&dialogos);
+    principal.AnalisarPartitura(Dados + QStringLiteral("/anacruse.mxl"));
+    ASSERT_TRUE(principal.Partitura);
+    TJanelaPartitura& j = *principal.Partitura;
+    ASSERT_TRUE(Esperar(j));
+    ASSERT_TRUE(j.Partitura());
+
+    auto nome = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&j)->role(), QAccessible::Window);
+    for (QObject* o : std::initializer_list<QObject*>{j.tb_Segmentos, j.sp_Janela, j.LinhaDoTempo})
+        EXPECT_FALSE(nome(o).isEmpty()) << o->objectName().toStdString();
+
+    // anacruse.mxl has one part.
+    ASSERT_EQ(j.Partitura()->Partes.size(), 1u);
+    EXPECT_TRUE(j.txt_Arquivo->text().contains(QStringLiteral(", 1 parte,"))) << j.txt_Arquivo->text().toStdString();
+    EXPECT_FALSE(j.txt_Arquivo->text().contains(QRegularExpression(QStringLiteral("\\b1 (partes|compassos|notas|segmentos|classes)\\b"))));
+
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    EXPECT_FALSE(j.tb_Segmentos->tabKeyNavigation());
+    j.tb_Segmentos->setFocus(Qt::TabFocusReason);
+    j.tb_Segmentos->setCurrentIndex(j.tb_Segmentos->model()->index(0, 0));
+    QTest::keyClick(j.tb_Segmentos, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), j.tb_Segmentos);
+
+    // Tocar: either it sounds, or the window says why not.
+    j.SelecionarSegmento(0);
+    j.bt_Tocar->click();
+    EXPECT_EQ(j.txt_Silencio->isVisibleTo(&j), !j.txt_Silencio->text().isEmpty());
+
+    j.tb_Segmentos->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(j.tb_Segmentos, Qt::Key_Escape);
+    EXPECT_FALSE(j.isVisible());
 }
 
 }  // namespace
