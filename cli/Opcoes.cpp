@@ -28,9 +28,13 @@ constexpr TDefinicaoOpcao kOpcoes[] = {
     {TOpcao::Tamanho, "--tamanho", "", 1, Traduzivel("o número de notas"), F::Classes, false, TOpcao::Catalogo},
     {TOpcao::Json, "--json", "", 0, "", F::Classes, false, std::nullopt, false, F::Partitura},
     {TOpcao::Analisar, "--analisar", "", 1, Traduzivel("o ARQUIVO"), F::Partitura, true},
-    {TOpcao::Por, "--por", "", 1, Traduzivel("a segmentação (acorde, compasso ou janela:N)"), F::Partitura, false, TOpcao::Analisar},
-    {TOpcao::Csv, "--csv", "", 0, "", F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::Por, "--por", "", 1, Traduzivel("a segmentação (acorde, compasso ou janela:N)"), F::Partitura, false, TOpcao::Analisar,
+     false, std::nullopt, TOpcao::CompararCorpora},
+    {TOpcao::Csv, "--csv", "", 0, "", F::Partitura, false, TOpcao::Analisar, false, std::nullopt, TOpcao::CompararCorpora},
     {TOpcao::Idioma, "--idioma", "", 1, Traduzivel("o idioma (pt, en ou es)"), F::Qualquer},
+    {TOpcao::Resumo, "--resumo", "", 0, "", F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::CompararCorpora, "--comparar-corpora", "", 2, Traduzivel("as duas pastas ou listas de arquivos"), F::Partitura, true},
+    {TOpcao::Tarefas, "--tarefas", "", 1, Traduzivel("o número de tarefas"), F::Partitura},
 };
 
 const TDefinicaoOpcao* ProcurarOpcao(std::string_view a) {
@@ -156,7 +160,8 @@ std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumen
             !DaFamilia(*primeira->Opcao, d.Opcao->Familia))
             return Formatar(Traduzir("{1} não se combina com {2}"), {Nome(d), Nome(*primeira)});
     }
-    if (!lidos.Arquivos.empty() && lidos.Familia() != TFamilia::Calculadora)
+    // --analisar takes any number of files and folders.
+    if (!lidos.Arquivos.empty() && lidos.Familia() != TFamilia::Calculadora && !lidos.Tem(TOpcao::Analisar))
         return Formatar(Traduzir("o ARQUIVO {1} não se combina com {2} (um ARQUIVO só traz teclas)"),
                         {CitarValor(lidos.Arquivos.front()), Nome(*primeira)});
     for (const auto& d : lidos.Dadas) {
@@ -168,13 +173,14 @@ std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumen
     for (const auto& d : lidos.Dadas) {
         const TDefinicaoOpcao& o = *d.Opcao;
         if (o.Comando || o.Familia == TFamilia::Calculadora || o.Familia == TFamilia::Qualquer) continue;
-        if (o.Exige && (lidos.Comando == nullptr || lidos.Comando->Opcao->Id != *o.Exige))
+        if (o.Exige && (lidos.Comando == nullptr ||
+                        (lidos.Comando->Opcao->Id != *o.Exige && lidos.Comando->Opcao->Id != o.OuExige)))
             return Formatar(Traduzir("{1} só se usa com {2}"), {o.Nome, DefinicaoDe(*o.Exige).Nome});
         if (lidos.Comando == nullptr) return Formatar(Traduzir("{1} só se usa com {2}"), {o.Nome, ListarComandos(o.Familia)});
     }
     if (lidos.Tem(TOpcao::Estado) && lidos.Tem(TOpcao::Visor))
         return std::string(Traduzir("--state e --display não podem ser usados juntos"));
-    if (lidos.Arquivos.size() > 1) return std::string(Traduzir("só pode ser dado um ARQUIVO"));
+    if (lidos.Arquivos.size() > 1 && !lidos.Tem(TOpcao::Analisar)) return std::string(Traduzir("só pode ser dado um ARQUIVO"));
     if (const auto idioma = lidos.Valor(TOpcao::Idioma); idioma && (idioma->size() != 2 || !IdiomaDoCodigo(*idioma)))
         return Formatar(Traduzir("--idioma pede pt, en ou es, não {1}"), {CitarValor(*idioma)});
     return std::nullopt;

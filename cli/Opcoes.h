@@ -32,6 +32,9 @@ enum class TOpcao {
     Por,         // --por SEGMENTACAO
     Csv,         // --csv
     Idioma,      // --idioma pt|en|es
+    Resumo,      // --resumo
+    CompararCorpora,  // --comparar-corpora A B
+    Tarefas,     // --tarefas N
 };
 
 // What a run does.  Options of two families never go together: each family
@@ -57,6 +60,9 @@ struct TDefinicaoOpcao {
     // A second family whose commands it also modifies (--json: the set
     // classes' and the score's).
     std::optional<TFamilia> TambemCom = std::nullopt;
+    // A second command it may modify besides `Exige` (--por: --analisar and
+    // --comparar-corpora); messages name `Exige`.
+    std::optional<TOpcao> OuExige = std::nullopt;
 };
 
 std::span<const TDefinicaoOpcao> TabelaDeOpcoes();
@@ -70,7 +76,7 @@ struct TArgumentosCli {
         std::vector<std::string> Valores;
     };
     std::vector<TDada> Dadas;              // in the order given
-    std::vector<std::string> Arquivos;     // the words that are not options
+    std::vector<std::string> Arquivos;     // the words that are not options (with --analisar, more files and folders)
     std::optional<TOpcao> Acao;            // help, version or the key list, when asked
     const TDada* Comando = nullptr;        // the command given, if any
 
