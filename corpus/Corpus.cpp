@@ -8,6 +8,10 @@
 #include <optional>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "classes/Classes.h"
 #include "idiomas/Idiomas.h"
 #include "partitura/ArquivoDePartitura.h"
@@ -166,8 +170,25 @@ private:
 
 }  // namespace
 
+// Each file's analysis takes a few hundred kilobytes and gives them back.
+// By default glibc returns them to the system at every file and asks for them
+// again at the next, a page fault every 4 KB: two thirds of a corpus run's
+// time went there.  Keeping up to 32 MB of freed memory for the next file
+// keeps the peak the same (the largest file's, not the sum of the files).
+static void GuardarMemoriaEntreArquivos() {
+#if defined(__GLIBC__)
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        mallopt(M_MMAP_THRESHOLD, 4 << 20);
+        mallopt(M_TRIM_THRESHOLD, 32 << 20);
+        mallopt(M_TOP_PAD, 1 << 20);
+    });
+#endif
+}
+
 TResumoDoCorpus AnalisarCorpus(TPercursoDoCorpus& percurso, const TOpcoesDoCorpus& opcoes,
                                const TEntregarResultado& entregar) {
+    GuardarMemoriaEntreArquivos();
     TResumoDoCorpus resumo;
     TEntradaDoCorpus entrada;
     if (opcoes.Tarefas <= 1) {
