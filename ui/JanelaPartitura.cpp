@@ -28,6 +28,7 @@
 #include "som/Melodia.h"
 #include "som/SaidaSintetizador.h"
 #include "ui/Dialogos.h"
+#include "ui/JanelaCorpus.h"
 
 namespace {
 
@@ -301,6 +302,9 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     bt_Csv->setObjectName(QStringLiteral("bt_Csv"));
     bt_Json = new QPushButton(tr("Exportar &JSON ..."), this);
     bt_Json->setObjectName(QStringLiteral("bt_Json"));
+    bt_Pasta = new QPushButton(tr("Abrir &pasta ..."), this);
+    bt_Pasta->setObjectName(QStringLiteral("bt_Pasta"));
+    bt_Pasta->setToolTip(tr("analisar todas as partituras de uma pasta como um corpus"));
     pb_Carga = new QProgressBar(this);
     pb_Carga->setObjectName(QStringLiteral("pb_Carga"));
     pb_Carga->setRange(0, 0);  // busy: the readers do not know how far they are
@@ -315,6 +319,7 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     barra->addWidget(pb_Carga);
     barra->addWidget(bt_Csv);
     barra->addWidget(bt_Json);
+    barra->addWidget(bt_Pasta);
 
     LinhaDoTempo = new TLinhaDoTempo;
     RolagemDoTempo = new QScrollArea;
@@ -362,10 +367,14 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     connect(bt_Tocar, &QPushButton::clicked, this, &TJanelaPartitura::TocarSegmento);
     connect(bt_Csv, &QPushButton::clicked, this, &TJanelaPartitura::ExportarCsv);
     connect(bt_Json, &QPushButton::clicked, this, &TJanelaPartitura::ExportarJson);
+    connect(bt_Pasta, &QPushButton::clicked, this, [this] {
+        if (const auto pasta = Dialogos.PastaParaAbrir(this)) AbrirPasta(*pasta);
+    });
     AtualizarBotoes();
 }
 
 TJanelaPartitura::~TJanelaPartitura() {
+    JanelaDoCorpus.reset();  // its requests come here
     // A reading still running finishes first: its thread must not outlive
     // what it reports to (it reports to nothing once the window is gone).
     for (auto& t : Trabalhos)
@@ -454,6 +463,7 @@ void TJanelaPartitura::Receber(const std::shared_ptr<TResultado>& r, unsigned ge
     Grafico->Definir(A);
     tb_Segmentos->resizeColumnsToContents();
     AtualizarBotoes();
+    if (SegmentoPedido >= 0) SelecionarSegmento(std::exchange(SegmentoPedido, -1));
     emit Concluida();
 }
 
@@ -514,4 +524,21 @@ bool TJanelaPartitura::Exportar(bool csv) {
         return false;
     }
     return true;
+}
+
+void TJanelaPartitura::AbrirPasta(const QString& pasta) {
+    if (!JanelaDoCorpus) {
+        JanelaDoCorpus = std::make_unique<TJanelaCorpus>(Dialogos);
+        connect(JanelaDoCorpus.get(), &TJanelaCorpus::ConjuntoPedido, this, &TJanelaPartitura::ConjuntoPedido);
+        connect(JanelaDoCorpus.get(), &TJanelaCorpus::ArquivoPedido, this, [this](const QString& arquivo, int segmento) {
+            // The corpus was cut as this window cuts, so the segment's number is the same here.
+            SegmentoPedido = segmento;
+            show();
+            raise();
+            Abrir(arquivo);
+        });
+    }
+    JanelaDoCorpus->show();
+    JanelaDoCorpus->raise();
+    JanelaDoCorpus->Abrir(pasta, false, SegmentacaoEscolhida());
 }

@@ -27,6 +27,7 @@ class QSpinBox;
 class QTableView;
 class QThread;
 class TDialogos;
+class TJanelaCorpus;
 class TSaidaSintetizador;
 class TModeloDeSegmentos;
 
@@ -93,6 +94,10 @@ public:
     // Through GravacaoSegura; false when cancelled or failed (failure shown).
     bool ExportarCsv();
     bool ExportarJson();
+    // A folder of scores as a corpus, in a window of its own (made on first
+    // use) whose files and segments open here.
+    void AbrirPasta(const QString& pasta);
+    TJanelaCorpus* Corpus() const { return JanelaDoCorpus.get(); }
 
     // What is shown (nullptr before the first file).
     const TPartitura* Partitura() const { return P.get(); }
@@ -106,6 +111,7 @@ public:
     QPushButton* bt_Tocar;
     QPushButton* bt_Csv;
     QPushButton* bt_Json;
+    QPushButton* bt_Pasta;
     QProgressBar* pb_Carga;
     QScrollArea* RolagemDoTempo;
     TLinhaDoTempo* LinhaDoTempo;
@@ -136,4 +142,6 @@ private:
     std::vector<QPointer<QThread>> Trabalhos;
     std::unique_ptr<TSaidaSintetizador> Sintetizador;
     std::vector<int> Soando;
+    std::unique_ptr<TJanelaCorpus> JanelaDoCorpus;
+    int SegmentoPedido = -1;  // to select once the file asked for by the corpus is shown
 };

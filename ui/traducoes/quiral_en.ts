@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>O dispositivo MIDI &quot;{1}&quot; não foi encontrado. Escolha outro em Midi &gt; Configuração.</source>
-        <translation>The MIDI device "{1}" was not found. Choose another in MIDI &gt; Settings.</translation>
+        <translation>The MIDI device &quot;{1}&quot; was not found. Choose another in MIDI &gt; Settings.</translation>
     </message>
     <message>
         <source>A saída MIDI não está aberta: a nota não pôde ser enviada. Verifique o dispositivo em Midi &gt; Configuração.</source>
@@ -118,7 +118,7 @@
     <name>TAbaSerie</name>
     <message>
         <source>X não é uma série dodecafônica. Entre as 12 notas, cada uma uma vez, na ordem da série: a matriz, as 48 formas e a ficha da série aparecem aqui.</source>
-        <translation>X is not a twelve-tone row. Enter the 12 notes, each once, in the order of the row: the matrix, the 48 forms and the row's card appear here.</translation>
+        <translation>X is not a twelve-tone row. Enter the 12 notes, each once, in the order of the row: the matrix, the 48 forms and the row&apos;s card appear here.</translation>
     </message>
     <message>
         <source>Entrar na calculadora</source>
@@ -253,6 +253,26 @@
     <message>
         <source>Arquivos QRL (*.txt)</source>
         <translation>QRL files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Abrir pasta de partituras</source>
+        <translation>Open folder of scores</translation>
+    </message>
+    <message>
+        <source>Exportar SVG</source>
+        <translation>Export SVG</translation>
+    </message>
+    <message>
+        <source>Exportar PNG</source>
+        <translation>Export PNG</translation>
+    </message>
+    <message>
+        <source>Imagem SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
     </message>
 </context>
 <context>
@@ -415,15 +435,15 @@
     </message>
     <message>
         <source>tocar primeira linha do visor</source>
-        <translation>play the display's first line</translation>
+        <translation>play the display&apos;s first line</translation>
     </message>
     <message>
         <source>tocar segunda linha do visor</source>
-        <translation>play the display's second line</translation>
+        <translation>play the display&apos;s second line</translation>
     </message>
     <message>
         <source>tocar terceira linha do visor</source>
-        <translation>play the display's third line</translation>
+        <translation>play the display&apos;s third line</translation>
     </message>
     <message>
         <source>tecla do piano; no teclado do computador, %1</source>
@@ -516,7 +536,7 @@
     </message>
     <message>
         <source>escrever na saída o cálculo da forma prima de X, passo a passo</source>
-        <translation>write the calculation of X's prime form to the output, step by step</translation>
+        <translation>write the calculation of X&apos;s prime form to the output, step by step</translation>
     </message>
     <message>
         <source>Copiar cartão</source>
@@ -524,7 +544,7 @@
     </message>
     <message>
         <source>copiar todos os campos do cartão de X como texto</source>
-        <translation>copy every field of X's card as text</translation>
+        <translation>copy every field of X&apos;s card as text</translation>
     </message>
     <message>
         <source>Cartão de X</source>
@@ -556,7 +576,7 @@
     </message>
     <message>
         <source>Nenhum conjunto X: toque notas no piano da calculadora ou clique nos pontos do mostrador.</source>
-        <translation>No set X: play notes on the calculator's piano or click the points of the clock face.</translation>
+        <translation>No set X: play notes on the calculator&apos;s piano or click the points of the clock face.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;small&gt;%1; arco: forma normal de X&lt;/small&gt;</source>
@@ -573,6 +593,121 @@
     <message>
         <source>%1 eixos de simetria inversional</source>
         <translation>%1 axes of inversional symmetry</translation>
+    </message>
+</context>
+<context>
+    <name>TJanelaCorpus</name>
+    <message>
+        <source>Corpus</source>
+        <translation>Corpus</translation>
+    </message>
+    <message>
+        <source>Nenhuma pasta</source>
+        <translation>No folder</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;pasta ...</source>
+        <translation>Open &amp;folder ...</translation>
+    </message>
+    <message>
+        <source>analisar todas as partituras de uma pasta e das suas subpastas</source>
+        <translation>analyze every score of a folder and its subfolders</translation>
+    </message>
+    <message>
+        <source>Co&amp;mparar com ...</source>
+        <translation>Co&amp;mpare with ...</translation>
+    </message>
+    <message>
+        <source>uma segunda pasta, lado a lado com a primeira</source>
+        <translation>a second folder, side by side with the first</translation>
+    </message>
+    <message>
+        <source>Proporção dos segmentos</source>
+        <translation>Share of segments</translation>
+    </message>
+    <message>
+        <source>Segmentos</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>Duração (semínimas)</source>
+        <translation>Duration (quarter notes)</translation>
+    </message>
+    <message>
+        <source>as primeiras </source>
+        <translation>top </translation>
+    </message>
+    <message>
+        <source>quantas classes mostrar; as outras ficam numa barra só</source>
+        <translation>how many classes to show; the others share one bar</translation>
+    </message>
+    <message>
+        <source>exportar o gráfico como imagem PNG</source>
+        <translation>export the chart as a PNG image</translation>
+    </message>
+    <message>
+        <source>exportar o gráfico como imagem SVG</source>
+        <translation>export the chart as an SVG image</translation>
+    </message>
+    <message>
+        <source>exportar a tabela das classes em CSV</source>
+        <translation>export the table of classes as CSV</translation>
+    </message>
+    <message>
+        <source>exportar o resumo em JSON</source>
+        <translation>export the summary as JSON</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Compasso</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>%1: %2 arquivos lidos, %3 com falha; %4 segmentos, %5 classes</source>
+        <translation>%1: %2 files read, %3 failed; %4 segments, %5 classes</translation>
+    </message>
+    <message>
+        <source>Distância de Jensen–Shannon: %1</source>
+        <translation>Jensen–Shannon distance: %1</translation>
+    </message>
+    <message>
+        <source>Corpus [%1]</source>
+        <translation>Corpus [%1]</translation>
+    </message>
+    <message>
+        <source>Exportar PNG</source>
+        <translation>Export PNG</translation>
+    </message>
+    <message>
+        <source>Exportar SVG</source>
+        <translation>Export SVG</translation>
+    </message>
+    <message>
+        <source>Exportar CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Exportar JSON</source>
+        <translation>Export JSON</translation>
     </message>
 </context>
 <context>
@@ -684,6 +819,14 @@
     <message>
         <source>Exportar JSON</source>
         <translation>Export JSON</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;pasta ...</source>
+        <translation>Open &amp;folder ...</translation>
+    </message>
+    <message>
+        <source>analisar todas as partituras de uma pasta como um corpus</source>
+        <translation>analyze every score of a folder as a corpus</translation>
     </message>
 </context>
 <context>
@@ -846,25 +989,25 @@ The help for each key is in the program itself (F1).
 
 Options:
   -h, --help   show this help
-  --version    show the program's version
+  --version    show the program&apos;s version
 The usual options of Qt programs, such as -platform and -style, are accepted too.
 </translation>
     </message>
     <message>
         <source>Use &apos;quiral --help&apos; para ver as opções.</source>
-        <translation>Use 'quiral --help' to see the options.</translation>
+        <translation>Use &apos;quiral --help&apos; to see the options.</translation>
     </message>
     <message>
         <source>opção desconhecida &quot;%1&quot;</source>
-        <translation>unknown option "%1"</translation>
+        <translation>unknown option &quot;%1&quot;</translation>
     </message>
     <message>
         <source>argumento inesperado &quot;%1&quot;</source>
-        <translation>unexpected argument "%1"</translation>
+        <translation>unexpected argument &quot;%1&quot;</translation>
     </message>
     <message>
         <source>falta o valor da opção &quot;%1&quot;</source>
-        <translation>missing value for the option "%1"</translation>
+        <translation>missing value for the option &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>

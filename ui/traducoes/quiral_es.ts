@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>O dispositivo MIDI &quot;{1}&quot; não foi encontrado. Escolha outro em Midi &gt; Configuração.</source>
-        <translation>No se encontró el dispositivo MIDI "{1}". Elija otro en MIDI &gt; Configuración.</translation>
+        <translation>No se encontró el dispositivo MIDI &quot;{1}&quot;. Elija otro en MIDI &gt; Configuración.</translation>
     </message>
     <message>
         <source>A saída MIDI não está aberta: a nota não pôde ser enviada. Verifique o dispositivo em Midi &gt; Configuração.</source>
@@ -253,6 +253,26 @@
     <message>
         <source>Arquivos QRL (*.txt)</source>
         <translation>Archivos QRL (*.txt)</translation>
+    </message>
+    <message>
+        <source>Abrir pasta de partituras</source>
+        <translation>Abrir carpeta de partituras</translation>
+    </message>
+    <message>
+        <source>Exportar SVG</source>
+        <translation>Exportar SVG</translation>
+    </message>
+    <message>
+        <source>Exportar PNG</source>
+        <translation>Exportar PNG</translation>
+    </message>
+    <message>
+        <source>Imagem SVG (*.svg)</source>
+        <translation>Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Imagem PNG (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -576,6 +596,121 @@
     </message>
 </context>
 <context>
+    <name>TJanelaCorpus</name>
+    <message>
+        <source>Corpus</source>
+        <translation>Corpus</translation>
+    </message>
+    <message>
+        <source>Nenhuma pasta</source>
+        <translation>Ninguna carpeta</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;pasta ...</source>
+        <translation>Abrir &amp;carpeta ...</translation>
+    </message>
+    <message>
+        <source>analisar todas as partituras de uma pasta e das suas subpastas</source>
+        <translation>analizar todas las partituras de una carpeta y de sus subcarpetas</translation>
+    </message>
+    <message>
+        <source>Co&amp;mparar com ...</source>
+        <translation>Co&amp;mparar con ...</translation>
+    </message>
+    <message>
+        <source>uma segunda pasta, lado a lado com a primeira</source>
+        <translation>una segunda carpeta, lado a lado con la primera</translation>
+    </message>
+    <message>
+        <source>Proporção dos segmentos</source>
+        <translation>Proporción de los segmentos</translation>
+    </message>
+    <message>
+        <source>Segmentos</source>
+        <translation>Segmentos</translation>
+    </message>
+    <message>
+        <source>Duração (semínimas)</source>
+        <translation>Duración (negras)</translation>
+    </message>
+    <message>
+        <source>as primeiras </source>
+        <translation>las primeras </translation>
+    </message>
+    <message>
+        <source>quantas classes mostrar; as outras ficam numa barra só</source>
+        <translation>cuántas clases mostrar; las demás quedan en una sola barra</translation>
+    </message>
+    <message>
+        <source>exportar o gráfico como imagem PNG</source>
+        <translation>exportar el gráfico como imagen PNG</translation>
+    </message>
+    <message>
+        <source>exportar o gráfico como imagem SVG</source>
+        <translation>exportar el gráfico como imagen SVG</translation>
+    </message>
+    <message>
+        <source>exportar a tabela das classes em CSV</source>
+        <translation>exportar la tabla de clases en CSV</translation>
+    </message>
+    <message>
+        <source>exportar o resumo em JSON</source>
+        <translation>exportar el resumen en JSON</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Clases</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Compasso</source>
+        <translation>Compás</translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>%1: %2 arquivos lidos, %3 com falha; %4 segmentos, %5 classes</source>
+        <translation>%1: %2 archivos leídos, %3 con fallo; %4 segmentos, %5 clases</translation>
+    </message>
+    <message>
+        <source>Distância de Jensen–Shannon: %1</source>
+        <translation>Distancia de Jensen–Shannon: %1</translation>
+    </message>
+    <message>
+        <source>Corpus [%1]</source>
+        <translation>Corpus [%1]</translation>
+    </message>
+    <message>
+        <source>Exportar PNG</source>
+        <translation>Exportar PNG</translation>
+    </message>
+    <message>
+        <source>Exportar SVG</source>
+        <translation>Exportar SVG</translation>
+    </message>
+    <message>
+        <source>Exportar CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Exportar JSON</source>
+        <translation>Exportar JSON</translation>
+    </message>
+</context>
+<context>
     <name>TJanelaPartitura</name>
     <message>
         <source>Início</source>
@@ -684,6 +819,14 @@
     <message>
         <source>Exportar JSON</source>
         <translation>Exportar JSON</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;pasta ...</source>
+        <translation>Abrir &amp;carpeta ...</translation>
+    </message>
+    <message>
+        <source>analisar todas as partituras de uma pasta como um corpus</source>
+        <translation>analizar todas las partituras de una carpeta como un corpus</translation>
     </message>
 </context>
 <context>
@@ -853,19 +996,19 @@ Acepta también las opciones comunes de los programas Qt, como -platform y -styl
     </message>
     <message>
         <source>Use &apos;quiral --help&apos; para ver as opções.</source>
-        <translation>Use 'quiral --help' para ver las opciones.</translation>
+        <translation>Use &apos;quiral --help&apos; para ver las opciones.</translation>
     </message>
     <message>
         <source>opção desconhecida &quot;%1&quot;</source>
-        <translation>opción desconocida "%1"</translation>
+        <translation>opción desconocida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>argumento inesperado &quot;%1&quot;</source>
-        <translation>argumento inesperado "%1"</translation>
+        <translation>argumento inesperado &quot;%1&quot;</translation>
     </message>
     <message>
         <source>falta o valor da opção &quot;%1&quot;</source>
-        <translation>falta el valor de la opción "%1"</translation>
+        <translation>falta el valor de la opción &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>
