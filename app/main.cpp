@@ -50,7 +50,7 @@ const char* const OpcaoDesconhecida = QT_TRANSLATE_NOOP("main", "opção desconh
 
 // The windows' catalogue is in the program and is read without Qt running:
 // the messages of the options are in the program's language too.
-QByteArray Texto(TIdioma idioma, const char* portugues) { return TraduzirPara(idioma, "main", portugues).toUtf8(); }
+QByteArray Texto(TIdioma idioma, const char* portugues) { return TraduzirNoIdioma(idioma, portugues).toUtf8(); }
 
 // A mistake in the options: what is wrong (a model with %1) and the option.
 struct TErroDeOpcao {
@@ -103,13 +103,14 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (a == "--version") {
-            std::fputs(TextoDeVersao("quiral").c_str(), stdout);
+            DefinirIdioma(idioma);
+            std::fputs(TextoDeVersao("quiral", [](std::string_view t) { return Traduzir(t); }).c_str(), stdout);
             return 0;
         }
     }
     auto recusar = [idioma](const char* modelo, const std::string& opcao) {
         std::fprintf(stderr, "quiral: %s\n%s\n",
-                     TraduzirPara(idioma, "main", modelo).arg(QString::fromLocal8Bit(opcao.c_str())).toUtf8().constData(),
+                     TraduzirNoIdioma(idioma, modelo).arg(QString::fromLocal8Bit(opcao.c_str())).toUtf8().constData(),
                      Texto(idioma, VejaAAjuda).constData());
         return 2;
     };
@@ -127,7 +128,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(Icone(TIcone::Programa));
     // Without Qt's translations the program still runs, Qt's dialogs in English.
     if (!InstalarIdioma(app, idioma))
-        std::fprintf(stderr, "quiral: traduções do Qt para \"%s\" não encontradas\n", CodigoDoIdioma(idioma).data());
+        std::fprintf(stderr, "quiral: %s\n",
+                     Formatar(Traduzir("as traduções do Qt para \u201C{1}\u201D não foram encontradas: as caixas de diálogo do Qt ficam em inglês"),
+                              {CodigoDoIdioma(idioma)})
+                         .c_str());
 
     // The main window creates the About box and the output window after
     // itself, disables the file commands and hides the number labels.

@@ -17,7 +17,6 @@ QUIRAL_PACKAGES=(
   emscripten node-acorn chromium
   locales librsvg2-bin
   gettext                 # msgfmt: the message catalogues, checked and compiled at build time
-  qt6-l10n-tools          # lupdate, lrelease: the windows' texts in English and Spanish, checked and compiled at build time
   man-db bash-completion  # the manual pages and the completion are tested
   python3                 # the help pages are made at build time
 )

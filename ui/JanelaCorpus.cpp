@@ -371,7 +371,7 @@ void TJanelaCorpus::Redesenhar() {
     QString texto = A.Resumo ? linha(A) : tr("Nenhuma pasta");
     if (comparando) {
         const TComparacaoDeCorpora c = CompararCorpora(*A.Resumo, *B.Resumo);
-        texto = QStringLiteral("A — ") + texto + QStringLiteral("\nB — ") + linha(B);
+        texto = tr("A — %1\nB — %2").arg(texto, linha(B));
         if (c.DistanciaJensenShannon)
             texto += QLatin1Char('\n') + tr("Distância de Jensen–Shannon: %1").arg(*c.DistanciaJensenShannon, 0, 'f', 4);
     }

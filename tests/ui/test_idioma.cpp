@@ -259,7 +259,7 @@ TEST(Idioma, CataloguesAreBuiltIn) {
         const char* Espanhol;
     };
     const TCaso casos[] = {
-        {"TForm1", "Salvar &como ...", "Save &As...", "Guardar &como..."},
+        {"TForm1", "Salvar &como ...", "Save &As…", "Guardar &como…"},
         {"TJanelaClasse", "Passo a passo", "Step by step", "Paso a paso"},
         {"TTabelaCatalogo", "Parceiro Z", "Z-correspondent", "Correspondiente Z"},
         {"TDialogosQt", "Pasta", "Folder", "Carpeta"},
@@ -268,9 +268,9 @@ TEST(Idioma, CataloguesAreBuiltIn) {
         {"main", "opção desconhecida \"%1\"", "unknown option \"%1\"", "opción desconocida \"%1\""},
     };
     for (const TCaso& c : casos) {
-        EXPECT_EQ(Str(TraduzirPara(TIdioma::Ingles, c.Contexto, c.Portugues)), c.Ingles);
-        EXPECT_EQ(Str(TraduzirPara(TIdioma::Espanhol, c.Contexto, c.Portugues)), c.Espanhol);
-        EXPECT_EQ(Str(TraduzirPara(TIdioma::Portugues, c.Contexto, c.Portugues)), c.Portugues);
+        EXPECT_EQ(Str(TraduzirNoIdioma(TIdioma::Ingles, c.Portugues)), c.Ingles);
+        EXPECT_EQ(Str(TraduzirNoIdioma(TIdioma::Espanhol, c.Portugues)), c.Espanhol);
+        EXPECT_EQ(Str(TraduzirNoIdioma(TIdioma::Portugues, c.Portugues)), c.Portugues);
     }
 }
 
