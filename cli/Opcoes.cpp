@@ -127,6 +127,10 @@ std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumen
                 if (i + 1 >= argumentos.size() || EOpcao(argumentos[i + 1])) {
                     // Of two sets, say which is missing, in a sentence that
                     // agrees with it ("faltam os dois", "falta o segundo").
+                    if (o->Id == TOpcao::CompararCorpora)
+                        return Formatar(k == 0 ? Traduzir("faltam as duas pastas ou listas de arquivos depois de {1}")
+                                               : Traduzir("falta a segunda pasta ou lista de arquivos depois de {1}"),
+                                        {a});
                     if (o->Valores == 2 && k == 0) return Formatar(Traduzir("faltam os dois CONJUNTOS depois de {1}"), {a});
                     if (o->Valores == 2) return Formatar(Traduzir("falta o segundo CONJUNTO depois de {1}"), {a});
                     return Formatar(Traduzir("falta {1} depois de {2}"), {Traduzir(o->Valor), a});
