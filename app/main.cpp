@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -32,7 +33,10 @@ const char* const Ajuda = QT_TRANSLATE_NOOP(
     "Opções:\n"
     "  -h, --help   mostra esta ajuda\n"
     "  --version    mostra a versão do programa\n"
-    "Aceita também as opções comuns dos programas Qt, como -platform e -style.\n");
+    "Aceita também as opções comuns dos programas Qt, como -platform e -style.\n"
+    "\n"
+    "O idioma é o do menu Idioma; em Automático, o que LC_ALL nomeia, senão o\n"
+    "primeiro de LANGUAGE (também sob o locale C), senão o de LC_MESSAGES ou LANG.\n");
 const char* const VejaAAjuda = QT_TRANSLATE_NOOP("main", "Use 'quiral --help' para ver as opções.");
 
 // The options Qt takes for itself (QGuiApplication and QApplication; Qt
@@ -47,8 +51,26 @@ constexpr std::string_view OpcoesDoQtSemValor[] = {"reverse", "nograb", "dograb"
                                                    "testability"};
 
 const char* const OpcaoDesconhecida = QT_TRANSLATE_NOOP("main", "opção desconhecida \"%1\"");
+const char* const SemTela = QT_TRANSLATE_NOOP(
+    "main", "não há tela gráfica (DISPLAY e WAYLAND_DISPLAY não definidos); a versão de terminal é quiral-cli");
 
-// The windows' catalogue is in the program and is read without Qt running:
+// Whether Qt will find a window system.  Without one, Qt's default platform
+// aborts the program in QApplication's constructor with a core dump and a
+// message telling the user to reinstall; a platform the user names (the
+// -platform option, QT_QPA_PLATFORM) is left for Qt to judge.
+bool HaTela(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "-platform" || a == "--platform") return true;
+    }
+    for (const char* variavel : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* valor = std::getenv(variavel);
+        if (valor && *valor) return true;
+    }
+    return false;
+}
+
+// The catalogue is in the program and is read without Qt running:
 // the messages of the options are in the program's language too.
 QByteArray Texto(TIdioma idioma, const char* portugues) { return TraduzirNoIdioma(idioma, portugues).toUtf8(); }
 
@@ -115,6 +137,10 @@ int main(int argc, char* argv[]) {
         return 2;
     };
     if (const TErroDeOpcao erro = ErroNasOpcoes(argc, argv); erro.Modelo) return recusar(erro.Modelo, erro.Opcao);
+    if (!HaTela(argc, argv)) {
+        std::fprintf(stderr, "quiral: %s\n", Texto(idioma, SemTela).constData());
+        return 2;
+    }
     std::jthread fontconfig = AdiantarFontconfig();
     QApplication app(argc, argv);
     const std::jthread fontes = AdiantarBancoDeFontes(std::move(fontconfig));

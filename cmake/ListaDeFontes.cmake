@@ -1,6 +1,6 @@
 # The C++ sources of some folders of the project (subfolders too), sorted,
 # for the build steps that read their texts: the message catalogue
-# (idiomas/) and the windows' catalogues (ui/).  Sets VARIAVEL to the list,
+# (idiomas/), and the check that the windows' texts are marked.  Sets VARIAVEL to the list,
 # for the step's DEPENDS, and writes it one a line to ARQUIVO, which the
 # step reads (a list on the command line would outgrow it).
 # Files named after ARQUIVOS join the list as they are.

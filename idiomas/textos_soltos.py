@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a source of the windows holds a text a user reads that is not
-marked for translation.
+"""Fails when a source holds a text a user reads that is not marked for
+translation.
 
 Every string literal of the given C++ files is read (comments skipped);
 one that sits inside a marking call (tr, translate, QT_TR_NOOP,
@@ -12,7 +12,8 @@ formats, what the log writes (pinned, never translated).
 
 usage: textos_soltos.py RAIZ LISTA_PERMITIDA CARIMBO FONTE...
 The allow-list has one entry a line, "path<TAB>literal" as the literal is
-written in the source (escapes as written); # starts a comment.
+written in the source (escapes as written), or "path<TAB>*" for a file
+that is all data (a table of names, a build tool); # starts a comment.
 """
 import re
 import sys
@@ -103,19 +104,22 @@ def main():
         for linha, literal, marcado in literais(codigo):
             if marcado or not e_texto(literal):
                 continue
+            if (caminho, "*") in permitidos:
+                continue
             if (caminho, literal) in permitidos:
                 usados.add((caminho, literal))
                 continue
             soltos.append(f"{caminho}:{linha}: \"{literal}\"")
-    velhos = sorted(permitidos - usados)
-    if soltos or velhos:
-        if soltos:
-            print("Texts of the windows not marked for translation (mark them with tr() or QT_TRANSLATE_NOOP, "
-                  f"or name them in {permitida} if they are data):", file=sys.stderr)
-            print("\n".join("  " + s for s in soltos), file=sys.stderr)
-        if velhos:
-            print(f"{permitida}: entries no source has any more (remove them):", file=sys.stderr)
-            print("\n".join(f"  {c}\t{l}" for c, l in velhos), file=sys.stderr)
+    # An entry no source has any more is said, not refused: a text marked
+    # on another branch must not stop the build where the two meet.
+    velhos = sorted(p for p in permitidos - usados if p[1] != "*")
+    if velhos:
+        print(f"{permitida}: entries no source has any more (remove them):", file=sys.stderr)
+        print("\n".join(f"  {c}\t{l}" for c, l in velhos), file=sys.stderr)
+    if soltos:
+        print("Texts a user reads not marked for translation (mark them with Traduzir, Traduzivel, tr() or "
+              f"QT_TRANSLATE_NOOP, or name them in {permitida} if they are data):", file=sys.stderr)
+        print("\n".join("  " + s for s in soltos), file=sys.stderr)
         sys.exit(1)
     with open(carimbo, "w", encoding="utf-8") as f:
         f.write("ok\n")

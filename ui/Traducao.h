@@ -11,8 +11,8 @@
 class QCoreApplication;
 
 // Installs the texts of `idioma` for the whole program: DefinirIdioma for
-// the catalogue below the windows, the windows' catalogue, Qt's own
-// translations and the default locale.  Replaces what an earlier call
+// the catalogue, a translator that hands the same catalogue to the
+// windows, Qt's own translations and the default locale.  Replaces what an earlier call
 // installed.  False when Qt's own translations for that language are not
 // installed (Debian: qt6-translations-l10n); the program then runs with
 // Qt's English texts in its dialogs, its own texts still translated.
