@@ -13,6 +13,7 @@
 
 #include "arquivos/GravacaoSegura.h"
 #include "cli/Analisar.h"
+#include "cli/Corpus.h"
 #include "cli/ComandosDeClasse.h"
 #include "calculator/Processador.h"
 #include "calculator/VisorMemoria.h"
@@ -477,7 +478,7 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
 std::string TextoDaAjuda() {
     std::string ajuda(Traduzir(Ajuda));
     ajuda.replace(ajuda.find("%TOCAR%"), 7, Traduzir(AjudaTocar));
-    ajuda.replace(ajuda.find("%ANALISAR%"), 10, std::string(Traduzir(AjudaAnalisar)) + std::string(Traduzir(AjudaPratica)));
+    ajuda.replace(ajuda.find("%ANALISAR%"), 10, std::string(Traduzir(AjudaAnalisar)) + std::string(Traduzir(AjudaCorpus)) + std::string(Traduzir(AjudaPratica)));
     ajuda.replace(ajuda.find("%TECLAS%"), 8, ListaDeTeclas());
     return ajuda;
 }
@@ -508,7 +509,9 @@ int Executar(const std::vector<std::string>& argumentos, std::istream& entrada, 
     switch (lidos.Familia()) {
         case TFamilia::Classes: return ExecutarComandoDeClasse(lidos, saida, erro);
         case TFamilia::Tocar: return ExecutarTocar(lidos, erro);
-        case TFamilia::Partitura: return ExecutarAnalise(lidos, saida, erro);
+        case TFamilia::Partitura:
+            // The bar only where a person watches it: a terminal on standard error.
+            return ExecutarPartituras(lidos, saida, erro, &erro == &std::cerr && isatty(STDERR_FILENO) != 0);
         case TFamilia::Pratica: return ExecutarPratica(lidos, entrada, saida, erro);
         default: return ExecutarTeclas(lidos, entrada, saida, erro, terminal);
     }

@@ -40,6 +40,9 @@ enum class TOpcao {
     Nivel,       // --nivel N
     Quantos,     // --quantos K
     Semente,     // --semente S
+    Resumo,      // --resumo
+    CompararCorpora,  // --comparar-corpora A B
+    Tarefas,     // --tarefas N
 };
 
 // What a run does.  Options of two families never go together: each family
@@ -76,6 +79,9 @@ struct TDefinicaoOpcao {
     // Other families whose commands it also modifies (--json: the set
     // classes', the score's and the exercises').
     TFamilias TambemCom = {};
+    // A second command it may modify besides `Exige` (--por: --analisar and
+    // --comparar-corpora); messages name `Exige`.
+    std::optional<TOpcao> OuExige = std::nullopt;
 };
 
 std::span<const TDefinicaoOpcao> TabelaDeOpcoes();
@@ -89,7 +95,7 @@ struct TArgumentosCli {
         std::vector<std::string> Valores;
     };
     std::vector<TDada> Dadas;              // in the order given
-    std::vector<std::string> Arquivos;     // the words that are not options
+    std::vector<std::string> Arquivos;     // the words that are not options (with --analisar, more files and folders)
     std::optional<TOpcao> Acao;            // help, version or the key list, when asked
     const TDada* Comando = nullptr;        // the command given, if any
 

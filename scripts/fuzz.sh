@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang and runs them.
 #   scripts/fuzz.sh                  every target, 60 seconds each
 #   scripts/fuzz.sh TARGET [SECONDS] one target: teclas, operacoes, cli, classes, tocar, serie, ini,
-#                                    midi, log, saida, musicxml, smf
+#                                    midi, log, saida, musicxml, smf, lista
 #   scripts/fuzz.sh all SECONDS      every target, one after the other
 # The growing corpus lives in build-fuzz/corpus/TARGET (seeded from
 # fuzz/corpus/TARGET, which is only read); crash, timeout and out-of-memory
@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-alvos=(teclas operacoes cli classes tocar serie ini midi log saida musicxml smf)
+alvos=(teclas operacoes cli classes tocar serie ini midi log saida musicxml smf lista)
 alvo=${1:-all}
 segundos=${2:-60}
 dir=${QUIRAL_FUZZ_BUILD:-build-fuzz}

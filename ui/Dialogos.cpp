@@ -107,6 +107,21 @@ std::optional<QString> TDialogosQt::AnaliseParaSalvar(QWidget* pai, bool csv) {
     return nome;
 }
 
+std::optional<QString> TDialogosQt::PastaParaAbrir(QWidget* pai) {
+    const QString nome = QFileDialog::getExistingDirectory(pai, tr("Abrir pasta de partituras"));
+    if (nome.isEmpty()) return std::nullopt;
+    return nome;
+}
+
+std::optional<QString> TDialogosQt::GraficoParaSalvar(QWidget* pai, const QString& sufixo) {
+    const bool svg = sufixo == QLatin1String("svg");
+    QString nome = QFileDialog::getSaveFileName(pai, svg ? tr("Exportar SVG") : tr("Exportar PNG"), QString(),
+                                                svg ? tr("Imagem SVG (*.svg)") : tr("Imagem PNG (*.png)"));
+    if (nome.isEmpty()) return std::nullopt;
+    if (QFileInfo(nome).suffix().isEmpty()) nome += QLatin1Char('.') + sufixo;
+    return nome;
+}
+
 bool TDialogosQt::PrepararImpressora(QWidget* pai, QPrinter& impressora) {
     QPrintDialog dialogo(&impressora, pai);
     dialogo.setWindowTitle(tr("Imprimir"));

@@ -31,6 +31,7 @@
 #include "ui/Acessibilidade.h"
 #include "ui/Dialogos.h"
 #include "ui/Geometria.h"
+#include "ui/JanelaCorpus.h"
 
 namespace {
 
@@ -309,6 +310,9 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     bt_Csv->setObjectName(QStringLiteral("bt_Csv"));
     bt_Json = new QPushButton(tr("Exportar &JSON ..."), this);
     bt_Json->setObjectName(QStringLiteral("bt_Json"));
+    bt_Pasta = new QPushButton(tr("Abrir &pasta ..."), this);
+    bt_Pasta->setObjectName(QStringLiteral("bt_Pasta"));
+    bt_Pasta->setToolTip(tr("analisar todas as partituras de uma pasta como um corpus"));
     pb_Carga = new QProgressBar(this);
     pb_Carga->setObjectName(QStringLiteral("pb_Carga"));
     pb_Carga->setRange(0, 0);  // busy: the readers do not know how far they are
@@ -328,6 +332,7 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     barra->addWidget(pb_Carga);
     barra->addWidget(bt_Csv);
     barra->addWidget(bt_Json);
+    barra->addWidget(bt_Pasta);
 
     LinhaDoTempo = new TLinhaDoTempo;
     RolagemDoTempo = new QScrollArea;
@@ -384,10 +389,14 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     auto* fechar = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     fechar->setObjectName(QStringLiteral("atalho_Fechar"));
     connect(fechar, &QShortcut::activated, this, &QWidget::close);
+    connect(bt_Pasta, &QPushButton::clicked, this, [this] {
+        if (const auto pasta = Dialogos.PastaParaAbrir(this)) AbrirPasta(*pasta);
+    });
     AtualizarBotoes();
 }
 
 TJanelaPartitura::~TJanelaPartitura() {
+    JanelaDoCorpus.reset();  // its requests come here
     // A reading still running finishes first: its thread must not outlive
     // what it reports to (it reports to nothing once the window is gone).
     for (auto& t : Trabalhos)
@@ -478,6 +487,7 @@ void TJanelaPartitura::Receber(const std::shared_ptr<TResultado>& r, unsigned ge
     Grafico->Definir(A);
     tb_Segmentos->resizeColumnsToContents();
     AtualizarBotoes();
+    if (SegmentoPedido >= 0) SelecionarSegmento(std::exchange(SegmentoPedido, -1));
     emit Concluida();
 }
 
@@ -548,4 +558,21 @@ bool TJanelaPartitura::Exportar(bool csv) {
         return false;
     }
     return true;
+}
+
+void TJanelaPartitura::AbrirPasta(const QString& pasta) {
+    if (!JanelaDoCorpus) {
+        JanelaDoCorpus = std::make_unique<TJanelaCorpus>(Dialogos);
+        connect(JanelaDoCorpus.get(), &TJanelaCorpus::ConjuntoPedido, this, &TJanelaPartitura::ConjuntoPedido);
+        connect(JanelaDoCorpus.get(), &TJanelaCorpus::ArquivoPedido, this, [this](const QString& arquivo, int segmento) {
+            // The corpus was cut as this window cuts, so the segment's number is the same here.
+            SegmentoPedido = segmento;
+            show();
+            raise();
+            Abrir(arquivo);
+        });
+    }
+    JanelaDoCorpus->show();
+    JanelaDoCorpus->raise();
+    JanelaDoCorpus->Abrir(pasta, false, SegmentacaoEscolhida());
 }

@@ -27,6 +27,7 @@ class QSpinBox;
 class QTableView;
 class QThread;
 class TDialogos;
+class TJanelaCorpus;
 class TSaidaSintetizador;
 class TModeloDeSegmentos;
 
@@ -95,6 +96,10 @@ public:
     // Through GravacaoSegura; false when cancelled or failed (failure shown).
     bool ExportarCsv();
     bool ExportarJson();
+    // A folder of scores as a corpus, in a window of its own (made on first
+    // use) whose files and segments open here.
+    void AbrirPasta(const QString& pasta);
+    TJanelaCorpus* Corpus() const { return JanelaDoCorpus.get(); }
 
     // What is shown (nullptr before the first file).
     const TPartitura* Partitura() const { return P.get(); }
@@ -109,6 +114,7 @@ public:
     QLabel* txt_Silencio;  // why "Tocar" is not heard
     QPushButton* bt_Csv;
     QPushButton* bt_Json;
+    QPushButton* bt_Pasta;
     QProgressBar* pb_Carga;
     QScrollArea* RolagemDoTempo;
     TLinhaDoTempo* LinhaDoTempo;
@@ -139,4 +145,6 @@ private:
     std::vector<QPointer<QThread>> Trabalhos;
     std::unique_ptr<TSaidaSintetizador> Sintetizador;
     std::vector<int> Soando;
+    std::unique_ptr<TJanelaCorpus> JanelaDoCorpus;
+    int SegmentoPedido = -1;  // to select once the file asked for by the corpus is shown
 };
