@@ -31,6 +31,7 @@ constexpr TDefinicaoOpcao kOpcoes[] = {
     {TOpcao::Por, "--por", "", 1, Traduzivel("a segmentação (acorde, compasso ou janela:N)"), F::Partitura, false, TOpcao::Analisar},
     {TOpcao::Csv, "--csv", "", 0, "", F::Partitura, false, TOpcao::Analisar},
     {TOpcao::Idioma, "--idioma", "", 1, Traduzivel("o idioma (pt, en ou es)"), F::Qualquer},
+    {TOpcao::Tolerancia, "--tolerancia", "", 1, Traduzivel("a tolerância (em semínimas)"), F::Partitura, false, TOpcao::Analisar},
 };
 
 const TDefinicaoOpcao* ProcurarOpcao(std::string_view a) {

@@ -32,6 +32,7 @@ enum class TOpcao {
     Por,         // --por SEGMENTACAO
     Csv,         // --csv
     Idioma,      // --idioma pt|en|es
+    Tolerancia,  // --tolerancia SEMINIMAS
 };
 
 // What a run does.  Options of two families never go together: each family

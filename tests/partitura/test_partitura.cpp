@@ -403,7 +403,9 @@ TEST(PartituraCli, Json) {
     const auto j = nlohmann::ordered_json::parse(r.Saida);
     std::vector<std::string> chaves;
     for (const auto& [k, v] : j.items()) chaves.push_back(k);
-    EXPECT_EQ(chaves, (TLista{"arquivo", "formato", "partes", "segmentos", "resumo"}));
+    EXPECT_EQ(chaves, (TLista{"arquivo", "formato", "partes", "tolerancia", "avisos", "segmentos", "resumo"}));
+    EXPECT_EQ(j["tolerancia"], 0.0625);
+    EXPECT_EQ(j["avisos"], 0);
     EXPECT_EQ(j["arquivo"], arquivo);
     EXPECT_EQ(j["formato"], "musicxml");
     EXPECT_EQ(j["partes"], nlohmann::json::array({"Piano"}));
@@ -411,9 +413,9 @@ TEST(PartituraCli, Json) {
     const auto& s = j["segmentos"][1];
     chaves.clear();
     for (const auto& [k, v] : s.items()) chaves.push_back(k);
-    EXPECT_EQ(chaves, (TLista{"inicio", "fim", "compasso", "parte", "notas", "classes", "nome", "tipo", "forma_prima",
-                              "nomes_comuns"}));
-    EXPECT_EQ(s.dump(), R"({"inicio":0.0,"fim":4.0,"compasso":1,"parte":"Piano","notas":[48,55,76],)"
+    EXPECT_EQ(chaves, (TLista{"inicio", "fim", "compasso", "compasso_impresso", "parte", "notas", "classes", "nome", "tipo",
+                              "forma_prima", "nomes_comuns"}));
+    EXPECT_EQ(s.dump(), R"({"inicio":0.0,"fim":4.0,"compasso":1,"compasso_impresso":"1","parte":"Piano","notas":[48,55,76],)"
                         R"("classes":[0,4,7],"nome":"3-11","tipo":"B","forma_prima":[0,3,7],"nomes_comuns":["tríade maior"]})");
     EXPECT_EQ(j["resumo"][0].dump(), R"({"nome":"2-5","segmentos":2,"duracao":9.0})");
 
@@ -428,9 +430,9 @@ TEST(PartituraCli, CsvETexto) {
     const TExecucao csv = Executar({"--analisar", Dados + "/transpositores.musicxml", "--csv", "--por", "janela:1"});
     ASSERT_EQ(csv.Estado, 0) << csv.Erro;
     EXPECT_EQ(csv.Saida,
-              "inicio,fim,compasso,parte,notas,classes,nome,tipo,forma_prima,nomes_comuns\r\n"
-              "0.000,4.000,1,Clarinete em Si♭,72,0,1-1,,0,\r\n"
-              "0.000,4.000,1,Contrabaixo,40,4,1-1,,0,\r\n");
+              "inicio,fim,compasso,parte,notas,classes,nome,tipo,forma_prima,nomes_comuns,compasso_impresso\r\n"
+              "0.000,4.000,1,Clarinete em Si♭,72,0,1-1,,0,,1\r\n"
+              "0.000,4.000,1,Contrabaixo,40,4,1-1,,0,,1\r\n");
     // Fields with commas or quotes are quoted, the quotes doubled.
     TPartitura p;
     p.Partes = {"Voz \"alta\", solo"};
@@ -444,7 +446,8 @@ TEST(PartituraCli, CsvETexto) {
 
     const TExecucao texto = Executar({"--analisar", Dados + "/ligaduras.musicxml"});
     ASSERT_EQ(texto.Estado, 0);
-    EXPECT_NE(texto.Saida.find("Segmentação: acorde, 3 segmentos"), std::string::npos) << texto.Saida;
+    EXPECT_NE(texto.Saida.find("Segmentação: acorde, 3 segmentos; tolerância: 0.0625 semínima"), std::string::npos)
+        << texto.Saida;
     EXPECT_NE(texto.Saida.find("     2.000     5.000      1  60     0"), std::string::npos) << texto.Saida;
 }
 
