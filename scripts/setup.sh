@@ -61,31 +61,93 @@ quiral_install() {
 # pugixml and zlib, which the web build compiles (Debian ships them only as
 # host libraries).  apt-get source checks them against the archive's
 # signatures; they are unpacked once into a cache outside the tree and are
-# never committed.
+# never committed.  Any version builds the page, so when the newest one the
+# indexes name cannot be fetched (a security suite's index may list files its
+# mirror does not hold) the others are tried, newest first, and then the
+# release suite's own.  Returns 1, with one message naming what is missing
+# and the command to run, when none can be had.
 quiral_fontes_debian() {
   local dir=${QUIRAL_FONTES_DEBIAN:-${XDG_CACHE_HOME:-$HOME/.cache}/quiral/fontes-debian}
-  if ! compgen -G "$dir/pugixml-*/src/pugixml.cpp" >/dev/null || ! compgen -G "$dir/zlib-*/inflate.c" >/dev/null; then
-    quiral_install dpkg-dev
-    if [ -z "$(apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -m1 '^Sources$')" ]; then
-      if [ "$(id -u)" -ne 0 ]; then
-        echo "Faltam as fontes Debian de pugixml e zlib / missing Debian sources: add a deb-src entry and run" >&2
-        echo "  apt-get source pugixml zlib   (in $dir)" >&2
-        return 1
-      fi
-      # The same archive as the binary packages, for sources only.
-      # (deb822 form on current systems, one-line form on older ones).
-      if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-          >/etc/apt/sources.list.d/quiral-fontes.sources
-      else
-        sed -n -e 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/quiral-fontes.list
-      fi
-      apt-get update -qq >&2
+  local p faltam=()
+  quiral_fonte_presente "$dir" pugixml || faltam+=(pugixml)
+  quiral_fonte_presente "$dir" zlib || faltam+=(zlib)
+  if [ ${#faltam[@]} -gt 0 ]; then
+    quiral_install dpkg-dev >&2
+    quiral_deb_src || { quiral_fontes_faltam "$dir" "${faltam[@]}"; return 1; }
+    mkdir -p "$dir" || return 1
+    local ainda=()
+    for p in "${faltam[@]}"; do
+      quiral_fonte_buscar "$dir" "$p" || ainda+=("$p")
+    done
+    if [ ${#ainda[@]} -gt 0 ]; then
+      quiral_fontes_faltam "$dir" "${ainda[@]}"
+      return 1
     fi
-    mkdir -p "$dir"
-    (cd "$dir" && apt-get source -qq pugixml zlib >&2) || return 1
   fi
   realpath "$dir"
+}
+
+# quiral_fonte_presente DIR PKG: true when PKG's unpacked source is in DIR.
+quiral_fonte_presente() {
+  case $2 in
+    pugixml) compgen -G "$1/pugixml-*/src/pugixml.cpp" >/dev/null ;;
+    zlib) compgen -G "$1/zlib-*/inflate.c" >/dev/null ;;
+  esac
+}
+
+quiral_fontes_faltam() {
+  local dir=$1; shift
+  echo "Não foi possível obter as fontes Debian de $* (para a versão web) / could not fetch Debian's sources of $* (for the web build)." >&2
+  echo "  Com uma entrada deb-src no apt / with a deb-src entry in apt: (cd $dir && apt-get source $*)" >&2
+}
+
+# quiral_deb_src: makes sure apt has source indexes.  The entry added is the
+# same archive as the binary packages' for sources only; it is kept (the next
+# run needs it too), and said once, so the user knows where it came from.
+quiral_deb_src() {
+  [ -n "$(apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -m1 '^Sources$')" ] && return 0
+  [ "$(id -u)" -eq 0 ] || return 1
+  local arquivo
+  # deb822 form on current systems, one-line form on older ones.
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    arquivo=/etc/apt/sources.list.d/quiral-fontes.sources
+    sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$arquivo"
+  else
+    arquivo=/etc/apt/sources.list.d/quiral-fontes.list
+    sed -n -e 's/^deb /deb-src /p' /etc/apt/sources.list >"$arquivo"
+  fi
+  echo "setup: $arquivo criado (deb-src do mesmo arquivo Debian) para que apt-get source traga pugixml e zlib para a versão web / added so that apt-get source can fetch pugixml and zlib for the web build" >&2
+  apt-get -o DPkg::Lock::Timeout=600 update -qq >&2
+}
+
+# quiral_fonte_buscar DIR PKG: fetches and unpacks one source package into DIR,
+# trying the candidate, every version the indexes list (newest first) and the
+# release suite's.  Each try works in a folder of its own, so that a failed
+# download leaves nothing half-made behind.
+quiral_fonte_buscar() {
+  local dir=$1 pkg=$2 tentativa tmp suite
+  suite=$(. /etc/os-release 2>/dev/null; echo "${VERSION_CODENAME:-}")
+  local tentativas=("$pkg")
+  local v
+  while read -r v; do
+    [ -n "$v" ] && tentativas+=("$pkg=$v")
+  done < <(apt-cache showsrc --only-source "$pkg" 2>/dev/null | sed -n 's/^Version: //p' | sort -u -r -V)
+  [ -n "$suite" ] && tentativas+=("$pkg/$suite")
+  for tentativa in "${tentativas[@]}"; do
+    tmp=$(mktemp -d "$dir/.busca.XXXXXX") || return 1
+    if (cd "$tmp" && apt-get source -qq "$tentativa" >&2) && quiral_fonte_presente "$tmp" "$pkg"; then
+      local pasta
+      for pasta in "$tmp"/"$pkg"-*/; do
+        rm -rf "$dir/$(basename "$pasta")"
+        mv "$pasta" "$dir/"
+      done
+      rm -rf "$tmp"
+      return 0
+    fi
+    rm -rf "$tmp"
+    echo "setup: apt-get source $tentativa falhou / failed; tentando outra versão / trying another version" >&2
+  done
+  return 1
 }
 
 # quiral_build DIR [cmake options...]
