@@ -576,6 +576,13 @@
     </message>
 </context>
 <context>
+    <name>TLinhaDoTempo</name>
+    <message>
+        <source>%1 (%2), %3: de %4 a %5, compasso %6</source>
+        <translation>%1 (%2), %3: from %4 to %5, measure %6</translation>
+    </message>
+</context>
+<context>
     <name>TJanelaPartitura</name>
     <message>
         <source>Início</source>

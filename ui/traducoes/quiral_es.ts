@@ -576,6 +576,13 @@
     </message>
 </context>
 <context>
+    <name>TLinhaDoTempo</name>
+    <message>
+        <source>%1 (%2), %3: de %4 a %5, compasso %6</source>
+        <translation>%1 (%2), %3: de %4 a %5, compás %6</translation>
+    </message>
+</context>
+<context>
     <name>TJanelaPartitura</name>
     <message>
         <source>Início</source>
