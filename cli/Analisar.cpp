@@ -23,6 +23,10 @@ const std::string_view AjudaAnalisar = Traduzivel(
     "                         segmento mais curto se junta ao vizinho, e uma nota que\n"
     "                         acaba a menos de Q da nota seguinte da sua parte dura\n"
     "                         até ela\n"
+    "  --compassos A-B        só os compassos de A a B, pelos números impressos na\n"
+    "                         partitura (\"12\" só um; \"-20\" ou \"12-\" deixam um\n"
+    "                         lado aberto)\n"
+    "  --partes P,Q           só as partes dadas, pelo número (de 1) ou pelo nome\n"
     "  --json, --csv          a análise em JSON ou em CSV; as chaves do JSON e os\n"
     "                         nomes das colunas do CSV ficam em português (são dados)\n"
     "  Os compassos vêm com o número da partitura (compasso_impresso: \"0\" numa\n"
@@ -53,6 +57,29 @@ std::optional<TSegmentacao> LerOpcoesDeSegmentacao(const TArgumentosCli& argumen
     return segmentacao;
 }
 
+std::optional<TRecorte> LerRecorte(const TArgumentosCli& argumentos) {
+    const auto compassos = argumentos.Valor(TOpcao::Compassos);
+    const auto partes = argumentos.Valor(TOpcao::Partes);
+    if (!compassos && !partes) return std::nullopt;
+    TRecorte r;
+    if (compassos) {
+        // "12-20"; "12" alone is that measure; "-20" and "12-" leave an end open.
+        const auto traco = compassos->find('-');
+        r.De = compassos->substr(0, traco);
+        r.Ate = traco == std::string::npos ? r.De : compassos->substr(traco + 1);
+    }
+    if (partes)
+        for (std::size_t i = 0; i <= partes->size();) {
+            const std::size_t virgula = std::min(partes->find(',', i), partes->size());
+            std::string nome = partes->substr(i, virgula - i);
+            while (!nome.empty() && nome.front() == ' ') nome.erase(nome.begin());
+            while (!nome.empty() && nome.back() == ' ') nome.pop_back();
+            if (!nome.empty()) r.Partes.push_back(std::move(nome));
+            i = virgula + 1;
+        }
+    return r;
+}
+
 void EscreverAvisos(const TPartitura& partitura, std::string_view arquivo, std::ostream& erro) {
     for (const auto& aviso : partitura.Avisos)
         erro << "quiral-cli: "
@@ -77,10 +104,20 @@ int ExecutarAnalise(const TArgumentosCli& argumentos, std::ostream& saida, std::
         return 2;
     }
     EscreverAvisos(aberta.Partitura, arquivo, erro);
-    const TAnalise analise = AnalisarPartitura(aberta.Partitura, *segmentacao);
+    const TPartitura* partitura = &aberta.Partitura;
+    std::optional<TPartitura> recortada;
+    if (const auto recorte = LerRecorte(argumentos)) {
+        recortada = RecortarPartitura(aberta.Partitura, *recorte, problema);
+        if (!recortada) {
+            erro << "quiral-cli: " << TextoParaLinha(problema, 600) << '\n';
+            return 2;
+        }
+        partitura = &*recortada;
+    }
+    const TAnalise analise = AnalisarPartitura(*partitura, *segmentacao);
     // ExecutarCli checks that standard output took it all.
-    if (argumentos.Tem(TOpcao::Json)) saida << AnaliseEmJson(aberta.Partitura, analise, arquivo);
-    else if (argumentos.Tem(TOpcao::Csv)) saida << AnaliseEmCsv(aberta.Partitura, analise);
-    else saida << AnaliseEmTexto(aberta.Partitura, analise, arquivo);
+    if (argumentos.Tem(TOpcao::Json)) saida << AnaliseEmJson(*partitura, analise, arquivo);
+    else if (argumentos.Tem(TOpcao::Csv)) saida << AnaliseEmCsv(*partitura, analise);
+    else saida << AnaliseEmTexto(*partitura, analise, arquivo);
     return 0;
 }

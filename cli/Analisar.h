@@ -16,6 +16,10 @@ struct TArgumentosCli;
 // (naming the option) in `erro`.
 std::optional<TSegmentacao> LerOpcoesDeSegmentacao(const TArgumentosCli& argumentos, std::string& erro);
 
+// The span and parts of --compassos A-B and --partes 1,3 (names too), for
+// RecortarPartitura; nothing when neither is given.
+std::optional<TRecorte> LerRecorte(const TArgumentosCli& argumentos);
+
 // The reader's warnings about `arquivo`, one line each, as quiral-cli
 // writes them on standard error.
 void EscreverAvisos(const TPartitura& partitura, std::string_view arquivo, std::ostream& erro);

@@ -31,6 +31,8 @@ constexpr TDefinicaoOpcao kOpcoes[] = {
     {TOpcao::Por, "--por", "", 1, Traduzivel("a segmentação (acorde, compasso ou janela:N)"), F::Partitura, false, TOpcao::Analisar},
     {TOpcao::Csv, "--csv", "", 0, "", F::Partitura, false, TOpcao::Analisar},
     {TOpcao::Idioma, "--idioma", "", 1, Traduzivel("o idioma (pt, en ou es)"), F::Qualquer},
+    {TOpcao::Compassos, "--compassos", "", 1, Traduzivel("os COMPASSOS (A-B)"), F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::Partes, "--partes", "", 1, Traduzivel("as PARTES (números ou nomes, separados por vírgulas)"), F::Partitura, false, TOpcao::Analisar},
     {TOpcao::Tolerancia, "--tolerancia", "", 1, Traduzivel("a tolerância (em semínimas)"), F::Partitura, false, TOpcao::Analisar},
 };
 

@@ -33,6 +33,8 @@ enum class TOpcao {
     Csv,         // --csv
     Idioma,      // --idioma pt|en|es
     Tolerancia,  // --tolerancia SEMINIMAS
+    Compassos,   // --compassos A-B
+    Partes,      // --partes 1,3
 };
 
 // What a run does.  Options of two families never go together: each family

@@ -8,6 +8,7 @@
 #include <bitset>
 #include <charconv>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -228,13 +229,14 @@ std::vector<TSegmento> PorJanela(const TPartitura& p, const TNotas& todas, int t
 
 std::int64_t TFracaoDeSeminima::EmUnidades(std::int64_t resolucao) const {
     if (Denominador <= 0 || Numerador <= 0) return 0;
-    return std::int64_t(__int128(Numerador) * resolucao / Denominador);
+    // Numerador is at most 4 Denominador, both under 10^9: no product overflows.
+    return resolucao / Denominador * Numerador + resolucao % Denominador * Numerador / Denominador;
 }
 
 std::string TFracaoDeSeminima::EmTexto() const {
     if (Denominador <= 0 || Numerador <= 0) return "0";
     // Six decimals at most ("1/3" is 0.333333), trailing zeros dropped.
-    const __int128 milionesimos = (__int128(Numerador) * 2000000 + Denominador) / (2 * Denominador);
+    const std::int64_t milionesimos = (Numerador * 2000000 + Denominador) / (2 * Denominador);
     std::string fracao = std::to_string(std::int64_t(milionesimos % 1000000));
     fracao.insert(0, 6 - fracao.size(), '0');
     while (!fracao.empty() && fracao.back() == '0') fracao.pop_back();
@@ -269,6 +271,70 @@ std::optional<TFracaoDeSeminima> LerTolerancia(std::string_view texto, std::stri
     erro = Formatar(Traduzir("tolerância inválida: {1} (semínimas de 0 a {2}, como 0.0625 ou 1/16)"),
                     {CitarValor(texto), std::to_string(kToleranciaMaximaEmSeminimas)});
     return std::nullopt;
+}
+
+std::optional<TPartitura> RecortarPartitura(const TPartitura& p, const TRecorte& recorte, std::string& erro) {
+    const std::size_t total = p.Compassos.size();
+    auto procurar = [&](const std::string& numero, std::size_t desde, bool ultimo) -> std::optional<std::size_t> {
+        std::optional<std::size_t> achado;
+        for (std::size_t k = desde; k < total; ++k)
+            if (p.CompassoImpresso(int(k + 1)) == numero) {
+                achado = k;
+                if (!ultimo) break;
+            }
+        return achado;
+    };
+    std::size_t primeiro = 0, ultimo = total - 1;
+    if (!recorte.De.empty()) {
+        const auto k = procurar(recorte.De, 0, false);
+        if (!k) {
+            erro = Formatar(Traduzir("a partitura não tem o compasso {1}"), {CitarValor(recorte.De)});
+            return std::nullopt;
+        }
+        primeiro = *k;
+    }
+    if (!recorte.Ate.empty()) {
+        // A number printed twice (a measure split by a repeat) ends at its last piece.
+        const auto k = procurar(recorte.Ate, 0, true);
+        if (!k) {
+            erro = Formatar(Traduzir("a partitura não tem o compasso {1}"), {CitarValor(recorte.Ate)});
+            return std::nullopt;
+        }
+        if (*k < primeiro) {
+            erro = Formatar(Traduzir("o compasso {1} vem antes do compasso {2}"), {CitarValor(recorte.Ate), CitarValor(recorte.De)});
+            return std::nullopt;
+        }
+        ultimo = *k;
+    }
+    std::vector<bool> escolhida(p.Partes.size(), recorte.Partes.empty());
+    for (const auto& parte : recorte.Partes) {
+        std::size_t indice = 0;
+        const auto [fim, e] = std::from_chars(parte.data(), parte.data() + parte.size(), indice);
+        std::optional<std::size_t> achada;
+        if (e == std::errc() && fim == parte.data() + parte.size() && indice >= 1 && indice <= p.Partes.size())
+            achada = indice - 1;
+        for (std::size_t i = 0; !achada && i < p.Partes.size(); ++i)
+            if (p.Partes[i] == parte) achada = i;
+        if (!achada) {
+            erro = Formatar(Traduzir("a partitura não tem a parte {1} (as partes vão de 1 a {2}, ou pelos seus nomes)"),
+                            {CitarValor(parte), std::to_string(p.Partes.size())});
+            return std::nullopt;
+        }
+        escolhida[*achada] = true;
+    }
+    const std::int64_t de = p.Compassos[primeiro];
+    const std::int64_t ate = ultimo + 1 < total ? p.Compassos[ultimo + 1] : p.Fim;
+    TPartitura r = p;
+    r.Notas.clear();
+    for (const auto& n : p.Notas) {
+        if (!escolhida[std::size_t(n.Parte)] || n.Fim <= de || n.Inicio >= ate) continue;
+        r.Notas.push_back({std::max(n.Inicio, de), std::min(n.Fim, ate), n.Altura, n.Parte});
+    }
+    // Cut notes may now start together with others: the order is by start again.
+    std::stable_sort(r.Notas.begin(), r.Notas.end(), [](const TNotaDaPartitura& a, const TNotaDaPartitura& b) {
+        return std::tie(a.Inicio, a.Altura, a.Parte, a.Fim) < std::tie(b.Inicio, b.Altura, b.Parte, b.Fim);
+    });
+    return r;
 }
 
 std::string TSegmentacao::Nome() const {

@@ -54,6 +54,20 @@ std::optional<TSegmentacao> LerSegmentacao(std::string_view texto, std::string& 
 // kToleranciaMaximaEmSeminimas).  On a bad text gives nothing and says why.
 std::optional<TFracaoDeSeminima> LerTolerancia(std::string_view texto, std::string& erro);
 
+// A span of measures and a choice of parts, to which any segmentation can
+// be restricted: the analyst's "measures 12 to 20, violins only".
+struct TRecorte {
+    std::string De, Ate;               // printed measure numbers ("0", "12a"); empty: from the start / to the end
+    std::vector<std::string> Partes;   // numbers from 1 or names; empty: every part
+};
+
+// The score with only the notes of the chosen parts, cut to the span's
+// measures (a note held into or out of the span counts only inside it).
+// Parts and measures keep their indices, so segments keep their numbers.
+// On a measure or part the score does not have, gives nothing and says
+// why in `erro`.
+std::optional<TPartitura> RecortarPartitura(const TPartitura& p, const TRecorte& recorte, std::string& erro);
+
 struct TSegmento {
     std::int64_t Inicio = 0, Fim = 0;   // in the score's units (TPartitura::Resolucao per quarter)
     int Compasso = 1;                   // where it starts, from 1 (TPartitura::CompassoImpresso gives the printed one)

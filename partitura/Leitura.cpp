@@ -1,5 +1,6 @@
 // Which reader a file goes to, by its first bytes, and the words of a failure.
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "partitura/Internos.h"
@@ -24,12 +25,13 @@ std::string TPartitura::CompassoImpresso(int compasso) const {
 }
 
 std::int64_t MilesimosDeSeminima(const TPartitura& p, std::int64_t t) {
-    // t is at most kDuracaoMaximaEmSeminimas quarters of at most 2^31 units:
-    // times 1000 it still fits, but the product is taken wide all the same.
-    const __int128 r = p.Resolucao > 0 ? p.Resolucao : 1;
-    const __int128 x = __int128(t) * 2000;
-    const __int128 q = (x >= 0 ? x + r : x - r) / (2 * r);
-    return std::int64_t(q);
+    // The readers keep t under kDuracaoMaximaEmSeminimas quarters of at most
+    // 2^31 units, so t times 2000 fits; a larger t (made by hand) is split.
+    const std::int64_t r = p.Resolucao > 0 ? p.Resolucao : 1;
+    const std::int64_t inteiras = t / r, resto = t % r;  // |resto| < r <= 2^62 / 2000
+    if (resto > INT64_MAX / 2000 || resto < -(INT64_MAX / 2000)) return inteiras * 1000 + std::int64_t(double(resto) * 1000.0 / double(r));
+    const std::int64_t x = resto * 2000;
+    return inteiras * 1000 + (x >= 0 ? x + r : x - r) / (2 * r);
 }
 
 std::string SeminimasEmTexto(const TPartitura& p, std::int64_t t) {

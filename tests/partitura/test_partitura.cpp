@@ -523,8 +523,12 @@ TEST(Partitura, Tolerancia) {
         std::string erro;
         const auto t = LerTolerancia(c.Texto, erro);
         EXPECT_EQ(bool(t), c.Lida != nullptr) << c.Texto;
-        if (t && c.Lida) EXPECT_EQ(t->EmTexto(), c.Lida) << c.Texto;
-        if (!t) EXPECT_NE(erro.find("tolerância inválida"), std::string::npos) << erro;
+        if (t && c.Lida) {
+            EXPECT_EQ(t->EmTexto(), c.Lida) << c.Texto;
+        }
+        if (!t) {
+            EXPECT_NE(erro.find("tolerância inválida"), std::string::npos) << erro;
+        }
     }
     const TExecucao r = Executar({"--analisar", Dados + "/folgas.mid", "--tolerancia", "0", "--json"});
     ASSERT_EQ(r.Estado, 0) << r.Erro;
@@ -719,6 +723,49 @@ TEST(Partitura, AnaliseCancelada) {
     }
     cancelar = false;
     EXPECT_FALSE(AnalisarPartitura(fuga, {}, &cancelar).Cancelada);
+}
+
+// The analyst's span and parts: printed measure numbers, parts by number
+// or name; notes held across the span's edges count inside it only.
+TEST(Partitura, Recorte) {
+    const TPartitura longa = Ler("ligadura_longa.musicxml");
+    const struct {
+        TRecorte Recorte;
+        TLista Esperado;  // acorde; empty with Erro
+        const char* Erro = nullptr;
+    } casos[] = {
+        {{"1", "2", {}}, {"1-3 c2: 72", "3-9 c2: 76"}},
+        {{"0", "0", {}}, {"0-1 c1: 67"}},
+        {{"3a", "", {}}, {"9-10 c4: 76", "10-11 c4: 74", "11-13 c4: 72"}},
+        {{"", "1", {"Flauta"}}, {"0-1 c1: 67", "1-3 c2: 72", "3-5 c2: 76"}},
+        {{"7", "", {}}, {}, "a partitura não tem o compasso \"7\""},
+        {{"2", "1", {}}, {}, "o compasso \"1\" vem antes do compasso \"2\""},
+        {{"", "", {"2"}}, {}, "a partitura não tem a parte \"2\" (as partes vão de 1 a 1"},
+        {{"", "", {"Oboé"}}, {}, "a parte \"Oboé\""},
+    };
+    for (const auto& c : casos) {
+        std::string erro;
+        const auto r = RecortarPartitura(longa, c.Recorte, erro);
+        SCOPED_TRACE(c.Recorte.De + "-" + c.Recorte.Ate);
+        if (c.Erro) {
+            EXPECT_FALSE(r);
+            EXPECT_NE(erro.find(c.Erro), std::string::npos) << erro;
+            continue;
+        }
+        ASSERT_TRUE(r) << erro;
+        EXPECT_EQ(Segmentos(*r, "acorde"), c.Esperado);
+    }
+    // The fugue's first violin and viola in measure 3, from the terminal.
+    const TExecucao fuga = Executar({"--analisar", Dados + "/reais/fuga.mxl", "--partes", "1, Viola", "--compassos", "3",
+                                     "--por", "janela:2", "--csv"});
+    ASSERT_EQ(fuga.Estado, 0) << fuga.Erro;
+    EXPECT_NE(fuga.Saida.find("\r\n10.000,10.500,3,Violin I,67 69,"), std::string::npos) << fuga.Saida;
+    EXPECT_EQ(fuga.Saida.find("Violin II"), std::string::npos) << fuga.Saida;
+    const TExecucao ruim = Executar({"--analisar", Dados + "/reais/fuga.mxl", "--compassos", "40-41"});
+    EXPECT_EQ(ruim.Estado, 2);
+    EXPECT_EQ(ruim.Saida, "");
+    EXPECT_NE(ruim.Erro.find("a partitura não tem o compasso \"40\""), std::string::npos) << ruim.Erro;
+    EXPECT_EQ(Executar({"--partes", "1"}).Estado, 2);
 }
 
 }  // namespace
