@@ -82,8 +82,9 @@ _comp_quiral_cli()
             [[ $cur == j* ]] && compopt -o nospace 2>/dev/null
             return
             ;;
-        # A text of notes, a row, a loudness: nothing to offer.
-        --tocar | --serie | --volume | -h | --help | --version | --teclas)
+        # A text of notes, a row, a loudness, a tolerance, measures or
+        # parts of a score not yet read: nothing to offer.
+        --tocar | --serie | --volume | --tolerancia | --compassos | --partes | -h | --help | --version | --teclas)
             return
             ;;
     esac
