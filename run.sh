@@ -4,20 +4,23 @@
 #   ./run.sh --cli ...    the terminal program quiral-cli with these arguments
 #   ./run.sh --web [PORT] the web page, built and served on 127.0.0.1 (PORT, or a free one)
 #   ./run.sh --web-site   only builds the web page; the last line is the site's folder
-#   ./run.sh --deb        the Debian packages (dpkg-buildpackage); their paths
-#                         are the last lines, one per line
+#   ./run.sh --deb        the Debian source package and packages (scripts/pacote.sh);
+#                         the paths of the .dsc and the .debs are the last lines
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 source scripts/web.sh
 
 if [ "${1:-}" = "--deb" ]; then
-  quiral_install "${QUIRAL_PACKAGES[@]}" "${QUIRAL_PACKAGES_PACOTE[@]}"
+  quiral_install_pacote
   quiral_pacote build
   exit 0
 fi
 
-quiral_install "${QUIRAL_PACKAGES[@]}"
+case "${1:-}" in
+  --web|--web-site) quiral_install "${QUIRAL_PACKAGES[@]}" "${QUIRAL_PACKAGES_WEB[@]}" ;;
+  *) quiral_install "${QUIRAL_PACKAGES[@]}" ;;
+esac
 
 case "${1:-}" in
   --web-site)

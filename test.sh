@@ -62,9 +62,17 @@ passo() {
 }
 
 instalar() {
-  quiral_install "${QUIRAL_PACKAGES[@]}" ${completo:+"${QUIRAL_PACKAGES_PACOTE[@]}"}
+  quiral_install "${QUIRAL_PACKAGES[@]}" "${QUIRAL_PACKAGES_TESTES[@]}" \
+    ${completo:+"${QUIRAL_PACKAGES_WEB[@]}" "${QUIRAL_PACKAGES_PACOTE[@]}"}
+  [ -z "$completo" ] || DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" quiral_install_pacote
 }
-compilar() { quiral_build "$dir" "${opts[@]}"; }
+# The normal build has the package's compiler flags: what ctest tests is what
+# the package ships, and the package's build below compiles from the cache.
+compilar() {
+  local pacote_opts=()
+  [ -z "$completo" ] || mapfile -t pacote_opts < <(quiral_opcoes_do_pacote)
+  quiral_build "$dir" "${opts[@]}" "${pacote_opts[@]}"
+}
 testar() { (cd "$dir" && ctest --output-on-failure -j "$(nproc)"); }
 
 # The web page: the WebAssembly build against the native one, then the page in
@@ -102,9 +110,11 @@ web() {
   quiral_web_test "$dir"
 }
 
+# The packages without their unit tests (nocheck): ctest has run them on a
+# build with the same flags.
 pacote() {
   local debs
-  debs=$(quiral_pacote "$dir")
+  debs=$(DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" quiral_pacote "$dir")
   mapfile -t debs <<<"$debs"
   tests/pacote/verificar_pacote.sh "${debs[@]}"
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -32,7 +33,10 @@ const char* const Ajuda = QT_TRANSLATE_NOOP(
     "Opções:\n"
     "  -h, --help   mostra esta ajuda\n"
     "  --version    mostra a versão do programa\n"
-    "Aceita também as opções comuns dos programas Qt, como -platform e -style.\n");
+    "Aceita também as opções comuns dos programas Qt, como -platform e -style.\n"
+    "\n"
+    "O idioma é o do menu Idioma; em Automático, o que LC_ALL nomeia, senão o\n"
+    "primeiro de LANGUAGE (também sob o locale C), senão o de LC_MESSAGES ou LANG.\n");
 const char* const VejaAAjuda = QT_TRANSLATE_NOOP("main", "Use 'quiral --help' para ver as opções.");
 
 // The options Qt takes for itself (QGuiApplication and QApplication; Qt
@@ -47,10 +51,28 @@ constexpr std::string_view OpcoesDoQtSemValor[] = {"reverse", "nograb", "dograb"
                                                    "testability"};
 
 const char* const OpcaoDesconhecida = QT_TRANSLATE_NOOP("main", "opção desconhecida \"%1\"");
+const char* const SemTela = QT_TRANSLATE_NOOP(
+    "main", "não há tela gráfica (DISPLAY e WAYLAND_DISPLAY não definidos); a versão de terminal é quiral-cli");
 
-// The windows' catalogue is in the program and is read without Qt running:
+// Whether Qt will find a window system.  Without one, Qt's default platform
+// aborts the program in QApplication's constructor with a core dump and a
+// message telling the user to reinstall; a platform the user names (the
+// -platform option, QT_QPA_PLATFORM) is left for Qt to judge.
+bool HaTela(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "-platform" || a == "--platform") return true;
+    }
+    for (const char* variavel : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* valor = std::getenv(variavel);
+        if (valor && *valor) return true;
+    }
+    return false;
+}
+
+// The catalogue is in the program and is read without Qt running:
 // the messages of the options are in the program's language too.
-QByteArray Texto(TIdioma idioma, const char* portugues) { return TraduzirPara(idioma, "main", portugues).toUtf8(); }
+QByteArray Texto(TIdioma idioma, const char* portugues) { return TraduzirNoIdioma(idioma, portugues).toUtf8(); }
 
 // A mistake in the options: what is wrong (a model with %1) and the option.
 struct TErroDeOpcao {
@@ -103,17 +125,22 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (a == "--version") {
-            std::fputs(TextoDeVersao("quiral").c_str(), stdout);
+            DefinirIdioma(idioma);
+            std::fputs(TextoDeVersao("quiral", [](std::string_view t) { return Traduzir(t); }).c_str(), stdout);
             return 0;
         }
     }
     auto recusar = [idioma](const char* modelo, const std::string& opcao) {
         std::fprintf(stderr, "quiral: %s\n%s\n",
-                     TraduzirPara(idioma, "main", modelo).arg(QString::fromLocal8Bit(opcao.c_str())).toUtf8().constData(),
+                     TraduzirNoIdioma(idioma, modelo).arg(QString::fromLocal8Bit(opcao.c_str())).toUtf8().constData(),
                      Texto(idioma, VejaAAjuda).constData());
         return 2;
     };
     if (const TErroDeOpcao erro = ErroNasOpcoes(argc, argv); erro.Modelo) return recusar(erro.Modelo, erro.Opcao);
+    if (!HaTela(argc, argv)) {
+        std::fprintf(stderr, "quiral: %s\n", Texto(idioma, SemTela).constData());
+        return 2;
+    }
     std::jthread fontconfig = AdiantarFontconfig();
     QApplication app(argc, argv);
     const std::jthread fontes = AdiantarBancoDeFontes(std::move(fontconfig));
@@ -127,7 +154,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(Icone(TIcone::Programa));
     // Without Qt's translations the program still runs, Qt's dialogs in English.
     if (!InstalarIdioma(app, idioma))
-        std::fprintf(stderr, "quiral: traduções do Qt para \"%s\" não encontradas\n", CodigoDoIdioma(idioma).data());
+        std::fprintf(stderr, "quiral: %s\n",
+                     Formatar(Traduzir("as traduções do Qt para \u201C{1}\u201D não foram encontradas: as caixas de diálogo do Qt ficam em inglês"),
+                              {CodigoDoIdioma(idioma)})
+                         .c_str());
 
     // The main window creates the About box and the output window after
     // itself, disables the file commands and hides the number labels.

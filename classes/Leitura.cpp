@@ -95,7 +95,7 @@ TLeituraDeConjunto LerConjuntoDeClasse(std::string_view texto) {
     // typographic hyphen and a name with combining accents all read as the
     // plain text they stand for.
     const std::optional<std::string> normal = NormalizarTexto(texto);
-    if (!normal) return Erro("o texto não é UTF-8 válido: " + Citar(texto));
+    if (!normal) return Erro(Formatar(Traduzir("o texto não é UTF-8 válido: {1}"), {Citar(texto)}));
     const std::string_view t = Aparar(*normal);
     if (t.empty())
         return Erro(std::string(Traduzir("conjunto vazio: dê notas de 0 a 11, o nome de uma classe (\"4-Z15\") ou um nome comum (\"tríade maior\")")));

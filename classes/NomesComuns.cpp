@@ -64,6 +64,62 @@ constexpr TNomeComum kNomes[] = {
     {"escala cromática", "chromatic scale", "escala cromática", "12-1", "", "0 1 2 3 4 5 6 7 8 9 10 11", kHarmonia},
 };
 
+// Other names in everyday use, each for one entry of the table (named by its
+// Portuguese name): they are read, never shown.
+struct TVariante {
+    std::string_view Nome;
+    std::string_view De;
+};
+constexpr TVariante kVariantes[] = {
+    {"Prometheus chord", "acorde místico"},
+    {"acorde de Prometeo", "acorde místico"},
+    {"acorde de Prometeu", "acorde místico"},
+    {"acorde de séptima dominante", "acorde de sétima da dominante"},
+    {"acorde semidisminuido", "acorde de sétima meio-diminuta"},
+    {"German augmented sixth", "sexta alemã"},
+    {"sexta aumentada alemana", "sexta alemã"},
+    {"sexta aumentada alemã", "sexta alemã"},
+    {"French augmented sixth", "sexta francesa"},
+    {"sexta aumentada francesa", "sexta francesa"},
+    {"Italian augmented sixth", "sexta italiana"},
+    {"sexta aumentada italiana", "sexta italiana"},
+    {"aggregate", "agregado cromático"},
+    {"total cromático", "agregado cromático"},
+    {"escala hexátona", "escala hexatônica"},
+    {"tetracordio de todos los intervalos", "tetracorde de todos os intervalos"},
+};
+
+// A name as it is compared: ChaveDeNome's key (no accents, case or extra
+// blanks) with hyphens read as blanks, "whole-tone" as "whole tone".
+std::string Chave(std::string_view nome) {
+    std::string k = ChaveDeNome(nome).value_or(std::string());
+    std::replace(k.begin(), k.end(), '-', ' ');
+    return ChaveDeNome(k).value_or(std::string());
+}
+
+// The key without the words a speaker leaves out ("chord", "scale",
+// "acorde de", "escala de"): "dominant seventh", "de tonos enteros" is
+// "tonos enteros".
+std::string Curta(const std::string& chave) {
+    std::string r;
+    std::size_t i = 0;
+    while (i < chave.size()) {
+        std::size_t fim = chave.find(' ', i);
+        if (fim == std::string::npos) fim = chave.size();
+        const std::string_view palavra(chave.data() + i, fim - i);
+        const bool omitida = palavra == "chord" || palavra == "scale" || palavra == "acorde" || palavra == "escala";
+        i = fim + 1;
+        if (omitida) {
+            // "acorde de Tristão", "escala de tons inteiros": the "de" goes too.
+            if (i < chave.size() && chave.compare(i, 3, "de ") == 0) i += 3;
+            continue;
+        }
+        if (!r.empty()) r += ' ';
+        r += palavra;
+    }
+    return r;
+}
+
 // The keys of each name of the table in the three languages, made once:
 // how typed names are matched.
 const std::vector<std::array<std::string, 3>>& ChavesDosNomes() {
@@ -71,7 +127,7 @@ const std::vector<std::array<std::string, 3>>& ChavesDosNomes() {
         std::vector<std::array<std::string, 3>> r;
         for (const auto& n : kNomes) {
             std::array<std::string, 3> k;
-            for (const TIdioma i : kIdiomas) k[static_cast<std::size_t>(i)] = ChaveDeNome(NomeNoIdioma(n, i)).value_or(std::string());
+            for (const TIdioma i : kIdiomas) k[static_cast<std::size_t>(i)] = Chave(NomeNoIdioma(n, i));
             r.push_back(std::move(k));
         }
         return r;
@@ -115,12 +171,36 @@ std::vector<std::string> NomesComunsDaClasse(int indice) {
 }
 
 const TNomeComum* ProcurarNomeComum(std::string_view nome) {
-    const std::optional<std::string> procurado = ChaveDeNome(nome);
-    if (!procurado || procurado->empty()) return nullptr;
+    const std::string procurado = Chave(nome);
+    if (procurado.empty()) return nullptr;
     // A name is read in any of the program's languages, whichever it runs in.
     const auto& chaves = ChavesDosNomes();
     for (std::size_t i = 0; i < chaves.size(); ++i)
         for (const std::string& chave : chaves[i])
-            if (chave == *procurado) return &kNomes[i];
-    return nullptr;
+            if (chave == procurado) return &kNomes[i];
+    auto daTabela = [](std::string_view portugues) -> const TNomeComum* {
+        for (const auto& n : kNomes)
+            if (n.Nome == portugues) return &n;
+        return nullptr;
+    };
+    for (const TVariante& v : kVariantes)
+        if (Chave(v.Nome) == procurado) return daTabela(v.De);
+    // Without "chord", "scale", "acorde", "escala" ("dominant seventh",
+    // "octatonic"): only when that leaves one name.
+    const std::string curta = Curta(procurado);
+    if (curta.empty()) return nullptr;
+    const TNomeComum* achado = nullptr;
+    for (std::size_t i = 0; i < chaves.size(); ++i)
+        for (const std::string& chave : chaves[i])
+            if (Curta(chave) == curta) {
+                if (achado && achado->Nome != kNomes[i].Nome) return nullptr;
+                if (!achado) achado = &kNomes[i];
+            }
+    for (const TVariante& v : kVariantes)
+        if (Curta(Chave(v.Nome)) == curta) {
+            const TNomeComum* n = daTabela(v.De);
+            if (achado && n && achado->Nome != n->Nome) return nullptr;
+            if (!achado) achado = n;
+        }
+    return achado;
 }

@@ -35,66 +35,98 @@ constexpr std::string_view Ajuda = Traduzivel(
     "  ou: quiral-cli --passos CONJUNTO [--json]\n"
     "  ou: quiral-cli --serie SERIE [--json]\n"
     "  ou: quiral-cli --relacionar CONJUNTO CONJUNTO [--json]\n"
-    "  ou: quiral-cli --analisar ARQUIVO [--por acorde|compasso|janela:N] [--json|--csv]\n"
+    "  ou: quiral-cli --analisar ARQUIVO [--por acorde|compasso|janela:N]\n"
+    "                 [--json|--csv]\n"
     "\n"
-    "Calculadora de conjuntos de classes de notas no terminal.  As teclas são\n"
-    "nomes separados por espaços, lidos de cada -e, senão de ARQUIVO, senão da\n"
-    "entrada padrão, e aplicados em ordem a partir do visor limpo.\n"
+    "Calculadora de conjuntos de classes de alturas no terminal.  As teclas são nomes\n"
+    "separados por espaços, lidos de cada -e, senão de ARQUIVO, senão da entrada\n"
+    "padrão, e aplicados em ordem a partir do visor limpo.\n"
     "\n"
     "Opções:\n"
-    "  -e TECLAS    teclas a aplicar (pode repetir-se; as outras opções valem uma vez)\n"
-    "  --state      no fim, mostra o estado: Estado, Operando, Entrada, Expressao,\n"
-    "               Resultado, Trilha, Deslocamentos, Historico e Contagem\n"
-    "  --display    no fim, mostra as três linhas do visor (58 caracteres)\n"
-    "  --teclas     lista os nomes das teclas, um por linha\n"
-    "  --idioma L   o idioma dos textos: pt, en ou es (senão, de LANGUAGE,\n"
-    "               LC_ALL, LC_MESSAGES, LANG)\n"
-    "  -h, --help   mostra esta ajuda\n"
-    "  --version    mostra a versão do programa\n"
-    "%TOCAR%"
-    "Sem --state nem --display, mostra o texto da saída.  Um ARQUIVO ou a entrada\n"
+    "  -e TECLAS              teclas a aplicar (pode repetir-se; as outras opções\n"
+    "                         valem uma vez)\n"
+    "  --state                no fim, mostra o estado: Estado, Operando, Entrada,\n"
+    "                         Expressao, Resultado, Trilha, Deslocamentos, Historico\n"
+    "                         e Contagem\n"
+    "  --display              no fim, mostra as três linhas do visor (58 caracteres)\n"
+    "  --teclas               lista os nomes das teclas, um por linha\n"
+    "  --idioma L             o idioma dos textos: pt, en ou es.  Sem ela, o que\n"
+    "                         LC_ALL nomeia; senão, o primeiro de LANGUAGE, qualquer\n"
+    "                         que seja o locale (C também); senão, o de LC_MESSAGES\n"
+    "                         ou LANG; senão, português\n"
+    "  -h, --help             mostra esta ajuda\n"
+    "  --version              mostra a versão do programa\n"
+    "%TOCAR%Sem --state nem --display, mostra o texto da saída.  Um ARQUIVO ou a entrada\n"
     "padrão tem no máximo 64 MB de teclas.\n"
     "\n"
     "Classes de conjuntos:\n"
     "  --classe CONJUNTO      a ficha da classe do conjunto: nome, tipo A/B, formas\n"
-    "                         normal e prima (Quiral, Forte, Rahn), vetores, parceiro Z,\n"
-    "                         complemento, simetrias, DFT e nomes comuns\n"
+    "                         normal e prima (Quiral, Forte, Rahn), vetores, parceiro\n"
+    "                         Z, complemento, simetrias, DFT e nomes comuns\n"
     "  --comparar X Y         medidas de semelhança e relações entre dois conjuntos\n"
     "  --catalogo             as fichas das 224 classes, por tamanho e número\n"
     "  --tamanho N            com --catalogo, só as classes de N notas (0 a 12)\n"
     "  --passos CONJUNTO      a forma prima calculada passo a passo\n"
     "  --serie SERIE          a ficha da série dodecafônica: as 48 formas, a matriz,\n"
     "                         intervalos, segmentos, combinatoriedade e invariância\n"
-    "  --relacionar X Y       as operações Tn, TnI, TnM e TnMI que levam X a Y; se X e\n"
-    "                         Y são séries, qual forma de X é Y\n"
+    "  --relacionar X Y       as operações Tn, TnI, TnM e TnMI que levam X a Y; se X\n"
+    "                         e Y são séries, qual forma de X é Y\n"
     "  --json                 a resposta em JSON\n"
-    "  CONJUNTO: notas de 0 a 11 separadas por espaços ou vírgulas (A e B valem 10\n"
-    "  e 11), o nome de uma classe ('4-Z15', '3-11B') ou um nome comum ('tríade\n"
-    "  maior', 'escala octatônica'; sem distinguir acentos nem maiúsculas).\n"
-    "  SERIE: as 12 notas de 0 a 11, cada uma uma vez, em ordem ('5 4 0 9 7 2 8 1 3 6\n"
-    "  A B').\n"
+    "  CONJUNTO: notas de 0 a 11 separadas por espaços ou vírgulas (A e B valem 10 e\n"
+    "  11), o nome de uma classe ('4-Z15', '3-11B') ou um nome comum ('tríade maior',\n"
+    "  'escala octatônica'; sem distinguir acentos, hífens nem maiúsculas).\n"
+    "  SERIE: as 12 notas de 0 a 11, cada uma uma vez, em ordem\n"
+    "  ('5 4 0 9 7 2 8 1 3 6 A B').\n"
     "\n"
-    "%ANALISAR%"
-    "Nomes das teclas:\n"
-    "%TECLAS%"
-    "\n"
-    "Com a entrada padrão num terminal, o programa é interativo: depois de cada\n"
-    "linha mostra o visor; 'sair' ou o fim da entrada termina e mostra a saída.\n"
+    "%ANALISAR%Nomes das teclas:\n"
+    "%TECLAS%\n"
+    "Com a entrada padrão num terminal, o programa é interativo: depois de cada linha\n"
+    "mostra o visor; 'sair' ou o fim da entrada termina e mostra a saída.\n"
     "\n"
     "Exemplos: quiral-cli -e '0 4 7 Ti 5 R ='\n"
     "          quiral-cli --classe 'tríade maior'\n"
     "          quiral-cli --comparar '0 4 7' '0 3 7 10'\n"
-    "Saída de estado 2: tecla, opção ou conjunto inválido, ou partitura que não pode\n"
-    "ser lida; 1: arquivo de teclas ou som indisponível.\n");
+    "Estado de saída 2: tecla, opção ou conjunto inválido, ou partitura que não pode
+"
+    "ser lida; 1: arquivo de teclas ou som indisponível.
+");
 
 // The key list of the help, from the calculator's key table: one line per
 // group, its names and what they are.  Names that only repeat another key
 // (10 and 11 for A and B) are given in parentheses.
+// Columns are counted in characters, not bytes ("também" is six columns),
+// and a description that would pass column 80 goes on under itself.
+std::size_t Colunas(std::string_view texto) {
+    std::size_t n = 0;
+    for (const char c : texto) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 std::string ListaDeTeclas() {
+    constexpr std::size_t kColuna = 49, kLargura = 80;
     auto linha = [](const std::string& nomes, std::string_view descricao) {
         std::string l = "  " + nomes;
-        l.append(l.size() < 49 ? 49 - l.size() : 1, ' ');
-        return l + std::string(descricao) + "\n";
+        std::size_t coluna = Colunas(l);
+        const std::size_t margem = coluna < kColuna ? kColuna : coluna + 1;
+        l.append(margem - coluna, ' ');
+        coluna = margem;
+        bool primeira = true;
+        while (!descricao.empty()) {
+            const std::size_t fim = descricao.find(' ');
+            const std::string_view palavra = descricao.substr(0, fim);
+            if (!primeira && coluna + 1 + Colunas(palavra) > kLargura) {
+                l += "\n" + std::string(kColuna, ' ');
+                coluna = kColuna;
+            } else if (!primeira) {
+                l += ' ';
+                ++coluna;
+            }
+            l += palavra;
+            coluna += Colunas(palavra);
+            primeira = false;
+            descricao = fim == std::string_view::npos ? std::string_view() : descricao.substr(fim + 1);
+        }
+        return l + "\n";
     };
     std::string lista;
     for (TGrupoTecla grupo : {TGrupoTecla::Notas, TGrupoTecla::Transformacoes, TGrupoTecla::Analises, TGrupoTecla::Listas,
@@ -461,7 +493,9 @@ int Executar(const std::vector<std::string>& argumentos, std::istream& entrada, 
     if (lidos.Acao) {
         switch (*lidos.Acao) {
             case TOpcao::Ajuda: saida << TextoDaAjuda(); break;
-            case TOpcao::Versao: saida << TextoDeVersao("quiral-cli"); break;
+            case TOpcao::Versao:
+                saida << TextoDeVersao("quiral-cli", [](std::string_view t) { return Traduzir(t); });
+                break;
             case TOpcao::ListaTeclas:
                 // Read by the shell completion, so it lists exactly what is accepted.
                 for (const auto& t : TabelaDeTeclas())

@@ -123,8 +123,13 @@ std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumen
             dada.Opcao = o;
             dada.ComoEscrita = a;
             for (int k = 0; k < o->Valores; ++k) {
-                if (i + 1 >= argumentos.size() || EOpcao(argumentos[i + 1]))
+                if (i + 1 >= argumentos.size() || EOpcao(argumentos[i + 1])) {
+                    // Of two sets, say which is missing, in a sentence that
+                    // agrees with it ("faltam os dois", "falta o segundo").
+                    if (o->Valores == 2 && k == 0) return Formatar(Traduzir("faltam os dois CONJUNTOS depois de {1}"), {a});
+                    if (o->Valores == 2) return Formatar(Traduzir("falta o segundo CONJUNTO depois de {1}"), {a});
                     return Formatar(Traduzir("falta {1} depois de {2}"), {Traduzir(o->Valor), a});
+                }
                 dada.Valores.push_back(argumentos[++i]);
             }
         } else if (const TDefinicaoOpcao* igual = OpcaoComIgual(a, valor)) {

@@ -10,12 +10,14 @@
 #include "som/Sintetizador.h"
 
 const std::string_view AjudaTocar = Traduzivel(
-    "  --tocar TEXTO  toca as notas do texto, números inteiros de -60 a 48 (0 é o\n"
-    "               dó central; até 120 notas, uma a cada 500 ms), no\n"
-    "               sintetizador interno\n"
-    "  --wav ARQUIVO  com --tocar, grava o som num arquivo WAV (16 bits, estéreo,\n"
-    "               44,1 kHz) em vez de tocá-lo; não precisa de placa de som\n"
-    "  --volume N   com --tocar, a intensidade das notas, de 0 a 127 (padrão 64)\n");
+    "  --tocar TEXTO          toca as notas do texto, números inteiros de -60 a 48 (0\n"
+    "                         é o dó central; até 120 notas, uma a cada 500 ms), no\n"
+    "                         sintetizador interno\n"
+    "  --wav ARQUIVO          com --tocar, grava o som num arquivo WAV (16 bits,\n"
+    "                         estéreo, 44,1 kHz) em vez de tocá-lo; não precisa de\n"
+    "                         placa de som\n"
+    "  --volume N             com --tocar, a intensidade das notas, de 0 a 127\n"
+    "                         (padrão: 64)\n");
 
 namespace {
 

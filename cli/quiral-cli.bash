@@ -44,8 +44,9 @@ _comp_quiral_cli_teclas()
     [[ $antes ]] && compopt -o nospace 2>/dev/null
 }
 
-# A SET is notes, a class name (3-11, 3-11B, 4-Z15) or a common name
-# (tríade maior): the names are offered, the notes are the user's to type.
+# A SET is notes, a class name (3-11, 3-11B, 4-Z15) or a common name in any
+# of the three languages (tríade maior, major triad, tríada mayor): the
+# names are offered, the notes are the user's to type.
 _comp_quiral_cli_conjuntos()
 {
     _comp_quiral_cli_oferecer "$cur" "$_comp_quiral_cli_nomes_de_conjuntos"
@@ -71,6 +72,10 @@ _comp_quiral_cli()
             ;;
         --classe | --comparar | --passos | --relacionar)
             _comp_quiral_cli_conjuntos
+            return
+            ;;
+        --idioma)
+            _comp_quiral_cli_oferecer "$cur" $'pt\nen\nes'
             return
             ;;
         --tamanho)

@@ -1,11 +1,20 @@
-# The version of this build, named after the commit it is made from: the last
-# release tag (1.0 or v1.0), the commits since it, the commit's date and its
-# short hash, as in 1.0+163.git20261215.5e360c8; exactly the tag's version on
-# a tagged commit.  With no tag the count runs from the first commit and the
-# release number is project(VERSION).  A source tree that is not a git
-# checkout of its own (a tarball) is plainly project(VERSION), and a packager
-# may give the version outright (QUIRAL_VERSAO_DADA, as debian/rules does
-# with the version in debian/changelog).
+# The version of this build, named after the commit it is made from, so that
+# every build of one commit (the build tree, ./run.sh --deb, a plain
+# dpkg-buildpackage of the source package) shows and packages the same one:
+#  - a commit tagged with a release (1.1 or v1.1) is exactly that release;
+#  - any other commit is a snapshot of the release it leads to,
+#    project(VERSION), written 1.1~gitN.DATE.HASH: N commits since the last
+#    release tag (since the first commit when there is none), the commit's
+#    date and its short hash.  "~" sorts before anything, so every snapshot
+#    comes before the release 1.1 itself, and a later commit after an earlier
+#    one;
+#  - while project(VERSION) still names the last release (not yet raised for
+#    the next), a snapshot is 1.0+gitN.DATE.HASH: after that release and before
+#    any later one.
+# A source tree that is not a git checkout of its own (a tarball) is plainly
+# project(VERSION), and a packager may give the version outright
+# (QUIRAL_VERSAO_DADA, as debian/rules does with the version in
+# debian/changelog).
 #
 # Run as a script at every build, so a new commit changes the version without
 # a new configure; only the small source file it writes is then compiled
@@ -40,14 +49,14 @@ function(quiral_versao_do_git fonte base saida)
     set(lancamento ${CMAKE_MATCH_1})
     set(desde ${CMAKE_MATCH_2})
   else()
-    set(lancamento ${base})
+    set(lancamento "")
     execute_process(COMMAND ${QUIRAL_GIT} -C ${fonte} rev-list --count HEAD
       OUTPUT_VARIABLE desde OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE erro)
     if(erro)
       return()  # a repository with no commit yet
     endif()
   endif()
-  if(desde EQUAL 0)
+  if(desde EQUAL 0 AND lancamento)
     set(${saida} ${lancamento} PARENT_SCOPE)
     return()
   endif()
@@ -60,7 +69,11 @@ function(quiral_versao_do_git fonte base saida)
   if(erro OR NOT linhas MATCHES "^([0-9]+)\n([0-9a-f]+)$")
     return()
   endif()
-  set(${saida} "${lancamento}+${desde}.git${CMAKE_MATCH_1}.${CMAKE_MATCH_2}" PARENT_SCOPE)
+  if(NOT lancamento OR base VERSION_GREATER lancamento)
+    set(${saida} "${base}~git${desde}.${CMAKE_MATCH_1}.${CMAKE_MATCH_2}" PARENT_SCOPE)
+  else()
+    set(${saida} "${lancamento}+git${desde}.${CMAKE_MATCH_1}.${CMAKE_MATCH_2}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE)

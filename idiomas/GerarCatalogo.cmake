@@ -1,12 +1,16 @@
-# Run by the build (cmake -P) whenever a source below the windows or a .po
-# changes: extracts the texts marked with Traduzir/Traduzivel, checks that
-# every .po translates every one of them, compiles each .po with msgfmt and
-# writes the compiled catalogues into one C++ file.
+# Run by the build (cmake -P) whenever a source or a .po changes: extracts
+# the texts marked with Traduzir/Traduzivel, and in the windows those marked
+# the Qt way (tr, QCoreApplication::translate, QT_TR_NOOP,
+# QT_TRANSLATE_NOOP), checks that every .po translates every one of them,
+# compiles each .po with msgfmt and writes the compiled catalogues into one
+# C++ file.
 #
-# In: XGETTEXT MSGFMT MSGCMP  FONTES (a file listing the sources)  PO (the
-# folder of the .po files)  IDIOMAS (en;es)  SAIDA (the C++ file)  POT, and
-# PAGINAS (the web page's HTML and script files, whose texts are
-# translated too).
+# In: XGETTEXT MSGFMT MSGCMP (and MSGMERGE MSGATTRIB, which name the texts
+# a catalogue lacks)  FONTES (a file listing the sources below the
+# windows)  PO (the folder of the .po files)  IDIOMAS (en;es)  SAIDA (the
+# C++ file)  POT, and optionally FONTES_DAS_JANELAS (a file listing the
+# windows' sources) and PAGINAS (the web page's HTML and script files,
+# whose texts are translated too).
 foreach(v XGETTEXT MSGFMT MSGCMP FONTES PO IDIOMAS SAIDA POT)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "GerarCatalogo.cmake: ${v} not given")
@@ -66,6 +70,26 @@ if(NOT r EQUAL 0)
   message(FATAL_ERROR "xgettext failed: ${e}")
 endif()
 
+# The windows' texts join the same template.  Qt's class context (the first
+# argument of translate) is not a gettext context: one Portuguese text has
+# one translation wherever it is; tr()'s second argument, the
+# disambiguation, becomes the msgctxt where two places need two.  Only
+# these folders are read with Qt's names: below the windows a variable
+# called tr is not a marked text.
+if(DEFINED FONTES_DAS_JANELAS)
+  execute_process(
+    COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ -k --keyword=Traduzir:1 --keyword=Traduzivel:1
+            --keyword=tr:1,1t --keyword=tr:1,2c,2t --keyword=tr:1,2c,3t
+            --keyword=translate:2,2t --keyword=translate:2,3c,3t --keyword=translate:2,3c,4t
+            --keyword=QT_TR_NOOP:1 --keyword=QT_TRANSLATE_NOOP:2 --keyword=QT_TRANSLATE_NOOP3:2,3c
+            --keyword=TextoMidi:1
+            --no-location --sort-output --package-name=Quiral -j -o ${POT} -f ${FONTES_DAS_JANELAS}
+    RESULT_VARIABLE r ERROR_VARIABLE e)
+  if(NOT r EQUAL 0)
+    message(FATAL_ERROR "xgettext failed on the windows' sources: ${e}")
+  endif()
+endif()
+
 get_filename_component(pasta ${SAIDA} DIRECTORY)
 set(cpp "// Generated from idiomas/po/*.po by idiomas/GerarCatalogo.cmake; do not edit.\n")
 string(APPEND cpp "#include \"idiomas/Mensagens.h\"\n\nnamespace {\n")
@@ -76,12 +100,38 @@ foreach(idioma IN LISTS IDIOMAS)
   # not fuzzy (msgfmt's statistics), with the same placeholders (--check).
   execute_process(COMMAND ${MSGCMP} ${po} ${POT} RESULT_VARIABLE r ERROR_VARIABLE e)
   if(NOT r EQUAL 0)
-    message(FATAL_ERROR "${po}: texts of the program missing from the catalogue:\n${e}")
+    # msgcmp names lines of the template; the translator needs the texts.
+    set(textos "")
+    if(DEFINED MSGMERGE AND DEFINED MSGATTRIB)
+      execute_process(COMMAND ${MSGMERGE} --quiet --no-fuzzy-matching --no-wrap -o ${POT}.${idioma}.po ${po} ${POT})
+      foreach(quais --untranslated --only-fuzzy)
+        execute_process(COMMAND ${MSGATTRIB} ${quais} --no-obsolete --no-wrap ${POT}.${idioma}.po
+                        OUTPUT_VARIABLE faltam)
+        string(REGEX MATCHALL "(msgctxt \"[^\n]*\"\n)?msgid \"[^\n]+\"" faltam "${faltam}")
+        foreach(m IN LISTS faltam)
+          string(REPLACE "\n" " " m "${m}")
+          string(APPEND textos "\n  ${m}")
+        endforeach()
+      endforeach()
+    endif()
+    message(FATAL_ERROR "${po}: texts of the program missing from the catalogue or without a finished "
+                        "translation (idiomas/atualizar_po.sh brings new ones in, to be translated):${textos}\n${e}")
   endif()
   set(mo ${pasta}/${idioma}.mo)
   execute_process(COMMAND ${MSGFMT} --check --statistics -o ${mo} ${po} RESULT_VARIABLE r ERROR_VARIABLE e)
   if(NOT r EQUAL 0 OR e MATCHES "untranslated|fuzzy")
-    message(FATAL_ERROR "${po}: every message needs a finished translation (${e})")
+    set(textos "")
+    if(DEFINED MSGATTRIB)
+      foreach(quais --untranslated --only-fuzzy)
+        execute_process(COMMAND ${MSGATTRIB} ${quais} --no-obsolete --no-wrap ${po} OUTPUT_VARIABLE abertas)
+        string(REGEX MATCHALL "(msgctxt \"[^\n]*\"\n)?msgid \"[^\n]+\"" abertas "${abertas}")
+        foreach(m IN LISTS abertas)
+          string(REPLACE "\n" " " m "${m}")
+          string(APPEND textos "\n  ${m}")
+        endforeach()
+      endforeach()
+    endif()
+    message(FATAL_ERROR "${po}: every message needs a finished translation (${e}):${textos}")
   endif()
   file(READ ${mo} hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")

@@ -47,9 +47,10 @@ TTabela LerMo(std::span<const unsigned char> b) {
     };
     for (std::uint32_t i = 0; i < n && i < b.size() / 8; ++i) {
         const auto original = texto(originais, i), traducao = texto(traducoes, i);
-        // The header has an empty msgid; texts with a context or a plural carry a NUL or EOT.
+        // The header has an empty msgid; a plural carries a NUL.  A text with
+        // a context is kept as gettext keys it, "context EOT text".
         if (!original || !traducao || original->empty() || traducao->empty()) continue;
-        if (original->find_first_of(std::string_view("\0\4", 2)) != std::string_view::npos) continue;
+        if (original->find('\0') != std::string_view::npos) continue;
         tabela.emplace(*original, *traducao);
     }
     return tabela;
@@ -94,16 +95,23 @@ TIdioma IdiomaDoAmbiente(const char* (*ler)(const char*)) {
         const char* v = ler ? ler(nome) : std::getenv(nome);
         return v ? v : "";
     };
-    std::string_view locale = variavel("LC_ALL");
-    if (locale.empty()) locale = variavel("LC_MESSAGES");
-    if (locale.empty()) locale = variavel("LANG");
-    if (LocaleC(locale)) return TIdioma::Portugues;
+    const std::string_view todas = variavel("LC_ALL");
+    // LC_ALL overrides every other setting: a language named there (for one
+    // command, usually) is meant.
+    if (const auto i = IdiomaDoCodigo(todas)) return *i;
+    // A user who sets LANGUAGE means it, whatever the locale, C included
+    // (C.UTF-8 is many systems' default, and other programs honour LANGUAGE
+    // under it).
     std::string_view lista = variavel("LANGUAGE");
     while (!lista.empty()) {
         const std::size_t fim = lista.find(':');
         if (const auto i = IdiomaDoCodigo(lista.substr(0, fim))) return *i;
         lista = fim == std::string_view::npos ? std::string_view() : lista.substr(fim + 1);
     }
+    std::string_view locale = todas;
+    if (locale.empty()) locale = variavel("LC_MESSAGES");
+    if (locale.empty()) locale = variavel("LANG");
+    if (LocaleC(locale)) return TIdioma::Portugues;
     return IdiomaDoCodigo(locale).value_or(TIdioma::Portugues);
 }
 
@@ -113,10 +121,21 @@ TIdioma IdiomaAtual() { return gIdioma.load(std::memory_order_relaxed); }
 std::string_view Traduzir(std::string_view portugues) { return Traduzir(portugues, IdiomaAtual()); }
 
 std::string_view Traduzir(std::string_view portugues, TIdioma idioma) {
-    if (idioma == TIdioma::Portugues) return portugues;
+    return ProcurarTraducao({}, portugues, idioma).value_or(portugues);
+}
+
+std::optional<std::string_view> ProcurarTraducao(std::string_view contexto, std::string_view portugues, TIdioma idioma) {
+    if (idioma == TIdioma::Portugues) return std::nullopt;
     const TTabela& t = Tabela(idioma);
-    const auto i = t.find(portugues);
-    return i == t.end() ? portugues : i->second;
+    if (contexto.empty()) {
+        const auto i = t.find(portugues);
+        return i == t.end() ? std::nullopt : std::optional(i->second);
+    }
+    std::string chave;
+    chave.reserve(contexto.size() + 1 + portugues.size());
+    chave.append(contexto).append(1, '\4').append(portugues);
+    const auto i = t.find(chave);
+    return i == t.end() ? std::nullopt : std::optional(i->second);
 }
 
 std::string Formatar(std::string_view modelo, std::initializer_list<std::string_view> partes) {

@@ -29,12 +29,12 @@ std::string_view CodigoDoIdioma(TIdioma idioma);
 // does not speak, and for C and POSIX.
 std::optional<TIdioma> IdiomaDoCodigo(std::string_view codigo);
 
-// The language the environment asks for, read as gettext reads it:
-// LC_ALL, else LC_MESSAGES, else LANG names the locale; unless that locale
-// is C or POSIX (or none), the first language of LANGUAGE that the program
-// speaks wins, else the locale's own language.  Whether the locale is
-// generated on the system does not matter.  Portuguese when nothing
-// applies.  `ler` is getenv, or a stand-in for the tests.
+// The language the environment asks for: a language LC_ALL names, else the
+// first language of LANGUAGE the program speaks (under any locale, C
+// included), else the language of the locale (LC_ALL, else LC_MESSAGES,
+// else LANG).  Whether the locale is generated on the system does not
+// matter.  Portuguese when nothing applies.  `ler` is getenv, or a
+// stand-in for the tests.
 TIdioma IdiomaDoAmbiente(const char* (*ler)(const char*) = nullptr);
 
 // The language of the texts from now on, for the whole program.
@@ -45,6 +45,11 @@ TIdioma IdiomaAtual();
 // itself when the catalogue has no translation of it.
 std::string_view Traduzir(std::string_view portugues);
 std::string_view Traduzir(std::string_view portugues, TIdioma idioma);
+// The translation of `portugues` in `idioma`, nothing when the catalogue has
+// none (always for Portuguese).  A `contexto` tells apart one Portuguese
+// text that two places translate differently (gettext's msgctxt; the
+// windows' tr() takes it as its second argument); empty for the rest.
+std::optional<std::string_view> ProcurarTraducao(std::string_view contexto, std::string_view portugues, TIdioma idioma);
 
 // Marks a text that is translated later, where it sits in a table: the
 // build's extractor looks for this name as it looks for Traduzir.

@@ -1,6 +1,7 @@
 #include "midi/Configuracao.h"
 
 #include "arquivos/GravacaoSegura.h"
+#include "idiomas/Idiomas.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -22,9 +23,12 @@ std::string Ambiente(const char* nome) {
 
 std::string Motivo(int erro) { return std::strerror(erro); }
 
-const char* const Conselho =
-    "Apague esse arquivo para voltar às configurações padrão: "
-    "ele é recriado na próxima vez que o Quiral iniciar.";
+// Said after each damaged-file message: the program refuses to start, and
+// the reader must learn how to start it again.
+std::string Conselho() {
+    return std::string(Traduzir("Apague esse arquivo para voltar às configurações padrão: "
+                                "ele é recriado na próxima vez que o Quiral iniciar."));
+}
 
 // A line quoted back to the user: printable ASCII only, and not too long.
 std::string Citar(std::string_view linha) {
@@ -38,8 +42,9 @@ std::string Citar(std::string_view linha) {
 }
 
 [[noreturn]] void Danificado(const std::string& arquivo, const std::string& oque) {
-    throw TErroConfiguracao("O arquivo de configurações MIDI \"" + arquivo +
-                            "\" está danificado: " + oque + ".\n" + Conselho);
+    throw TErroConfiguracao(Formatar(Traduzir("O arquivo de configurações MIDI \u201C{1}\u201D está danificado: {2}."),
+                                     {arquivo, oque}) +
+                            "\n" + Conselho());
 }
 
 // A whole decimal number: blanks, an optional sign, digits, blanks.  Values
@@ -115,13 +120,14 @@ TConfiguracaoMidi LerTextoDoIni(std::string_view texto, const std::string& arqui
         linhas.push_back(l);
         texto = fim == std::string_view::npos ? std::string_view() : texto.substr(fim + 1);
     }
-    static const char* const Esperado[5] = {"\"[midi]\"", "\"state=on\" ou \"state=off\"",
-                                            "\"entrada=\" seguido de um número inteiro",
-                                            "\"saida=\" seguido de um número inteiro",
-                                            "\"volume=\" seguido de um número inteiro"};
+    // What each line must hold; the file's own words stay as they are.
+    static const std::string_view Esperado[5] = {
+        "\"[midi]\"", Traduzivel("\"state=on\" ou \"state=off\""),
+        Traduzivel("\"entrada=\" seguido de um número inteiro"), Traduzivel("\"saida=\" seguido de um número inteiro"),
+        Traduzivel("\"volume=\" seguido de um número inteiro")};
     if (linhas.size() < 5)
-        Danificado(arquivo, "falta a linha " + std::to_string(linhas.size() + 1) + " (esperava " +
-                                Esperado[linhas.size()] + ")");
+        Danificado(arquivo, Formatar(Traduzir("falta a linha {1} (esperava {2})"),
+                                     {std::to_string(linhas.size() + 1), Traduzir(Esperado[linhas.size()])}));
 
     TConfiguracaoMidi c;
     c.Ligado = linhas[1].substr(std::min<std::size_t>(6, linhas[1].size()), 2) == "on";
@@ -132,8 +138,8 @@ TConfiguracaoMidi LerTextoDoIni(std::string_view texto, const std::string& arqui
     for (const auto& f : campos) {
         const std::string_view linha = linhas[f.Linha - 1];
         if (!LerInteiro(Desde(linha, f.Posicao), *f.Destino))
-            Danificado(arquivo, "a linha " + std::to_string(f.Linha) + ", " + Citar(linha) +
-                                    ", não está na forma " + Esperado[f.Linha - 1]);
+            Danificado(arquivo, Formatar(Traduzir("a linha {1}, {2}, não está na forma {3}"),
+                                         {std::to_string(f.Linha), Citar(linha), Traduzir(Esperado[f.Linha - 1])}));
     }
     // Anything else on a sixth line is not ours to read: the file is older.
     c.NomeSaida.reset();
@@ -152,15 +158,15 @@ bool CriarIniSeFaltar(const fs::path& arquivo) {
     // Missing, or a folder on the way is missing or not a folder: there is
     // nothing to lose, so the defaults are written (or their failure told).
     if (erro != ENOENT && erro != ENOTDIR)
-        throw TErroConfiguracao("O arquivo de configurações MIDI \"" + arquivo.string() +
-                                "\" não pode ser lido: " + Motivo(erro) + ".\n" +
-                                "Corrija as permissões dele ou apague-o para voltar às "
-                                "configurações padrão.");
+        throw TErroConfiguracao(
+            Formatar(Traduzir("O arquivo de configurações MIDI \u201C{1}\u201D não pode ser lido: {2}."),
+                     {arquivo.string(), Motivo(erro)}) +
+            "\n" + std::string(Traduzir("Corrija as permissões dele ou apague-o para voltar às configurações padrão.")));
     std::error_code ec;
     fs::create_directories(arquivo.parent_path(), ec);
     if (ec)
-        throw TErroGravacao("Não foi possível criar a pasta de configurações \"" +
-                            arquivo.parent_path().string() + "\": " + ec.message() + ".");
+        throw TErroGravacao(Formatar(Traduzir("Não foi possível criar a pasta de configurações \u201C{1}\u201D: {2}."),
+                                     {arquivo.parent_path().string(), ec.message()}));
     EscreverIni(arquivo, TConfiguracaoMidi{});
     return true;
 }
@@ -168,19 +174,22 @@ bool CriarIniSeFaltar(const fs::path& arquivo) {
 TConfiguracaoMidi LerIni(const fs::path& arquivo) {
     std::ifstream f(arquivo, std::ios::binary);
     if (!f)
-        throw TErroConfiguracao("O arquivo de configurações MIDI \"" + arquivo.string() +
-                                "\" não pode ser lido: " + Motivo(errno) + ".\n" + Conselho);
+        throw TErroConfiguracao(
+            Formatar(Traduzir("O arquivo de configurações MIDI \u201C{1}\u201D não pode ser lido: {2}."),
+                     {arquivo.string(), Motivo(errno)}) +
+            "\n" + Conselho());
     // Only the first six lines count; a few kilobytes is plenty.
     std::string texto(8192, '\0');
     f.read(texto.data(), static_cast<std::streamsize>(texto.size()));
     if (f.bad())
-        throw TErroConfiguracao("O arquivo de configurações MIDI \"" + arquivo.string() +
-                                "\" não pode ser lido.\n" + Conselho);
+        throw TErroConfiguracao(Formatar(Traduzir("O arquivo de configurações MIDI \u201C{1}\u201D não pode ser lido."),
+                                         {arquivo.string()}) +
+                                "\n" + Conselho());
     texto.resize(static_cast<std::size_t>(f.gcount()));
     return LerTextoDoIni(texto, arquivo.string());
 }
 
 void EscreverIni(const fs::path& arquivo, const TConfiguracaoMidi& c) {
     if (const TErroArquivo erro = GravarComSeguranca(arquivo, TextoDoIni(c)))
-        throw TErroGravacao(erro.Mensagem() + "\nAs configurações anteriores continuam no arquivo.");
+        throw TErroGravacao(erro.Mensagem() + "\n" + std::string(Traduzir("As configurações anteriores continuam no arquivo.")));
 }

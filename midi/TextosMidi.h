@@ -1,8 +1,8 @@
 #pragma once
 // The MIDI layer's messages in the program's language.  Its texts are
 // marked QT_TRANSLATE_NOOP("Midi", ...) where they are written, for the
-// windows' catalogue (ui/traducoes/); without a translator they stay as
-// written.
+// program's catalogue (idiomas/po/); without a translator installed they
+// stay as written.
 #include <QCoreApplication>
 #include <string>
 

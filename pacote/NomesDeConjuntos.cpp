@@ -1,5 +1,6 @@
 // Prints every name a SET may be given by, one per line: the class names
-// (with A and B for the classes that have both), then the common names.  The
+// (with A and B for the classes that have both), then the common names in
+// each of the program's languages, since the program reads all three.  The
 // build writes them into the shell completion of quiral-cli, so that the
 // completion offers exactly the names the program reads.
 #include <cstdio>
@@ -15,7 +16,10 @@ int main() {
         if (!c.Simetrica) lista += c.Nome + "A\n" + c.Nome + "B\n";
     }
     std::set<std::string_view> vistos;
-    for (const TNomeComum& n : NomesComuns())
-        if (vistos.insert(n.Nome).second) lista += std::string(n.Nome) + "\n";
+    for (const TIdioma idioma : kIdiomas)
+        for (const TNomeComum& n : NomesComuns()) {
+            const std::string_view nome = NomeNoIdioma(n, idioma);
+            if (vistos.insert(nome).second) lista += std::string(nome) + "\n";
+        }
     return std::fputs(lista.c_str(), stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
 }

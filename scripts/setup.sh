@@ -1,35 +1,47 @@
 # Shared by run.sh and test.sh: make sure the Debian packages are there and
 # configure + build into the given folder.  Sourced, not run.
 
+# What building and running the programs needs.
 QUIRAL_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
-  libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  nlohmann-json3-dev
   libutf8proc-dev         # Unicode normalisation of the names of sets
   libpugixml-dev zlib1g-dev   # scores: MusicXML, and inflate for its zip form
   qt6-base-dev libgl-dev librtmidi-dev
   libfontconfig-dev       # the desktop program starts fontconfig on a second thread
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
   qt6-translations-l10n   # Qt's own dialogs and menus in Portuguese and Spanish
-  fonts-liberation xvfb xauth
-  libxcb1-dev             # the start-up benchmark watches the X server for the first window
+  fonts-liberation
   fonts-dejavu-core       # DejaVu Serif: button captions where I and l differ
-  poppler-utils           # pdftotext: the print test reads the pages back
-  emscripten node-acorn chromium
-  locales librsvg2-bin
+  librsvg2-bin            # the PNG icons, drawn from the SVG at build time
   gettext                 # msgfmt: the message catalogues, checked and compiled at build time
-  qt6-l10n-tools          # lupdate, lrelease: the windows' texts in English and Spanish, checked and compiled at build time
-  man-db bash-completion  # the manual pages and the completion are tested
   python3                 # the help pages are made at build time
 )
-# What making and checking the Debian packages needs besides the build.
+# What the tests and the benchmarks need besides.
+QUIRAL_PACKAGES_TESTES=(
+  libgtest-dev libbenchmark-dev
+  xvfb xauth
+  libxcb1-dev             # the start-up benchmark watches the X server for the first window
+  poppler-utils           # pdftotext: the print test reads the pages back
+  locales                 # a locale with a decimal comma, for the terminal program's tests
+  man-db bash-completion  # the manual pages and the completion are tested
+  git                     # the version's naming is tested on a scratch repository
+  licensecheck            # debian/copyright is checked against the licences in the source
+)
+# The web page: its compiler, and the browser and the JavaScript parser of
+# its tests.
+QUIRAL_PACKAGES_WEB=(emscripten node-acorn chromium)
+# What checking the built Debian packages needs (building them needs
+# debian/control's Build-Depends: quiral_install_pacote).
 QUIRAL_PACKAGES_PACOTE=(
-  dpkg-dev debhelper fakeroot file lintian desktop-file-utils appstream
+  dpkg-dev debhelper file lintian desktop-file-utils appstream
+  autopkgtest             # the packages' own tests (debian/tests), installed and run
 )
 # Node and npm: a machine may already have them from another source than
 # Debian (whose npm then conflicts), so ask for Debian's only when the
 # commands are missing.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
-  QUIRAL_PACKAGES+=(nodejs npm)
+  QUIRAL_PACKAGES_WEB+=(nodejs npm)
 fi
 
 quiral_missing_packages() {
@@ -53,8 +65,29 @@ quiral_install() {
   fi
   echo "Instalando / installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another apt (an unattended upgrade, a second run) may hold the lock for
+  # a while: wait for it rather than fail.
+  apt-get -o DPkg::Lock::Timeout=900 update -qq
+  apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# quiral_install_pacote: what building the Debian packages needs and no
+# more: scripts/pacote.sh's tools, then debian/control's Build-Depends (those
+# of the unit tests too, unless DEB_BUILD_OPTIONS has nocheck) as apt reads
+# them.
+quiral_install_pacote() {
+  quiral_install build-essential dpkg-dev git xz-utils
+  local perfil=()
+  [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]] && perfil=(-P nocheck)
+  dpkg-checkbuilddeps "${perfil[@]}" >/dev/null 2>&1 && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    dpkg-checkbuilddeps "${perfil[@]}" >&2 || true
+    echo "Instale-as com / install them with:  sudo apt-get build-dep ${perfil[*]} ./" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get -o DPkg::Lock::Timeout=900 update -qq
+  apt-get -o DPkg::Lock::Timeout=900 build-dep -y -qq --no-install-recommends "${perfil[@]}" ./
 }
 
 # quiral_fontes_debian: prints the folder holding Debian's own sources of
@@ -161,47 +194,36 @@ quiral_build() {
   cmake --build "$dir" -j "$(nproc)"
 }
 
-# quiral_pacote DIR: makes the Debian packages quiral and quiral-cli with
-# dpkg-buildpackage, from a copy of the source tree in DIR/deb/fonte (the
-# packages land next to the tree, and the work tree stays clean), and
-# prints the path of each .deb, one per line.  The version is the one the
-# build names itself after (cmake/Versao.cmake): a changelog entry for it is
-# added to the copy, so that the package and the programs agree.
+# quiral_opcoes_do_pacote: cmake options, one per line, that compile a tree
+# with the flags debian/rules gives the package's build (dpkg-buildflags with
+# hardening=+all, CPPFLAGS after CXXFLAGS as debhelper puts them, no build
+# type of CMake's own): ctest on that tree then tests the code the package
+# ships, and the package's own compile of the same sources is a ccache hit.
+quiral_opcoes_do_pacote() {
+  local f
+  f() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+  printf '%s\n' -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=$(f CXXFLAGS) $(f CPPFLAGS)" \
+    "-DCMAKE_EXE_LINKER_FLAGS=$(f LDFLAGS)" "-DCMAKE_SHARED_LINKER_FLAGS=$(f LDFLAGS)" \
+    "-DCMAKE_MODULE_LINKER_FLAGS=$(f LDFLAGS)"
+}
+
+# quiral_pacote DIR: the Debian source package and the packages quiral and
+# quiral-cli of this checkout, made by scripts/pacote.sh in DIR/deb (the work
+# tree stays clean); prints the path of the .dsc and of each .deb, one per
+# line.  No debug-symbol packages; the caller's DEB_BUILD_OPTIONS are kept
+# (./test.sh adds nocheck: its ctest has just run the same tests on the
+# same flags).  Through ccache, with the user's cache: debhelper gives the
+# build a HOME of its own.
 quiral_pacote() {
-  local dir=$1 versao fonte relato
-  dir=$(realpath "$dir")
-  fonte=$dir/deb/fonte/quiral
-  versao=$(cmake -DFONTE="$PWD" -P cmake/Versao.cmake) || return 1
-  rm -rf "$dir/deb"
-  mkdir -p "$fonte"
-  # What git knows of (committed or not, but not ignored); all of it when
-  # this is no git checkout.
-  if git rev-parse --show-toplevel >/dev/null 2>&1 && [ "$(git rev-parse --show-toplevel)" = "$PWD" ]; then
-    git ls-files -z --cached --others --exclude-standard |
-      tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$fonte"
-  else
-    tar --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -xf - -C "$fonte"
-  fi
-  if [ "$versao" != "$(cd "$fonte" && dpkg-parsechangelog -S Version)" ]; then
-    local entrada
-    entrada="quiral ($versao) unstable; urgency=medium
-
-  * Build of commit $(git log -1 --format=%h).
-
- -- $(cd "$fonte" && dpkg-parsechangelog -S Maintainer)  $(LC_ALL=C date -u -R -d "@$(git log -1 --format=%ct)")
-"
-    printf '%s\n' "$entrada" | cat - "$fonte/debian/changelog" >"$fonte/debian/changelog.novo"
-    mv "$fonte/debian/changelog.novo" "$fonte/debian/changelog"
-  fi
-  # debhelper gives the build a HOME of its own; the compiler cache stays
-  # the user's, so a second package build compiles little.
-  if ! relato=$(cd "$fonte" && CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir 2>/dev/null || echo "$HOME/.cache/ccache")} \
-                DEB_BUILD_OPTIONS="parallel=$(nproc) noddebs ${DEB_BUILD_OPTIONS:-}" \
-                dpkg-buildpackage -us -uc -b 2>&1); then
-    echo "$relato" | tail -n 40 >&2
-    echo "dpkg-buildpackage falhou em $fonte" >&2
+  local dir caminhos
+  dir=$(realpath "$1")
+  mkdir -p "$dir"
+  if ! caminhos=$(CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir 2>/dev/null || echo "$HOME/.cache/ccache")} \
+                  QUIRAL_CCACHE=ON DEB_BUILD_OPTIONS="parallel=$(nproc) noautodbgsym ${DEB_BUILD_OPTIONS:-}" \
+                  scripts/pacote.sh "$dir/deb" 2>"$dir/pacote.log"); then
+    tail -n 40 "$dir/pacote.log" >&2
+    echo "a construção dos pacotes falhou / building the packages failed: $dir/pacote.log" >&2
     return 1
   fi
-  mv "$dir"/deb/fonte/*.deb "$dir/deb/"
-  realpath "$dir"/deb/*.deb
+  printf '%s\n' "$caminhos"
 }

@@ -11,9 +11,32 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+namespace {
+
+// QListView asks an item's size without the width it will have, so a long
+// title ("Entrada de notas: piano, teclado del ordenador, MIDI") got one
+// line and lost its last words.  Here the size is asked at the list's
+// width, and the list lays its items out again when that width changes.
+class TTitulosQuebrados : public QStyledItemDelegate {
+public:
+    explicit TTitulosQuebrados(QListWidget* lista) : QStyledItemDelegate(lista), Lista(lista) {}
+    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+        QStyleOptionViewItem o(opcao);
+        o.rect.setWidth(Lista->viewport()->width() - 2 * Lista->spacing());
+        o.features |= QStyleOptionViewItem::WrapText;
+        return QStyledItemDelegate::sizeHint(o, indice);
+    }
+
+private:
+    QListWidget* Lista;
+};
+
+}  // namespace
 
 QString SemAcentos(const QString& texto) {
     const QString decomposto = texto.normalized(QString::NormalizationForm_D);
@@ -72,9 +95,10 @@ TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
     Lista = new QListWidget(this);
     Lista->setObjectName(QStringLiteral("Conteudo"));
     // Long titles ("Sn, sn e dn – superconjuntos, ...") wrap instead of
-    // being cut.
+    // being cut (TTitulosQuebrados).
     Lista->setWordWrap(true);
     Lista->setTextElideMode(Qt::ElideNone);
+    Lista->setItemDelegate(new TTitulosQuebrados(Lista));
     Lista->setResizeMode(QListView::Adjust);
     Lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Lista->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -95,7 +95,7 @@ QString NomeComTipo(TMascara m) {
 
 TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("TJanelaClasse"));
-    setWindowTitle(tr("Classe"));
+    setWindowTitle(tr("Classe", "janela"));
     setWindowIcon(Icone(TIcone::Classe));
 
     Abas = new QTabWidget(this);

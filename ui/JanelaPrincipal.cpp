@@ -1135,7 +1135,7 @@ void TForm1::EscolherIdioma(std::optional<TIdioma> escolha) {
     const char* const aviso = QT_TR_NOOP("O idioma escolhido vale a partir da próxima vez que o Quiral iniciar.");
     QString texto = tr(aviso);
     // Said in the language chosen too, which the user reads.
-    const QString noNovo = TraduzirPara(novo, "TForm1", aviso);
+    const QString noNovo = TraduzirNoIdioma(novo, aviso);
     if (noNovo != texto) texto += QStringLiteral("\n\n") + noNovo;
     Dialogos->Aviso(this, tr("Idioma"), texto);
 }

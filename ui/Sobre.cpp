@@ -18,7 +18,7 @@
 
 namespace {
 
-// The licence line of --version, here where lupdate sees it; the build
+// The license line of --version, here where the catalogue's extractor sees it; the build
 // stops if the two ever differ.
 constexpr const char* Licenca = QT_TRANSLATE_NOOP("TCred", "Licença GPLv3+: GNU GPL versão 3 ou posterior <https://gnu.org/licenses/gpl.html>.");
 static_assert(std::string_view(Licenca) == std::string_view(QuiralLicenca));

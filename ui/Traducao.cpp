@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <string>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -41,6 +42,30 @@ public:
     }
 };
 
+// The windows' texts, from the program's one catalogue (idiomas/po/*.po):
+// Qt asks here for every tr() and translate().  Qt's class context is not
+// the catalogue's; tr()'s disambiguation is (gettext's msgctxt).  Texts of
+// Qt's own classes are left to Qt's translation: an English text of Qt's
+// that happened to be a Portuguese text of the program would otherwise
+// take the program's translation.
+class TCatalogoDoPrograma : public QTranslator {
+public:
+    TCatalogoDoPrograma(TIdioma idioma, QObject* dono) : QTranslator(dono), Idioma(idioma) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contexto, const char* texto, const char* desambiguacao, int n) const override {
+        (void)n;
+        if (!texto || DoQt(contexto)) return {};
+        const auto t = ProcurarTraducao(desambiguacao ? desambiguacao : "", texto, Idioma);
+        return t ? QString::fromUtf8(t->data(), static_cast<qsizetype>(t->size())) : QString();
+    }
+
+private:
+    static bool DoQt(const char* contexto) {
+        return contexto && contexto[0] == 'Q' && contexto[1] >= 'A' && contexto[1] <= 'Z';
+    }
+    TIdioma Idioma;
+};
+
 // The translators installed by the last InstalarIdioma, removed by the next.
 std::vector<QTranslator*>& Instalados() {
     static std::vector<QTranslator*> instalados;
@@ -54,12 +79,6 @@ QLocale LocaleDo(TIdioma idioma) {
         case TIdioma::Portugues: break;
     }
     return QLocale(QLocale::Portuguese, QLocale::Brazil);
-}
-
-// The windows' compiled catalogue of a language (none for Portuguese, the
-// texts' own language), from the program's resources.
-QString CatalogoDasJanelas(TIdioma idioma) {
-    return QStringLiteral(":/quiral/traducoes/quiral_%1.qm").arg(QString::fromLatin1(CodigoDoIdioma(idioma)));
 }
 
 // The preference's values in the file: words, so that a hand-edited file reads plainly.
@@ -92,12 +111,7 @@ bool InstalarIdioma(QCoreApplication& aplicacao, TIdioma idioma) {
         doQt = qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         if (doQt) instalar(std::move(qt));
     }
-    if (idioma != TIdioma::Portugues) {
-        auto janelas = std::make_unique<QTranslator>(&aplicacao);
-        // Built into the program: a failure here is a broken build.
-        if (janelas->load(CatalogoDasJanelas(idioma))) instalar(std::move(janelas));
-        else std::fprintf(stderr, "quiral: catálogo das janelas em \"%s\" ausente\n", CodigoDoIdioma(idioma).data());
-    }
+    if (idioma != TIdioma::Portugues) instalar(std::make_unique<TCatalogoDoPrograma>(idioma, &aplicacao));
     // Installed last, asked first.
     if (idioma == TIdioma::Portugues && doQt) instalar(std::make_unique<TCorrecoesDoQt>(&aplicacao));
     return doQt;
@@ -108,16 +122,23 @@ bool CarregarTraducoesDoQt(QCoreApplication& aplicacao) { return InstalarIdioma(
 std::optional<TIdioma> IdiomaEscolhido() {
     const QFileInfo arquivo(ArquivoDasPreferencias());
     if (arquivo.size() > LimiteDasPreferencias) {
-        std::fprintf(stderr, "quiral: %s: arquivo grande demais (mais de %lld bytes), não lido; idioma automático\n",
-                     qPrintable(arquivo.filePath()), static_cast<long long>(LimiteDasPreferencias));
+        // Said before the program's language is known: in the environment's.
+        std::fprintf(stderr, "quiral: %s\n",
+                     Formatar(Traduzir("{1}: arquivo grande demais (mais de {2} bytes), não lido; idioma automático",
+                                       IdiomaDoAmbiente()),
+                              {arquivo.filePath().toStdString(), std::to_string(LimiteDasPreferencias)})
+                         .c_str());
         return std::nullopt;
     }
     const QString valor = Preferencias().value(QLatin1String(ChaveIdioma), QLatin1String(Automatico)).toString();
     if (valor == QLatin1String(Automatico)) return std::nullopt;
     for (const TIdioma i : kIdiomas)
         if (valor == QLatin1String(CodigoDoIdioma(i))) return i;
-    std::fprintf(stderr, "quiral: %s: idioma desconhecido \"%s\" (esperava auto, pt, en ou es); idioma automático\n",
-                 qPrintable(arquivo.filePath()), qPrintable(valor.left(40)));
+    std::fprintf(stderr, "quiral: %s\n",
+                 Formatar(Traduzir("{1}: idioma desconhecido \u201C{2}\u201D (esperava auto, pt, en ou es); idioma automático",
+                                   IdiomaDoAmbiente()),
+                          {arquivo.filePath().toStdString(), valor.left(40).toStdString()})
+                     .c_str());
     return std::nullopt;
 }
 
@@ -135,13 +156,7 @@ bool GuardarIdiomaEscolhido(std::optional<TIdioma> idioma, QString* erro) {
 
 TIdioma IdiomaDoPrograma() { return IdiomaEscolhido().value_or(IdiomaDoAmbiente()); }
 
-QString TraduzirPara(TIdioma idioma, const char* contexto, const char* texto) {
-    if (idioma != TIdioma::Portugues) {
-        QTranslator t;
-        if (t.load(CatalogoDasJanelas(idioma))) {
-            const QString r = t.translate(contexto, texto);
-            if (!r.isEmpty()) return r;
-        }
-    }
-    return QString::fromUtf8(texto);
+QString TraduzirNoIdioma(TIdioma idioma, const char* texto, const char* desambiguacao) {
+    const std::string_view t = ProcurarTraducao(desambiguacao ? desambiguacao : "", texto, idioma).value_or(texto);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }

@@ -1,9 +1,8 @@
 #pragma once
-// The language of the desktop program: the windows' own texts (Qt Linguist
-// catalogues in ui/traducoes/, compiled by lrelease at build time and
-// embedded in the program's resources), Qt's own dialogs (Qt's translations
-// from where Qt keeps them), and the message catalogue below the windows
-// (idiomas/), all switched together.
+// The language of the desktop program: the windows' own texts and those
+// below them (the program's one catalogue, idiomas/po/*.po, compiled into
+// the program), Qt's own dialogs (Qt's translations from where Qt keeps
+// them), all switched together.
 #include <QString>
 #include <optional>
 
@@ -12,8 +11,8 @@
 class QCoreApplication;
 
 // Installs the texts of `idioma` for the whole program: DefinirIdioma for
-// the catalogue below the windows, the windows' catalogue, Qt's own
-// translations and the default locale.  Replaces what an earlier call
+// the catalogue, a translator that hands the same catalogue to the
+// windows, Qt's own translations and the default locale.  Replaces what an earlier call
 // installed.  False when Qt's own translations for that language are not
 // installed (Debian: qt6-translations-l10n); the program then runs with
 // Qt's English texts in its dialogs, its own texts still translated.
@@ -33,7 +32,8 @@ bool GuardarIdiomaEscolhido(std::optional<TIdioma> idioma, QString* erro = nullp
 // What the program speaks at start: the saved choice, else the environment.
 TIdioma IdiomaDoPrograma();
 
-// `texto` of `contexto` as the windows' catalogue of `idioma` has it, whatever
-// language is installed now (a message that must be read in the language
-// just chosen); `texto` itself for Portuguese or a missing text.
-QString TraduzirPara(TIdioma idioma, const char* contexto, const char* texto);
+// `texto` as the catalogue of `idioma` has it, whatever language is
+// installed now (a message that must be read in the language just chosen,
+// or before Qt runs); `texto` itself for Portuguese or a missing text.
+// `desambiguacao` is tr()'s second argument, where the text has one.
+QString TraduzirNoIdioma(TIdioma idioma, const char* texto, const char* desambiguacao = nullptr);

@@ -265,7 +265,7 @@ val PaginasDeImpressaoJs(const std::string& texto, int largura) {
 }
 
 std::string VersaoJs() { return QuiralVersao; }
-std::string LicencaJs() { return QuiralLicenca; }
+std::string LicencaJs() { return std::string(Traduzir(QuiralLicenca)); }
 
 std::string TextoParaArquivoJs(const std::string& texto) { return TextoParaArquivo(texto); }
 std::string NomeComExtensaoJs(const std::string& nome) { return NomeComExtensao(nome); }

@@ -40,6 +40,8 @@ set(arquivos_do_site
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/index.html
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/quiral.css
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/quiral.webmanifest
+  ${CMAKE_CURRENT_SOURCE_DIR}/pagina/quiral.en.webmanifest
+  ${CMAKE_CURRENT_SOURCE_DIR}/pagina/quiral.es.webmanifest
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/serie.js
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/idioma.js
   ${CMAKE_CURRENT_SOURCE_DIR}/pagina/partitura.js
@@ -67,7 +69,7 @@ endforeach()
 
 # What the service worker caches: what the page needs to work (the large
 # icons only serve an installation, which fetches them itself).
-set(nomes_em_cache index.html quiral.css quiral.webmanifest quiral.svg quiral.js serie.js idioma.js partitura.js quiral.wasm ajuda.html ajuda.en.html ajuda.es.html)
+set(nomes_em_cache index.html quiral.css quiral.webmanifest quiral.en.webmanifest quiral.es.webmanifest quiral.svg quiral.js serie.js idioma.js partitura.js quiral.wasm ajuda.html ajuda.en.html ajuda.es.html)
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIRAL_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${arquivos_do_site} ${QUIRAL_SITE_DIR}

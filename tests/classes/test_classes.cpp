@@ -297,6 +297,30 @@ TEST(NomesComuns, TheNamesEveryoneExpects) {
     EXPECT_EQ(MontarCartao(Conjunto("0 3 7")).NomesComuns, std::vector<std::string>{"tríade menor"});
 }
 
+// Everyday spellings: hyphens read as blanks (as accents are ignored), the
+// words "chord"/"scale"/"acorde"/"escala" left out where one name remains,
+// and the usual other names.
+TEST(NomesComuns, EverydaySpellingsAndVariants) {
+    const std::pair<const char*, const char*> nomes[] = {
+        {"whole tone scale", "6-35"}, {"half diminished seventh chord", "4-27A"},
+        {"minor major seventh chord", "4-19A"}, {"dominant seventh", "4-27B"}, {"augmented major seventh", "4-19B"},
+        {"half-diminished seventh", "4-27A"}, {"German augmented sixth", "4-27B"}, {"Prometheus chord", "6-34A"},
+        {"octatonic", "8-28"}, {"aggregate", "12-1"}, {"acorde de séptima dominante", "4-27B"},
+        {"séptima de dominante", "4-27B"}, {"acorde semidisminuido", "4-27A"}, {"sexta aumentada alemana", "4-27B"},
+        {"acorde de Prometeo", "6-34A"}, {"escala hexátona", "6-20"}, {"total cromático", "12-1"},
+        {"tetracordio de todos los intervalos", "4-Z15A"}, {"tons inteiros", "6-35"}, {"sétima diminuta", "4-28"},
+    };
+    for (const auto& [nome, classe] : nomes) {
+        const TLeituraDeConjunto l = LerConjuntoDeClasse(nome);
+        ASSERT_TRUE(l.Valida) << nome;
+        const TCartaoDeClasse c = MontarCartao(l.Conjunto);
+        EXPECT_EQ(c.Nome + c.Tipo, classe) << nome;
+    }
+    // Left out, the word must still leave one name: a sixth of three kinds is none of them.
+    for (const char* nome : {"augmented sixth chord", "sexta", "chord", "acorde de", "seventh"})
+        EXPECT_EQ(ProcurarNomeComum(nome), nullptr) << nome;
+}
+
 TEST(NomesComuns, AccentsCaseAndBlanksAreIgnored) {
     for (const char* nome : {"ESCALA OCTATÔNICA", "escala octatonica", "  Escala   Octatônica ", "ÉSCALA OCTATÓNICA"})
         EXPECT_EQ(Conjunto(nome), Conjunto("0 1 3 4 6 7 9 10")) << nome;

@@ -36,7 +36,6 @@ TEST(IdiomasCli, FormatosNaoMudamComOIdioma) {
         {"--display", "-e", "0 4 7 Rp"},
         {"--display", "-e", "0 1 2 Sb"},
         {"--teclas"},
-        {"--version"},
     };
     for (const auto& c : casos) {
         const TExecucao pt = Executar(c, "pt");
@@ -101,7 +100,7 @@ TEST(IdiomasCli, TextosMudamComOIdioma) {
           "R (Forte):                  does not apply (different sizes)\n",
           "R (Forte):                  no se aplica (tamaños diferentes)\n"}},
         {{"--catalogo", "--tamanho", "3"},
-         {"Catálogo das classes de conjuntos: 12 classes de 3 notas\n", "Catalogue of set classes: 12 classes of 3 notes\n",
+         {"Catálogo das classes de conjuntos: 12 classes de 3 notas\n", "Catalog of set classes: 12 classes of 3 notes\n",
           "Catálogo de las clases de conjuntos: 12 clases de 3 notas\n"}},
         {{"--passos", "0 4 7"}, {"   Forma prima: 0 3 7\n", "   Prime form: 0 3 7\n", "   Forma prima: 0 3 7\n"}},
         {{"--passos", "0 4 7"}, {"passo a passo\n", "step by step\n", "paso a paso\n"}},
@@ -125,6 +124,11 @@ TEST(IdiomasCli, TextosMudamComOIdioma) {
          {"não foi possível abrir o arquivo \"/pasta-que-nao-existe/teclas.txt\": o arquivo não existe",
           "could not open the file \"/pasta-que-nao-existe/teclas.txt\": the file does not exist",
           "no se pudo abrir el archivo \"/pasta-que-nao-existe/teclas.txt\": el archivo no existe"}},
+        // The notice of --version; its first line, the version, is the same in every language.
+        {{"--version"},
+         {"Licença GPLv3+: GNU GPL versão 3 ou posterior", "License GPLv3+: GNU GPL version 3 or later",
+          "Licencia GPLv3+: GNU GPL versión 3 o posterior"}},
+        {{"--version"}, {"NÃO HÁ GARANTIA", "There is NO WARRANTY", "NO HAY GARANTÍA"}},
         {{"--opcao-que-nao-existe"},
          {"Use 'quiral-cli --help' para ver as opções.", "Use 'quiral-cli --help' to see the options.",
           "Use 'quiral-cli --help' para ver las opciones."}},
@@ -135,6 +139,38 @@ TEST(IdiomasCli, TextosMudamComOIdioma) {
             const std::string& onde = r.Estado == 0 ? r.Saida : r.Erro;
             EXPECT_TRUE(Contem(onde, c.Partes[i])) << kCodigos[i] << ": " << c.Partes[i] << "\n" << onde;
         }
+}
+
+// --help fits an 80-column terminal in every language, and the key list's
+// descriptions start in one column whatever letters the names column holds
+// ("também" is one column per letter, not per byte).
+TEST(IdiomasCli, AjudaCabeEmOitentaColunas) {
+    auto colunas = [](std::string_view l) {
+        std::size_t n = 0;
+        for (const char c : l) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return n;
+    };
+    for (const char* codigo : kCodigos) {
+        const TExecucao r = Executar({"--help"}, codigo);
+        ASSERT_EQ(r.Estado, 0);
+        std::istringstream linhas(r.Saida);
+        std::string l;
+        bool naLista = false;
+        int descricoes = 0;
+        while (std::getline(linhas, l)) {
+            EXPECT_LE(colunas(l), 80u) << codigo << ": " << l;
+            if (l.ends_with(':') && !l.starts_with(' ')) naLista = l.find("eclas") != std::string::npos || l.starts_with("Key");
+            else if (naLista && l.starts_with("  ") && l.find_first_not_of(' ') < 10) {
+                // The names, two or more blanks, the description after 49 columns.
+                const std::size_t fim = l.find("  ", 2);
+                ASSERT_NE(fim, std::string::npos) << l;
+                const std::size_t inicio = l.find_first_not_of(' ', fim);
+                EXPECT_EQ(colunas(l.substr(0, inicio)), 49u) << codigo << ": " << l;
+                ++descricoes;
+            }
+        }
+        EXPECT_GE(descricoes, 6) << codigo << ": the key list was read";
+    }
 }
 
 // A common name is read in any of the three languages whatever the language
@@ -212,16 +248,18 @@ TEST(IdiomasCli, AmbienteEscolheOIdioma) {
     const std::string hoje = Executar({"--classe", "0,4,7"}).Saida;
     ASSERT_TRUE(Contem(hoje, "Forma prima (Quiral)"));
     for (const char* ambiente : {"", "LANG=C", "LANG=pt_BR.UTF-8", "LANG=C.UTF-8", "LC_ALL=C LANG=en_US.UTF-8",
-                                 "LANG=C LANGUAGE=es", "LANG=fr_FR.UTF-8"})
+                                 "LANG=fr_FR.UTF-8"})
         EXPECT_EQ(RodarComAmbiente(ambiente, argumentos), hoje) << ambiente;
     for (const char* ambiente : {"LANG=en_US.UTF-8", "LC_MESSAGES=en_GB.UTF-8", "LANG=pt_BR.UTF-8 LANGUAGE=en"}) {
         const std::string r = RodarComAmbiente(ambiente, argumentos);
         EXPECT_TRUE(Contem(r, "Prime form (Quiral):")) << ambiente << "\n" << r;
         EXPECT_TRUE(Contem(r, "Interval-class vector:")) << ambiente;
     }
-    const std::string es = RodarComAmbiente("LANG=es_ES.UTF-8", argumentos);
-    EXPECT_TRUE(Contem(es, "Vector interválico:")) << es;
-    EXPECT_TRUE(Contem(es, "tríada mayor")) << es;
+    for (const char* ambiente : {"LANG=es_ES.UTF-8", "LANG=C.UTF-8 LANGUAGE=es", "LANG=C LANGUAGE=fr:es"}) {
+        const std::string es = RodarComAmbiente(ambiente, argumentos);
+        EXPECT_TRUE(Contem(es, "Vector interválico:")) << ambiente << "\n" << es;
+        EXPECT_TRUE(Contem(es, "tríada mayor")) << ambiente;
+    }
     // --idioma wins over the environment.
     EXPECT_EQ(RodarComAmbiente("LANG=es_ES.UTF-8", "--idioma pt " + argumentos), hoje);
     // The log is the same bytes under any language.

@@ -20,7 +20,7 @@ struct TCasoDeAmbiente {
     TIdioma Esperado;
 };
 
-TEST(Idiomas, EscolhidoPeloAmbienteComoOGettext) {
+TEST(Idiomas, EscolhidoPeloAmbiente) {
     const TCasoDeAmbiente casos[] = {
         {{}, TIdioma::Portugues},
         {{{"LANG", "C"}}, TIdioma::Portugues},
@@ -39,10 +39,15 @@ TEST(Idiomas, EscolhidoPeloAmbienteComoOGettext) {
         {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "es"}}, TIdioma::Espanhol},
         {{{"LANG", "pt_BR.UTF-8"}, {"LANGUAGE", "fr:de:en_GB:es"}}, TIdioma::Ingles},
         {{{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", "fr:de"}}, TIdioma::Espanhol},
-        // ...but, as in gettext, not when the locale is C: scripts run with LANG=C get Portuguese.
-        {{{"LANG", "C"}, {"LANGUAGE", "en"}}, TIdioma::Portugues},
-        {{{"LC_ALL", "C.UTF-8"}, {"LANG", "en_US.UTF-8"}, {"LANGUAGE", "es"}}, TIdioma::Portugues},
-        {{{"LANGUAGE", "en"}}, TIdioma::Portugues},
+        // ...also under the C locale, many systems' default: a user who sets LANGUAGE means it.
+        {{{"LANG", "C"}, {"LANGUAGE", "en"}}, TIdioma::Ingles},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "en"}}, TIdioma::Ingles},
+        {{{"LC_ALL", "C.UTF-8"}, {"LANG", "en_US.UTF-8"}, {"LANGUAGE", "es"}}, TIdioma::Espanhol},
+        {{{"LANGUAGE", "en"}}, TIdioma::Ingles},
+        {{{"LANG", "C"}, {"LANGUAGE", "fr"}}, TIdioma::Portugues},
+        // A language LC_ALL names explicitly overrides LANGUAGE; one the program does not speak does not.
+        {{{"LC_ALL", "es_ES.UTF-8"}, {"LANGUAGE", "en"}}, TIdioma::Espanhol},
+        {{{"LC_ALL", "fr_FR.UTF-8"}, {"LANGUAGE", "en"}}, TIdioma::Ingles},
         // LC_NUMERIC says how to write numbers, not which language.
         {{{"LC_NUMERIC", "en_US.UTF-8"}}, TIdioma::Portugues},
     };

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # How cmake/Versao.cmake names a build, on a scratch repository: no tag, a
-# tag, commits after it, a tree that is not a checkout of its own, a version
-# given outright; and each later build sorts after the earlier one for dpkg.
+# tag, commits after it with the project's version raised or not, a tree that
+# is not a checkout of its own, a version given outright; and for dpkg each
+# later build sorts after the earlier one, a snapshot before the release it
+# leads to.
 #   tests/pacote/versao_git.sh cmake/Versao.cmake
 set -uo pipefail
 script=$(realpath "$1")
@@ -27,21 +29,23 @@ espera "sem git" "1.0" "$(versao)"
 git -C "$repo" init -q
 espera "repositório sem commits" "1.0" "$(versao)"
 commit "2026-12-14T23:30:00Z"; v1=$(versao)
-espera "primeiro commit, sem etiqueta" "1.0+1.git20261214.$(hash)" "$v1"
+espera "primeiro commit, sem etiqueta" "1.0~git1.20261214.$(hash)" "$v1"
 commit "2026-12-15T08:00:00Z"; v2=$(versao)
-espera "segundo commit" "1.0+2.git20261215.$(hash)" "$v2"
-espera "outra base" "2.3+2.git20261215.$(hash)" "$(versao "$repo" -DBASE=2.3)"
+espera "segundo commit" "1.0~git2.20261215.$(hash)" "$v2"
+espera "outra base" "2.3~git2.20261215.$(hash)" "$(versao "$repo" -DBASE=2.3)"
 git -C "$repo" tag v1.1; v3=$(versao)
 espera "commit etiquetado" "1.1" "$v3"
 commit "2026-12-15T09:00:00Z"; v4=$(versao)
-espera "depois da etiqueta" "1.1+1.git20261215.$(hash)" "$v4"
+espera "depois da etiqueta, a versão do projeto ainda não erguida" "1.1+git1.20261215.$(hash)" "$v4"
+v4b=$(versao "$repo" -DBASE=1.2)
+espera "depois da etiqueta, a versão do projeto erguida" "1.2~git1.20261215.$(hash)" "$v4b"
 git -C "$repo" tag -a -m r 1.2; v5=$(versao)
 espera "etiqueta anotada, sem v" "1.2" "$v5"
 espera "pasta de dentro de um repositório" "1.0" "$(versao "$repo/sub")"
 espera "versão dada" "1.2~rc1" "$(versao "$repo" -DDADA=1.2~rc1)"
 
 anterior=
-for v in "$v1" "$v2" "$v3" "$v4" "$v5"; do
+for v in "$v1" "$v2" 1.0 "$v3" "$v4" "$v4b" "$v5"; do
   if [ -n "$anterior" ] && ! dpkg --compare-versions "$anterior" lt "$v"; then
     echo "FALHOU: para o dpkg, $v não vem depois de $anterior" >&2
     falhas=$((falhas + 1))

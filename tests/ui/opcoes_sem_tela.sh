@@ -42,12 +42,20 @@ caso 2 '' 'opção desconhecida "--foo"' -platform offscreen --foo
 caso 2 '' '^quiral: falta o valor da opção "-style"$' -style
 caso 2 '' '^quiral: argumento inesperado "arquivo.txt"$' arquivo.txt
 caso 2 '' "Use 'quiral --help'" --foo
+# No display and no platform named: one line saying so, not Qt's abort.
+caso 2 '' '^quiral: não há tela gráfica .*quiral-cli$'
+caso 2 '' '^quiral: não há tela gráfica' -style fusion
+[ "$("$quiral" 2>&1 | wc -l)" -eq 1 ] || { echo "FALHOU: quiral sem tela disse mais de uma linha" >&2; falhas=$((falhas + 1)); }
 
 # In the language of the environment, or the one chosen in the menu.
 LANG=en_US.UTF-8 caso 0 '^Usage: quiral ' '' --help
 LANG=en_US.UTF-8 caso 2 '' '^quiral: unknown option "--foo"$' --foo
 LANG=es_ES.UTF-8 caso 2 '' '^quiral: falta el valor de la opción "-style"$' -style
+LANG=en_US.UTF-8 caso 2 '' '^quiral: no graphical display \(DISPLAY and WAYLAND_DISPLAY are not set\)'
 LANGUAGE=es LANG=en_US.UTF-8 caso 0 '^Uso: quiral \[OPCIÓN\]' '' --help
+# LANGUAGE under the C locale too, and the notice of --version in that language.
+LANGUAGE=en LANG=C.UTF-8 caso 0 '^Usage: quiral ' '' --help
+LANGUAGE=es LANG=C caso 0 '^NO HAY GARANTÍA' '' --version
 printf '[General]\nidioma=en\n' > "$QUIRAL_CONFIG_DIR/quiral.conf"
 LANG=es_ES.UTF-8 caso 0 '^Usage: quiral ' '' -h
 rm -f "$QUIRAL_CONFIG_DIR/quiral.conf"

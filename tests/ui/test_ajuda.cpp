@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QRegularExpression>
 
 #include "idiomas/Idiomas.h"
@@ -98,6 +99,35 @@ TEST(AjudaEmTresIdiomas, TheWindowShowsThePageOfTheLanguageOfTheTexts) {
         EXPECT_EQ(Str(janela.Topicos().front().Titulo), titulo);
     }
     janela.close();
+}
+
+// The contents list shows every title whole, in the longest language too:
+// "Entrada de notas: piano, teclado del ordenador, MIDI" wraps instead of
+// losing its last words, at the window's first size and at a narrow one.
+TEST(AjudaEmTresIdiomas, ContentsTitlesAreShownWhole) {
+    TRestaurarIdioma restaurar;
+    for (const TIdioma idioma : kIdiomas) {
+        DefinirIdioma(idioma);
+        TJanelaAjuda janela;
+        for (const int largura : {940, 620}) {
+            janela.resize(largura, 620);
+            janela.show();
+            QApplication::processEvents();
+            QListWidget* lista = janela.Lista;
+            ASSERT_GT(lista->count(), 10);
+            const int util = lista->viewport()->width() - 2 * lista->spacing() - 8;
+            for (int i = 0; i < lista->count(); ++i) {
+                QListWidgetItem* item = lista->item(i);
+                if (item->isHidden()) continue;
+                const QRect caixa = lista->visualItemRect(item);
+                const QRect texto = lista->fontMetrics().boundingRect(QRect(0, 0, util, 10000), Qt::TextWordWrap, item->text());
+                EXPECT_GE(caixa.height() + 1, texto.height())
+                    << CodigoDoIdioma(idioma) << " at " << largura << ": " << Str(item->text());
+                EXPECT_LE(caixa.right(), lista->viewport()->width()) << Str(item->text());
+            }
+        }
+        janela.close();
+    }
 }
 
 int main(int argc, char** argv) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calculator/Teclas.h"
@@ -249,8 +250,8 @@ TEST(Idioma, AChoiceThatCannotBeWrittenIsSaid) {
     EXPECT_TRUE(dialogos.Avisos.empty()) << "no promise of a language that was not kept";
 }
 
-// Every text of the windows' catalogues reaches the program: a few from
-// each window, looked up as the windows look them up.
+// Every text of the windows reaches the program from the one catalogue: a
+// few from each window, looked up as the windows look them up.
 TEST(Idioma, CataloguesAreBuiltIn) {
     struct TCaso {
         const char* Contexto;
@@ -259,7 +260,7 @@ TEST(Idioma, CataloguesAreBuiltIn) {
         const char* Espanhol;
     };
     const TCaso casos[] = {
-        {"TForm1", "Salvar &como ...", "Save &As...", "Guardar &como..."},
+        {"TForm1", "Salvar &como ...", "Save &As…", "Guardar &como…"},
         {"TJanelaClasse", "Passo a passo", "Step by step", "Paso a paso"},
         {"TTabelaCatalogo", "Parceiro Z", "Z-correspondent", "Correspondiente Z"},
         {"TDialogosQt", "Pasta", "Folder", "Carpeta"},
@@ -268,10 +269,27 @@ TEST(Idioma, CataloguesAreBuiltIn) {
         {"main", "opção desconhecida \"%1\"", "unknown option \"%1\"", "opción desconocida \"%1\""},
     };
     for (const TCaso& c : casos) {
-        EXPECT_EQ(Str(TraduzirPara(TIdioma::Ingles, c.Contexto, c.Portugues)), c.Ingles);
-        EXPECT_EQ(Str(TraduzirPara(TIdioma::Espanhol, c.Contexto, c.Portugues)), c.Espanhol);
-        EXPECT_EQ(Str(TraduzirPara(TIdioma::Portugues, c.Contexto, c.Portugues)), c.Portugues);
+        EXPECT_EQ(Str(TraduzirNoIdioma(TIdioma::Ingles, c.Portugues)), c.Ingles);
+        EXPECT_EQ(Str(TraduzirNoIdioma(TIdioma::Espanhol, c.Portugues)), c.Espanhol);
+        EXPECT_EQ(Str(TraduzirNoIdioma(TIdioma::Portugues, c.Portugues)), c.Portugues);
     }
+}
+
+// The windows ask the catalogue through Qt's own call: tr()'s second
+// argument tells apart one Portuguese text translated two ways, and a
+// context of Qt's own classes is left to Qt's translation even when its
+// text is a text of the program.
+TEST(Idioma, TheWindowsAskTheOneCatalogue) {
+    for (const auto& [idioma, janela, campo] : {std::tuple{TIdioma::Ingles, "Class", "Set class"},
+                                                std::tuple{TIdioma::Espanhol, "Clase", "Clase"}}) {
+        TIdiomaDoTeste instalado(idioma);
+        EXPECT_EQ(Str(QCoreApplication::translate("TJanelaClasse", "Classe", "janela")), janela);
+        EXPECT_EQ(Str(QCoreApplication::translate("TJanelaPartitura", "Classe")), campo);
+        EXPECT_EQ(Str(QCoreApplication::translate("QFileDialog", "Classe")), "Classe");
+        EXPECT_EQ(Str(QCoreApplication::translate("TForm1", "texto que o catálogo não tem")), "texto que o catálogo não tem");
+    }
+    EXPECT_EQ(Str(TraduzirNoIdioma(TIdioma::Ingles, "Classe", "janela")), "Class");
+    EXPECT_EQ(Str(QCoreApplication::translate("TJanelaClasse", "Classe", "janela")), "Classe") << "Portuguese again";
 }
 
 // A message in the display, longer in English or Spanish (or a device's own

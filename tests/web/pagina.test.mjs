@@ -500,7 +500,23 @@ caso('sem JavaScript, sem WebAssembly ou sem quiral.wasm: a página diz o que fa
   const semJs = await abrir({ pronta: false, opcoes: { javaScriptEnabled: false } });
   assert.equal(await semJs.pagina.isVisible('#carregando'), false);
   assert.match(await semJs.pagina.evaluate(() => document.body.innerText), /A calculadora precisa de JavaScript/);
+  assert.match(await semJs.pagina.evaluate(() => document.body.innerText), /The calculator needs JavaScript/);
   await semJs.ctx.close();
+  // Before the catalogue has loaded, in the browser's language all the same:
+  // the message, the description and the manifest an installation reads.
+  for (const [locale, falhou, descricao, manifesto] of [
+    ['en-US', /^The calculator could not be loaded: the file quiral\.wasm/, 'Quiral (QRL): pitch-class set calculator', 'quiral.en.webmanifest'],
+    ['es-ES', /^No se pudo cargar la calculadora: el archivo quiral\.wasm/, 'Quiral (QRL): calculadora de conjuntos de clases de alturas', 'quiral.es.webmanifest'],
+  ]) {
+    const outra = await abrir({ pronta: false, opcoes: { locale }, antes: (p) => p.route('**/quiral.wasm', (r) => r.fulfill({ status: 404, body: '' })) });
+    await outra.pagina.waitForSelector('html[data-falhou]', { timeout: 10000 });
+    assert.match(await outra.pagina.textContent('#carregando'), falhou, locale);
+    assert.equal(await outra.pagina.getAttribute('meta[name=description]', 'content'), descricao, locale);
+    const nome = await outra.pagina.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+    assert.equal(await outra.pagina.getAttribute('link[rel=manifest]', 'href'), manifesto, locale);
+    assert.equal(nome.description, descricao.replace(/^Quiral \(QRL\): (.)/, (_, c) => c.toUpperCase()), locale);
+    await outra.ctx.close();
+  }
 });
 
 caso('configuração MIDI: a causa verdadeira quando não há acesso', async () => {
@@ -941,8 +957,8 @@ caso('partitura: um arquivo solto na página; um arquivo ruim dá uma mensagem q
 
 caso('partitura: os textos do painel e as mensagens no idioma do navegador', async () => {
   for (const [locale, titulo, coluna, estado, ruim] of [
-    ['en-US', 'Analyse score', 'Start', /^vozes\.musicxml: 5 segments, 4 set classes$/,
-      'Could not read the score “ruim.mid”: the format is not recognised (neither MusicXML nor MIDI).'],
+    ['en-US', 'Analyze score', 'Start', /^vozes\.musicxml: 5 segments, 4 set classes$/,
+      'Could not read the score “ruim.mid”: the format is not recognized (neither MusicXML nor MIDI).'],
     ['es-ES', 'Analizar partitura', 'Inicio', /^vozes\.musicxml: 5 segmentos, 4 clases$/,
       'No se pudo leer la partitura “ruim.mid”: el formato no se reconoce (ni MusicXML ni MIDI).']]) {
     const { ctx, pagina, erros } = await abrir({ opcoes: { locale } });

@@ -52,7 +52,7 @@ class TPainelClasse {
     for (let n = 0; n <= 12; n++) {
       const o = document.createElement('option');
       o.value = String(n);
-      o.textContent = n === 1 ? '1 nota' : `${n} notas`;
+      o.textContent = n === 1 ? traduzir('1 nota') : formatar('{1} notas', [n]);
       tamanho.appendChild(o);
     }
     const corpo = document.getElementById('cat-linhas');

@@ -7,8 +7,8 @@
 // (idioma.js chooses the language).  The build's extractor finds every text
 // by these two names, so each is one literal in single quotes, written in
 // Portuguese; formatar puts its parts where the translation's {1}, {2}...
-// stand.  Before the engine has loaded there is no catalogue: the page that
-// cannot start says why in Portuguese.
+// stand.  Before the engine has loaded there is no catalogue: what the page
+// says then is index.html's (QuiralInicio), in all three languages.
 var QuiralTextos = null;
 function traduzir(texto) {
   return QuiralTextos ? QuiralTextos.traduzir(texto) : texto;
@@ -32,22 +32,18 @@ function listaDeCampos(campos) {
 }
 if (typeof document !== 'undefined') {
   const inicio = performance.now();
-  // A page that cannot start says what is missing instead of "Carregando"
-  // forever over dead buttons.
-  const falhar = (motivo) => {
-    const aviso = document.getElementById('carregando');
-    aviso.textContent = `A calculadora não pôde ser carregada: ${motivo}`;
-    aviso.classList.add('erro');
-    aviso.setAttribute('role', 'alert');
-    document.documentElement.dataset.falhou = '1';
-  };
+  // A page that cannot start says what is missing instead of "loading"
+  // forever over dead buttons, in the language index.html picked: the
+  // catalogue may be what failed to load.
+  const falhar = (motivo) => QuiralInicio.falhar(motivo);
+  const inicial = QuiralInicio.textos;
   const comecar = () => {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-      falhar('este navegador não executa WebAssembly (ou o executa desligado). Use um navegador atual com WebAssembly ligado.');
+      falhar(inicial.semWebAssembly);
       return;
     }
     const naoVeio = (e) =>
-      falhar(`o arquivo quiral.wasm não veio do servidor ou não pôde ser compilado (${(e && e.message) || e}). Recarregue a página.`);
+      falhar(inicial.semWasm.replace('{1}', String((e && e.message) || e)));
     // The code compiled by the page's head (index.html), when it started it.
     const opcoes = {};
     if (window.quiralCompilado) {
