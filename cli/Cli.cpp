@@ -88,8 +88,8 @@ constexpr std::string_view Ajuda = Traduzivel(
     "Exemplos: quiral-cli -e '0 4 7 Ti 5 R ='\n"
     "          quiral-cli --classe 'tríade maior'\n"
     "          quiral-cli --comparar '0 4 7' '0 3 7 10'\n"
-    "Estado de saída 2: tecla, opção ou conjunto inválido; 1: arquivo ou som\n"
-    "indisponível.\n");
+    "Estado de saída 2: tecla, opção ou conjunto inválido, ou partitura que não pode\n"
+    "ser lida; 1: arquivo de teclas ou som indisponível.\n");
 
 // The key list of the help, from the calculator's key table: one line per
 // group, its names and what they are.  Names that only repeat another key

@@ -167,11 +167,14 @@ int ExecutarPartituras(const TArgumentosCli& argumentos, std::ostream& saida, st
 
     if (argumentos.Tem(TOpcao::Json) && argumentos.Tem(TOpcao::Csv))
         return UsoErrado(erro, std::string(Traduzir("--json e --csv não podem ser usados juntos")));
-    if (const auto por = argumentos.Valor(TOpcao::Por)) {
-        const auto s = LerSegmentacao(*por, problema);
-        if (!s) return UsoErrado(erro, "--por: " + problema);
-        execucao.Opcoes.Segmentacao = *s;
-    }
+    // The same reading of --por and --tolerancia as one file's.
+    const auto segmentacao = LerOpcoesDeSegmentacao(argumentos, problema);
+    if (!segmentacao) return UsoErrado(erro, problema);
+    execucao.Opcoes.Segmentacao = *segmentacao;
+    // A span or parts are a place in one score: in a corpus they would be
+    // left out without a word.
+    if (argumentos.Tem(TOpcao::Compassos) || argumentos.Tem(TOpcao::Partes))
+        return UsoErrado(erro, std::string(Traduzir("--compassos e --partes são de uma partitura só, não de um corpus")));
     execucao.Formato = argumentos.Tem(TOpcao::Json)  ? TFormatoDeSaida::Json
                        : argumentos.Tem(TOpcao::Csv) ? TFormatoDeSaida::Csv
                                                      : TFormatoDeSaida::Texto;

@@ -42,6 +42,10 @@ constexpr TDefinicaoOpcao kOpcoes[] = {
     {TOpcao::Resumo, "--resumo", "", 0, "", F::Partitura, false, TOpcao::Analisar},
     {TOpcao::CompararCorpora, "--comparar-corpora", "", 2, Traduzivel("as duas pastas ou listas de arquivos"), F::Partitura, true},
     {TOpcao::Tarefas, "--tarefas", "", 1, Traduzivel("o número de tarefas"), F::Partitura},
+    {TOpcao::Compassos, "--compassos", "", 1, Traduzivel("os COMPASSOS (A-B)"), F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::Partes, "--partes", "", 1, Traduzivel("as PARTES (números ou nomes, separados por vírgulas)"), F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::Tolerancia, "--tolerancia", "", 1, Traduzivel("a tolerância (em semínimas)"), F::Partitura, false, TOpcao::Analisar,
+     false, {}, TOpcao::CompararCorpora},
 };
 
 const TDefinicaoOpcao* ProcurarOpcao(std::string_view a) {

@@ -43,6 +43,9 @@ enum class TOpcao {
     Resumo,      // --resumo
     CompararCorpora,  // --comparar-corpora A B
     Tarefas,     // --tarefas N
+    Tolerancia,  // --tolerancia SEMINIMAS
+    Compassos,   // --compassos A-B
+    Partes,      // --partes 1,3
 };
 
 // What a run does.  Options of two families never go together: each family

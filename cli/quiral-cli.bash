@@ -104,7 +104,7 @@ _comp_quiral_cli()
             return
             ;;
         # A text of notes, a row, a loudness: nothing to offer.
-        --tocar | --serie | --volume | --tarefas | -h | --help | --version | --teclas)
+        --tocar | --serie | --volume | --tarefas | --tolerancia | --compassos | --partes | -h | --help | --version | --teclas)
             return
             ;;
     esac

@@ -97,10 +97,10 @@ std::optional<QString> TDialogosQt::PartituraParaAbrir(QWidget* pai) {
     return nome;
 }
 
-std::optional<QString> TDialogosQt::AnaliseParaSalvar(QWidget* pai, bool csv) {
+std::optional<QString> TDialogosQt::AnaliseParaSalvar(QWidget* pai, bool csv, const QString& sugestao) {
     const QString sufixo = csv ? QStringLiteral("csv") : QStringLiteral("json");
     QString nome = QFileDialog::getSaveFileName(pai, csv ? tr("Exportar CSV") : tr("Exportar JSON"),
-                                                QString(),
+                                                sugestao,
                                                 csv ? tr("Planilha CSV (*.csv)") : tr("JSON (*.json)"));
     if (nome.isEmpty()) return std::nullopt;
     if (QFileInfo(nome).suffix().isEmpty()) nome += QLatin1Char('.') + sufixo;

@@ -435,7 +435,7 @@ bool TJanelaCorpus::ExportarCsv() {
     if (!A.Resumo) return false;
     const std::string texto =
         B.Resumo ? ComparacaoEmCsv(CompararCorpora(*A.Resumo, *B.Resumo)) : ResumoEmCsv(*A.Resumo);
-    return Gravar(tr("Exportar CSV"), Dialogos.AnaliseParaSalvar(this, true), texto);
+    return Gravar(tr("Exportar CSV"), Dialogos.AnaliseParaSalvar(this, true, QString()), texto);
 }
 
 bool TJanelaCorpus::ExportarJson() {
@@ -443,5 +443,5 @@ bool TJanelaCorpus::ExportarJson() {
     const std::string texto = B.Resumo ? ComparacaoEmJson(*A.Resumo, A.Pasta.toStdString(), *B.Resumo, B.Pasta.toStdString(),
                                                           CompararCorpora(*A.Resumo, *B.Resumo))
                                        : ResumoEmJson(*A.Resumo);
-    return Gravar(tr("Exportar JSON"), Dialogos.AnaliseParaSalvar(this, false), texto);
+    return Gravar(tr("Exportar JSON"), Dialogos.AnaliseParaSalvar(this, false, QString()), texto);
 }

@@ -1,5 +1,10 @@
 #include "ui/JanelaPartitura.h"
 
+#include <QDir>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <atomic>
+
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QFile>
@@ -50,6 +55,12 @@ constexpr int kAlturaDaBanda = 20;
 constexpr int kPixelsPorSemitom = 5;
 constexpr double kLarguraMaxima = 4e6;  // pixels: a widget has room for 16 million
 
+// "C4", "F♯5": the sounding pitch as the roll names it (middle C is C4).
+QString NomeDaAltura(int altura) {
+    static const char* const nomes[] = {"C", "C♯", "D", "E♭", "E", "F", "F♯", "G", "G♯", "A", "B♭", "B"};
+    return QString::fromUtf8(nomes[altura % 12]) + QString::number(altura / 12 - 1);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -88,11 +99,14 @@ public:
         if (!A || !i.isValid() || i.row() >= int(A->Segmentos.size())) return {};
         const TSegmento& s = A->Segmentos[std::size_t(i.row())];
         if (papel == Qt::TextAlignmentRole && i.column() <= 2) return int(Qt::AlignRight | Qt::AlignVCenter);
+        // A measure's notes can be many: the column is kept narrow and the
+        // whole list shown on hover.
+        if (papel == Qt::ToolTipRole && (i.column() == 4 || i.column() == 8)) return data(i, Qt::DisplayRole);
         if (papel != Qt::DisplayRole) return {};
         switch (i.column()) {
             case 0: return Q(SeminimasEmTexto(*P, s.Inicio));
             case 1: return Q(SeminimasEmTexto(*P, s.Fim));
-            case 2: return s.Compasso;
+            case 2: return Q(P->CompassoImpresso(s.Compasso));
             case 3: return s.Parte >= 0 ? Q(P->Partes[std::size_t(s.Parte)]) : QString();
             case 4: return Q(ListaEmTexto(s.Notas));
             case 5: return Q(ListaEmTexto(NotasDaMascara(s.Conjunto)));
@@ -177,7 +191,8 @@ void TLinhaDoTempo::paintEvent(QPaintEvent* evento) {
         g.setPen(pal.color(QPalette::Mid));
         g.drawLine(x, kAlturaDosNumeros, x, height());
         g.setPen(pal.color(QPalette::Text));
-        g.drawText(QRect(x + 2, 0, 40, kAlturaDosNumeros), Qt::AlignLeft | Qt::AlignVCenter, QString::number(k + 1));
+        g.drawText(QRect(x + 2, 0, 40, kAlturaDosNumeros), Qt::AlignLeft | Qt::AlignVCenter,
+                   Q(P->CompassoImpresso(int(k + 1))));
     }
     // The bands, labelled with the class when there is room.
     for (int i = 0; i < int(A->Segmentos.size()); ++i) {
@@ -204,6 +219,14 @@ void TLinhaDoTempo::paintEvent(QPaintEvent* evento) {
     g.setPen(QColor(0xdd, 0xdd, 0xdd));
     for (int a = AlturaMinima; a <= AlturaMaxima; ++a)
         if (a % 12 == 0) g.drawLine(area.left(), Y(a) + kPixelsPorSemitom, area.right(), Y(a) + kPixelsPorSemitom);
+    // The pitch scale: each C named at the left edge of what is shown, so
+    // that it stays in view as the roll scrolls.
+    const QRect visivel = visibleRegion().boundingRect();
+    g.setPen(pal.color(QPalette::PlaceholderText));
+    for (int a = AlturaMinima; a <= AlturaMaxima; ++a)
+        if (a % 12 == 0 || a == AlturaMinima || a == AlturaMaxima)
+            g.drawText(QRect(visivel.left() + 2, Y(a) - 8, 40, kPixelsPorSemitom + 16), Qt::AlignLeft | Qt::AlignVCenter,
+                       NomeDaAltura(a));
     g.setPen(Qt::NoPen);
     for (const auto& n : P->Notas) {
         const int x0 = X(n.Inicio);
@@ -213,6 +236,36 @@ void TLinhaDoTempo::paintEvent(QPaintEvent* evento) {
         g.setBrush(CorDaParte(n.Parte));
         g.drawRect(r);
     }
+}
+
+int TLinhaDoTempo::NotaEm(QPoint p) const {
+    if (!P) return -1;
+    for (std::size_t i = 0; i < P->Notas.size(); ++i) {
+        const TNotaDaPartitura& n = P->Notas[i];
+        if (X(n.Inicio) > p.x()) break;  // by start
+        if (p.x() <= X(n.Fim) && p.y() >= Y(n.Altura) && p.y() < Y(n.Altura) + kPixelsPorSemitom) return int(i);
+    }
+    return -1;
+}
+
+bool TLinhaDoTempo::event(QEvent* evento) {
+    if (evento->type() != QEvent::ToolTip) return QWidget::event(evento);
+    const auto* dica = static_cast<QHelpEvent*>(evento);
+    const int i = NotaEm(dica->pos());
+    if (i < 0) {
+        QToolTip::hideText();
+        evento->ignore();
+        return true;
+    }
+    const TNotaDaPartitura& n = P->Notas[std::size_t(i)];
+    QToolTip::showText(dica->globalPos(),
+                       tr("%1 (%2), %3: de %4 a %5, compasso %6")
+                           .arg(NomeDaAltura(n.Altura))
+                           .arg(n.Altura)
+                           .arg(Q(P->Partes[std::size_t(n.Parte)]), Q(SeminimasEmTexto(*P, n.Inicio)),
+                                Q(SeminimasEmTexto(*P, n.Fim)), Q(P->CompassoImpresso(P->CompassoEm(n.Inicio)))),
+                       this);
+    return true;
 }
 
 void TLinhaDoTempo::mousePressEvent(QMouseEvent* evento) {
@@ -397,8 +450,10 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
 
 TJanelaPartitura::~TJanelaPartitura() {
     JanelaDoCorpus.reset();  // its requests come here
-    // A reading still running finishes first: its thread must not outlive
-    // what it reports to (it reports to nothing once the window is gone).
+    // A reading still running is told to stop, then waited for: its thread
+    // must not outlive what it reports to, and a long segmentation must not
+    // keep a core busy after its window is gone.
+    for (auto& c : Cancelamentos) *c = true;
     for (auto& t : Trabalhos)
         if (t) t->wait();
     if (Sintetizador)
@@ -433,7 +488,10 @@ void TJanelaPartitura::Iniciar(const QString& arquivo, TSegmentacao segmentacao,
     auto r = std::make_shared<TResultado>();
     r->Arquivo = arquivo;
     const std::string caminho = QFile::encodeName(arquivo).toStdString();
-    QThread* t = QThread::create([r, caminho, segmentacao, partitura]() mutable {
+    // Only the latest work is shown: the ones before it are stopped.
+    for (auto& c : Cancelamentos) *c = true;
+    auto cancelar = std::make_shared<std::atomic<bool>>(false);
+    QThread* t = QThread::create([r, caminho, segmentacao, partitura, cancelar]() mutable {
         try {
             if (!partitura) {
                 TPartituraAberta aberta = AbrirPartitura(caminho);
@@ -443,7 +501,7 @@ void TJanelaPartitura::Iniciar(const QString& arquivo, TSegmentacao segmentacao,
                 }
                 partitura = std::make_shared<const TPartitura>(std::move(aberta.Partitura));
             }
-            r->Analise = std::make_shared<const TAnalise>(AnalisarPartitura(*partitura, segmentacao));
+            r->Analise = std::make_shared<const TAnalise>(AnalisarPartitura(*partitura, segmentacao, cancelar.get()));
             r->Partitura = std::move(partitura);
         } catch (const std::exception& e) {
             r->Erro = tr("Não foi possível analisar a partitura: %1.").arg(QString::fromUtf8(e.what()));
@@ -453,13 +511,15 @@ void TJanelaPartitura::Iniciar(const QString& arquivo, TSegmentacao segmentacao,
     connect(t, &QThread::finished, t, &QObject::deleteLater);
     std::erase_if(Trabalhos, [](const QPointer<QThread>& q) { return q.isNull(); });
     Trabalhos.emplace_back(t);
+    std::erase_if(Cancelamentos, [](const auto& c) { return c.use_count() == 1; });  // their threads are done
+    Cancelamentos.push_back(std::move(cancelar));
     pb_Carga->setVisible(true);
     AtualizarBotoes();
     t->start();
 }
 
 void TJanelaPartitura::Receber(const std::shared_ptr<TResultado>& r, unsigned geracao) {
-    if (geracao != Geracao) return;  // a later request is on its way
+    if (geracao != Geracao || (r->Analise && r->Analise->Cancelada)) return;  // a later request is on its way
     pb_Carga->setVisible(false);
     if (!r->Erro.isEmpty()) {
         AtualizarBotoes();
@@ -485,7 +545,13 @@ void TJanelaPartitura::Receber(const std::shared_ptr<TResultado>& r, unsigned ge
     Modelo->Definir(P, A);
     LinhaDoTempo->Definir(P, A);
     Grafico->Definir(A);
+    // Only windows belong to one part; a chord or a measure takes them all.
+    tb_Segmentos->setColumnHidden(3, A->Segmentacao.Modo != TModoDeSegmentacao::Janela);
     tb_Segmentos->resizeColumnsToContents();
+    // A measure's notes would push the class out of view: the column is
+    // bounded and the full list is on its tooltip.
+    const int larguraDasNotas = tb_Segmentos->fontMetrics().horizontalAdvance(QStringLiteral("000 000 000 000 000 000 000 00"));
+    if (tb_Segmentos->columnWidth(4) > larguraDasNotas) tb_Segmentos->setColumnWidth(4, larguraDasNotas);
     AtualizarBotoes();
     if (SegmentoPedido >= 0) SelecionarSegmento(std::exchange(SegmentoPedido, -1));
     emit Concluida();
@@ -550,7 +616,11 @@ bool TJanelaPartitura::ExportarJson() { return Exportar(false); }
 
 bool TJanelaPartitura::Exportar(bool csv) {
     if (!A || !P) return false;
-    const std::optional<QString> nome = Dialogos.AnaliseParaSalvar(this, csv);
+    // Beside the score, named after it: fuga.mxl gives fuga-analise.csv.
+    const QFileInfo partitura(NomeDoArquivo);
+    const QString sugestao = partitura.absoluteDir().filePath(partitura.completeBaseName() + QStringLiteral("-analise.") +
+                                                              (csv ? QStringLiteral("csv") : QStringLiteral("json")));
+    const std::optional<QString> nome = Dialogos.AnaliseParaSalvar(this, csv, sugestao);
     if (!nome) return false;
     const std::string texto = csv ? AnaliseEmCsv(*P, *A) : AnaliseEmJson(*P, *A, NomeDoArquivo.toStdString());
     if (const TErroArquivo e = GravarComSeguranca(QFile::encodeName(*nome).toStdString(), texto)) {

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -41,11 +42,15 @@ public:
     // Where the segment's band is drawn (for the tests and for scrolling to it).
     QRect RetanguloDoSegmento(int segmento) const;
     double PixelsPorSeminima() const { return Escala; }
+    // The note drawn at `p` (its index in the score's notes), or -1: what
+    // the roll's tooltip tells about.
+    int NotaEm(QPoint p) const;
 
 signals:
     void SegmentoClicado(int segmento);
 
 protected:
+    bool event(QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
 
@@ -143,6 +148,7 @@ private:
     int SegmentoAtual = -1;
     unsigned Geracao = 0;  // only the latest work's result is shown
     std::vector<QPointer<QThread>> Trabalhos;
+    std::vector<std::shared_ptr<std::atomic<bool>>> Cancelamentos;  // one per work still running
     std::unique_ptr<TSaidaSintetizador> Sintetizador;
     std::vector<int> Soando;
     std::unique_ptr<TJanelaCorpus> JanelaDoCorpus;

@@ -39,7 +39,7 @@ public:
     void Aviso(QWidget*, const QString&, const QString&) override {}
     TResposta SalvarAlteracoes(QWidget*, const QString&) override { return TResposta::Descartar; }
     std::optional<QString> PastaParaAbrir(QWidget*) override { return Tirar(Pastas); }
-    std::optional<QString> AnaliseParaSalvar(QWidget*, bool) override { return Tirar(Exportacoes); }
+    std::optional<QString> AnaliseParaSalvar(QWidget*, bool, const QString&) override { return Tirar(Exportacoes); }
     std::optional<QString> GraficoParaSalvar(QWidget*, const QString&) override { return Tirar(Exportacoes); }
 
 private:

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <clocale>
+
 #include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
@@ -45,7 +47,11 @@ public:
     void Aviso(QWidget*, const QString&, const QString&) override {}
     TResposta SalvarAlteracoes(QWidget*, const QString&) override { return TResposta::Descartar; }
     std::optional<QString> PartituraParaAbrir(QWidget*) override { return Tirar(Partituras); }
-    std::optional<QString> AnaliseParaSalvar(QWidget*, bool) override { return Tirar(Exportacoes); }
+    std::vector<QString> Sugestoes;  // the file names the export dialogs offered
+    std::optional<QString> AnaliseParaSalvar(QWidget*, bool, const QString& sugestao) override {
+        Sugestoes.push_back(sugestao);
+        return Tirar(Exportacoes);
+    }
 
 private:
     static std::optional<QString> Tirar(std::deque<std::optional<QString>>& fila) {
@@ -124,9 +130,16 @@ TEST(JanelaPartitura, Exporta) {
     QTemporaryDir pasta;
     const QString csv = pasta.filePath(QStringLiteral("a.csv")), json = pasta.filePath(QStringLiteral("a.json"));
     dialogos.Exportacoes = {csv, json};
+    // Under a locale with a decimal comma the times keep their point.
+    const bool virgula = std::setlocale(LC_NUMERIC, "pt_BR.UTF-8") || std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     EXPECT_TRUE(j.ExportarCsv());
+    std::setlocale(LC_NUMERIC, "C");
     EXPECT_TRUE(j.ExportarJson());
     EXPECT_TRUE(LerTexto(csv).startsWith(QStringLiteral("inicio,fim,compasso,parte,notas,")));
+    EXPECT_TRUE(LerTexto(csv).contains(QStringLiteral("\r\n0.000,4.000,1,"))) << virgula << LerTexto(csv).toStdString();
+    // The dialogs offer the score's folder and its name.
+    EXPECT_EQ(dialogos.Sugestoes, (std::vector<QString>{Dados + QStringLiteral("/transpositores-analise.csv"),
+                                                        Dados + QStringLiteral("/transpositores-analise.json")}));
     const auto dados = nlohmann::json::parse(LerTexto(json).toStdString());
     EXPECT_EQ(dados["segmentos"][0]["notas"], nlohmann::json::array({40, 72}));
     // A failed write is told, naming the file.
@@ -136,6 +149,23 @@ TEST(JanelaPartitura, Exporta) {
     EXPECT_TRUE(dialogos.Erros[0].contains(QStringLiteral("existe.csv"))) << dialogos.Erros[0].toStdString();
     // Cancelled: nothing.
     EXPECT_FALSE(j.ExportarJson());
+}
+
+// The measure as the score prints it; the part column only where a
+// segment belongs to one part.
+TEST(JanelaPartitura, CompassosImpressosEPartes) {
+    TDialogosDeTeste dialogos;
+    TJanelaPartitura j(dialogos);
+    j.Abrir(Dados + QStringLiteral("/ligadura_longa.musicxml"));
+    ASSERT_TRUE(Esperar(j));
+    EXPECT_EQ(j.tb_Segmentos->model()->index(0, 2).data().toString(), QStringLiteral("0"));
+    EXPECT_EQ(j.tb_Segmentos->model()->index(3, 2).data().toString(), QStringLiteral("3a"));
+    EXPECT_TRUE(j.tb_Segmentos->isColumnHidden(3));
+    QSignalSpy concluida(&j, &TJanelaPartitura::Concluida);
+    j.Segmentar({TModoDeSegmentacao::Janela, 2});
+    ASSERT_TRUE(concluida.wait(10000));
+    EXPECT_FALSE(j.tb_Segmentos->isColumnHidden(3));
+    EXPECT_EQ(j.tb_Segmentos->model()->index(0, 3).data().toString(), QStringLiteral("Flauta"));
 }
 
 TEST(JanelaPartitura, ArquivoRuimDaUmaMensagem) {
