@@ -147,7 +147,9 @@ int main(int argc, char* argv[]) {
     // Qt has taken out the options it knows; anything left is a mistake that
     // the list above missed.
     if (argc > 1) return recusar(OpcaoDesconhecida, argv[1]);
-    QApplication::setApplicationName(QStringLiteral("QRL"));
+    // What the desktop and screen readers call the program (no settings
+    // path depends on it: they are named in Geometria.cpp).
+    QApplication::setApplicationName(QStringLiteral("Quiral"));
     QApplication::setOrganizationName(QStringLiteral("Quiral"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quiral"));
     QApplication::setStyle(CriarEstilo());
@@ -174,8 +176,9 @@ int main(int argc, char* argv[]) {
     // The devices are opened only while the program is the active one.
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &janela, &TForm1::EstadoDaAplicacao);
 
+    // The window puts the keys on its display as it is shown (a focus set
+    // here, on the window itself, would leave no control with the focus).
     janela.show();
-    janela.setFocus();
     // MIDI once the window is on the screen: opening the sequencer's clients
     // is no part of what the user waits for.
     DepoisDoPrimeiroQuadro(janela, [&janela] {

@@ -45,6 +45,21 @@ void TresSegmentacoes(benchmark::State& estado, const char* arquivo) {
     }
 }
 
+// Windows over a score of many parts, 200 000 notes in all: each part's
+// notes are found in one pass, so the time must not grow with the parts.
+void JanelaEmMuitasPartes(benchmark::State& estado) {
+    const int partes = int(estado.range(0));
+    TPartitura p;
+    p.Resolucao = 4;
+    for (int i = 0; i < partes; ++i) p.Partes.push_back("P" + std::to_string(i));
+    const int notas = 200000;
+    for (int i = 0; i < notas; ++i) p.Notas.push_back({i / partes * 2, i / partes * 2 + 2, 40 + (i * 7) % 48, i % partes});
+    p.Compassos = {0};
+    p.Fim = p.Notas.back().Fim;
+    for (auto _ : estado) benchmark::DoNotOptimize(AnalisarPartitura(p, {TModoDeSegmentacao::Janela, 3}));
+    estado.SetItemsProcessed(estado.iterations() * notas);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(Ler, mxl, "fuga.mxl")->Unit(benchmark::kMillisecond);
@@ -55,5 +70,15 @@ BENCHMARK_CAPTURE(LerESegmentar, mxl_compasso, "fuga.mxl", TSegmentacao{TModoDeS
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LerESegmentar, mxl_janela4, "fuga.mxl", TSegmentacao{TModoDeSegmentacao::Janela, 4})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LerESegmentar, midi_acorde, "fuga.mid", TSegmentacao{TModoDeSegmentacao::Acorde, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LerESegmentar, midi_acorde_sem_tolerancia, "fuga.mid",
+                  TSegmentacao{TModoDeSegmentacao::Acorde, 0, TFracaoDeSeminima{0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LerESegmentar, midi_compasso, "fuga.mid", TSegmentacao{TModoDeSegmentacao::Compasso, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LerESegmentar, midi_janela4, "fuga.mid", TSegmentacao{TModoDeSegmentacao::Janela, 4})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(JanelaEmMuitasPartes)->Arg(1)->Arg(64)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TresSegmentacoes, mxl, "fuga.mxl")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TresSegmentacoes, midi, "fuga.mid")->Unit(benchmark::kMillisecond);

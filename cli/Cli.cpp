@@ -13,10 +13,12 @@
 
 #include "arquivos/GravacaoSegura.h"
 #include "cli/Analisar.h"
+#include "cli/Corpus.h"
 #include "cli/ComandosDeClasse.h"
 #include "calculator/Processador.h"
 #include "calculator/VisorMemoria.h"
 #include "cli/Opcoes.h"
+#include "cli/Praticar.h"
 #include "cli/Tocar.h"
 #include "core/Citacao.h"
 #include "gerado/Versao.h"
@@ -86,8 +88,8 @@ constexpr std::string_view Ajuda = Traduzivel(
     "Exemplos: quiral-cli -e '0 4 7 Ti 5 R ='\n"
     "          quiral-cli --classe 'tríade maior'\n"
     "          quiral-cli --comparar '0 4 7' '0 3 7 10'\n"
-    "Estado de saída 2: tecla, opção ou conjunto inválido; 1: arquivo ou som\n"
-    "indisponível.\n");
+    "Estado de saída 2: tecla, opção ou conjunto inválido, ou partitura que não pode\n"
+    "ser lida; 1: arquivo de teclas ou som indisponível.\n");
 
 // The key list of the help, from the calculator's key table: one line per
 // group, its names and what they are.  Names that only repeat another key
@@ -476,7 +478,7 @@ int ExecutarTeclas(const TArgumentosCli& argumentos, std::istream& entrada, std:
 std::string TextoDaAjuda() {
     std::string ajuda(Traduzir(Ajuda));
     ajuda.replace(ajuda.find("%TOCAR%"), 7, Traduzir(AjudaTocar));
-    ajuda.replace(ajuda.find("%ANALISAR%"), 10, Traduzir(AjudaAnalisar));
+    ajuda.replace(ajuda.find("%ANALISAR%"), 10, std::string(Traduzir(AjudaAnalisar)) + std::string(Traduzir(AjudaCorpus)) + std::string(Traduzir(AjudaPratica)));
     ajuda.replace(ajuda.find("%TECLAS%"), 8, ListaDeTeclas());
     return ajuda;
 }
@@ -507,7 +509,10 @@ int Executar(const std::vector<std::string>& argumentos, std::istream& entrada, 
     switch (lidos.Familia()) {
         case TFamilia::Classes: return ExecutarComandoDeClasse(lidos, saida, erro);
         case TFamilia::Tocar: return ExecutarTocar(lidos, erro);
-        case TFamilia::Partitura: return ExecutarAnalise(lidos, saida, erro);
+        case TFamilia::Partitura:
+            // The bar only where a person watches it: a terminal on standard error.
+            return ExecutarPartituras(lidos, saida, erro, &erro == &std::cerr && isatty(STDERR_FILENO) != 0);
+        case TFamilia::Pratica: return ExecutarPratica(lidos, entrada, saida, erro);
         default: return ExecutarTeclas(lidos, entrada, saida, erro, terminal);
     }
 }

@@ -26,11 +26,26 @@ constexpr TDefinicaoOpcao kOpcoes[] = {
     {TOpcao::Serie, "--serie", "", 1, Traduzivel("a SERIE"), F::Classes, true},
     {TOpcao::Relacionar, "--relacionar", "", 2, Traduzivel("os dois CONJUNTOS"), F::Classes, true},
     {TOpcao::Tamanho, "--tamanho", "", 1, Traduzivel("o número de notas"), F::Classes, false, TOpcao::Catalogo},
-    {TOpcao::Json, "--json", "", 0, "", F::Classes, false, std::nullopt, false, F::Partitura},
+    {TOpcao::Json, "--json", "", 0, "", F::Classes, false, std::nullopt, false, {F::Partitura, F::Pratica}},
     {TOpcao::Analisar, "--analisar", "", 1, Traduzivel("o ARQUIVO"), F::Partitura, true},
-    {TOpcao::Por, "--por", "", 1, Traduzivel("a segmentação (acorde, compasso ou janela:N)"), F::Partitura, false, TOpcao::Analisar},
-    {TOpcao::Csv, "--csv", "", 0, "", F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::Por, "--por", "", 1, Traduzivel("a segmentação (acorde, compasso ou janela:N)"), F::Partitura, false, TOpcao::Analisar,
+     false, {}, TOpcao::CompararCorpora},
+    {TOpcao::Csv, "--csv", "", 0, "", F::Partitura, false, TOpcao::Analisar, false, {}, TOpcao::CompararCorpora},
     {TOpcao::Idioma, "--idioma", "", 1, Traduzivel("o idioma (pt, en ou es)"), F::Qualquer},
+    {TOpcao::Exercicios, "--exercicios", "", 0, "", F::Pratica, true},
+    {TOpcao::Corrigir, "--corrigir", "", 3, Traduzivel("o TIPO, a QUESTAO e a RESPOSTA"), F::Pratica, true},
+    {TOpcao::Praticar, "--praticar", "", 0, "", F::Pratica, true},
+    {TOpcao::TipoDeExercicio, "--tipo", "", 1, Traduzivel("o TIPO de exercício"), F::Pratica},
+    {TOpcao::Nivel, "--nivel", "", 1, Traduzivel("o nível (1 a 6)"), F::Pratica},
+    {TOpcao::Quantos, "--quantos", "", 1, Traduzivel("o número de questões"), F::Pratica, false, TOpcao::Exercicios},
+    {TOpcao::Semente, "--semente", "", 1, Traduzivel("a semente"), F::Pratica},
+    {TOpcao::Resumo, "--resumo", "", 0, "", F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::CompararCorpora, "--comparar-corpora", "", 2, Traduzivel("as duas pastas ou listas de arquivos"), F::Partitura, true},
+    {TOpcao::Tarefas, "--tarefas", "", 1, Traduzivel("o número de tarefas"), F::Partitura},
+    {TOpcao::Compassos, "--compassos", "", 1, Traduzivel("os COMPASSOS (A-B)"), F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::Partes, "--partes", "", 1, Traduzivel("as PARTES (números ou nomes, separados por vírgulas)"), F::Partitura, false, TOpcao::Analisar},
+    {TOpcao::Tolerancia, "--tolerancia", "", 1, Traduzivel("a tolerância (em semínimas)"), F::Partitura, false, TOpcao::Analisar,
+     false, {}, TOpcao::CompararCorpora},
 };
 
 const TDefinicaoOpcao* ProcurarOpcao(std::string_view a) {
@@ -58,7 +73,7 @@ bool EOpcao(std::string_view a) {
 
 std::string Nome(const TArgumentosCli::TDada& d) { return CitarValor(d.ComoEscrita); }
 
-bool DaFamilia(const TDefinicaoOpcao& o, TFamilia f) { return o.Familia == f || o.TambemCom == f; }
+bool DaFamilia(const TDefinicaoOpcao& o, TFamilia f) { return o.Familia == f || o.TambemCom.Tem(f); }
 
 }  // namespace
 
@@ -123,6 +138,10 @@ std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumen
                 if (i + 1 >= argumentos.size() || EOpcao(argumentos[i + 1])) {
                     // Of two sets, say which is missing, in a sentence that
                     // agrees with it ("faltam os dois", "falta o segundo").
+                    if (o->Id == TOpcao::CompararCorpora)
+                        return Formatar(k == 0 ? Traduzir("faltam as duas pastas ou listas de arquivos depois de {1}")
+                                               : Traduzir("falta a segunda pasta ou lista de arquivos depois de {1}"),
+                                        {a});
                     if (o->Valores == 2 && k == 0) return Formatar(Traduzir("faltam os dois CONJUNTOS depois de {1}"), {a});
                     if (o->Valores == 2) return Formatar(Traduzir("falta o segundo CONJUNTO depois de {1}"), {a});
                     return Formatar(Traduzir("falta {1} depois de {2}"), {Traduzir(o->Valor), a});
@@ -161,7 +180,8 @@ std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumen
             !DaFamilia(*primeira->Opcao, d.Opcao->Familia))
             return Formatar(Traduzir("{1} não se combina com {2}"), {Nome(d), Nome(*primeira)});
     }
-    if (!lidos.Arquivos.empty() && lidos.Familia() != TFamilia::Calculadora)
+    // --analisar takes any number of files and folders.
+    if (!lidos.Arquivos.empty() && lidos.Familia() != TFamilia::Calculadora && !lidos.Tem(TOpcao::Analisar))
         return Formatar(Traduzir("o ARQUIVO {1} não se combina com {2} (um ARQUIVO só traz teclas)"),
                         {CitarValor(lidos.Arquivos.front()), Nome(*primeira)});
     for (const auto& d : lidos.Dadas) {
@@ -173,13 +193,14 @@ std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumen
     for (const auto& d : lidos.Dadas) {
         const TDefinicaoOpcao& o = *d.Opcao;
         if (o.Comando || o.Familia == TFamilia::Calculadora || o.Familia == TFamilia::Qualquer) continue;
-        if (o.Exige && (lidos.Comando == nullptr || lidos.Comando->Opcao->Id != *o.Exige))
+        if (o.Exige && (lidos.Comando == nullptr ||
+                        (lidos.Comando->Opcao->Id != *o.Exige && lidos.Comando->Opcao->Id != o.OuExige)))
             return Formatar(Traduzir("{1} só se usa com {2}"), {o.Nome, DefinicaoDe(*o.Exige).Nome});
         if (lidos.Comando == nullptr) return Formatar(Traduzir("{1} só se usa com {2}"), {o.Nome, ListarComandos(o.Familia)});
     }
     if (lidos.Tem(TOpcao::Estado) && lidos.Tem(TOpcao::Visor))
         return std::string(Traduzir("--state e --display não podem ser usados juntos"));
-    if (lidos.Arquivos.size() > 1) return std::string(Traduzir("só pode ser dado um ARQUIVO"));
+    if (lidos.Arquivos.size() > 1 && !lidos.Tem(TOpcao::Analisar)) return std::string(Traduzir("só pode ser dado um ARQUIVO"));
     if (const auto idioma = lidos.Valor(TOpcao::Idioma); idioma && (idioma->size() != 2 || !IdiomaDoCodigo(*idioma)))
         return Formatar(Traduzir("--idioma pede pt, en ou es, não {1}"), {CitarValor(*idioma)});
     return std::nullopt;

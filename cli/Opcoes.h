@@ -4,6 +4,7 @@
 // option or two options that do not go together get the same message
 // whatever the options are.  A new option is a new row (and the code that
 // runs it).
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,19 +33,43 @@ enum class TOpcao {
     Por,         // --por SEGMENTACAO
     Csv,         // --csv
     Idioma,      // --idioma pt|en|es
+    Exercicios,  // --exercicios
+    Corrigir,    // --corrigir TIPO QUESTAO RESPOSTA
+    Praticar,    // --praticar
+    TipoDeExercicio,  // --tipo TIPO[,TIPO...]
+    Nivel,       // --nivel N
+    Quantos,     // --quantos K
+    Semente,     // --semente S
+    Resumo,      // --resumo
+    CompararCorpora,  // --comparar-corpora A B
+    Tarefas,     // --tarefas N
+    Tolerancia,  // --tolerancia SEMINIMAS
+    Compassos,   // --compassos A-B
+    Partes,      // --partes 1,3
 };
 
 // What a run does.  Options of two families never go together: each family
 // is its own program.  Geral options (help, version, key list) answer at
 // once, wherever they stand.
 // Qualquer options (the language) go with every family.
-enum class TFamilia { Geral, Calculadora, Tocar, Classes, Partitura, Qualquer };
+enum class TFamilia { Geral, Calculadora, Tocar, Classes, Partitura, Qualquer, Pratica };
+
+// Families as a set, for the options that serve more than one.
+struct TFamilias {
+    unsigned Bits = 0;
+    constexpr TFamilias() = default;
+    constexpr TFamilias(std::initializer_list<TFamilia> familias) {
+        for (const TFamilia f : familias) Bits |= 1u << static_cast<unsigned>(f);
+    }
+    constexpr bool Tem(TFamilia f) const { return (Bits >> static_cast<unsigned>(f)) & 1u; }
+    constexpr explicit operator bool() const { return Bits != 0; }
+};
 
 struct TDefinicaoOpcao {
     TOpcao Id;
     std::string_view Nome;      // "--wav"
     std::string_view Curto;     // "-h", or ""
-    int Valores;                // how many arguments follow it (0, 1 or 2)
+    int Valores;                // how many arguments follow it (0 to 3)
     std::string_view Valor;     // what they are, for "falta ... depois de --wav" (in Portuguese: shown through Traduzir)
     TFamilia Familia;
     // A command says what the run does (--tocar, --classe ...); a run has at
@@ -54,9 +79,12 @@ struct TDefinicaoOpcao {
     bool Comando = false;
     std::optional<TOpcao> Exige = std::nullopt;
     bool Repetivel = false;     // -e: its texts are read one after the other
-    // A second family whose commands it also modifies (--json: the set
-    // classes' and the score's).
-    std::optional<TFamilia> TambemCom = std::nullopt;
+    // Other families whose commands it also modifies (--json: the set
+    // classes', the score's and the exercises').
+    TFamilias TambemCom = {};
+    // A second command it may modify besides `Exige` (--por: --analisar and
+    // --comparar-corpora); messages name `Exige`.
+    std::optional<TOpcao> OuExige = std::nullopt;
 };
 
 std::span<const TDefinicaoOpcao> TabelaDeOpcoes();
@@ -70,7 +98,7 @@ struct TArgumentosCli {
         std::vector<std::string> Valores;
     };
     std::vector<TDada> Dadas;              // in the order given
-    std::vector<std::string> Arquivos;     // the words that are not options
+    std::vector<std::string> Arquivos;     // the words that are not options (with --analisar, more files and folders)
     std::optional<TOpcao> Acao;            // help, version or the key list, when asked
     const TDada* Comando = nullptr;        // the command given, if any
 

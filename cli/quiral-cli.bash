@@ -87,8 +87,24 @@ _comp_quiral_cli()
             [[ $cur == j* ]] && compopt -o nospace 2>/dev/null
             return
             ;;
+        # The kinds of exercise (--tipo takes several, separated by commas: the last is completed).
+        --tipo | --corrigir)
+            local tipos=$'forma-normal\nforma-prima\nnome\nvetor\nrelacao\nserie\ncomplemento\nz'
+            [[ $prev == --corrigir ]] && tipos+=$'\nforma-prima:forte\nforma-prima:rahn\nnome:ab'
+            local feitos=""
+            [[ $prev == --tipo && $cur == *,* ]] && feitos=${cur%,*},
+            COMPREPLY=($(compgen -P "$feitos" -W "$tipos" -- "${cur##*,}"))
+            return
+            ;;
+        --nivel)
+            _comp_quiral_cli_oferecer "$cur" "$(seq 1 6)"
+            return
+            ;;
+        --quantos | --semente)
+            return
+            ;;
         # A text of notes, a row, a loudness: nothing to offer.
-        --tocar | --serie | --volume | -h | --help | --version | --teclas)
+        --tocar | --serie | --volume | --tarefas | --tolerancia | --compassos | --partes | -h | --help | --version | --teclas)
             return
             ;;
     esac
@@ -108,7 +124,8 @@ _comp_quiral_cli()
     local w
     for w in "${words[@]:1:cword-1}"; do
         case $w in
-            --classe | --comparar | --catalogo | --passos | --tocar | --serie | --relacionar) return ;;
+            --classe | --comparar | --catalogo | --passos | --tocar | --serie | --relacionar | --exercicios | --corrigir | \
+                --praticar) return ;;
         esac
     done
     _filedir

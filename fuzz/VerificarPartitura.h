@@ -29,8 +29,13 @@ inline void VerificarLeituraDePartitura(std::string_view bytes) {
         Verificar(n.Altura >= 0 && n.Altura <= 127, "altura fora de 0..127");
         Verificar(n.Parte >= 0 && std::size_t(n.Parte) < p.Partes.size(), "nota de uma parte que não existe");
     }
+    Verificar(p.CompassosImpressos.empty() || p.CompassosImpressos.size() == p.Compassos.size(),
+              "números impressos que não são um por compasso");
+    Verificar(p.AvisosContados >= p.Avisos.size(), "avisos contados a menos");
     for (const TSegmentacao s : {TSegmentacao{TModoDeSegmentacao::Acorde, 0}, TSegmentacao{TModoDeSegmentacao::Compasso, 0},
-                                 TSegmentacao{TModoDeSegmentacao::Janela, 3}}) {
+                                 TSegmentacao{TModoDeSegmentacao::Janela, 3},
+                                 TSegmentacao{TModoDeSegmentacao::Acorde, 0, TFracaoDeSeminima{0, 1}},
+                                 TSegmentacao{TModoDeSegmentacao::Acorde, 0, TFracaoDeSeminima{4, 1}}}) {
         const TAnalise a = AnalisarPartitura(p, s);
         std::size_t total = 0;
         for (const auto& seg : a.Segmentos) {
@@ -45,5 +50,11 @@ inline void VerificarLeituraDePartitura(std::string_view bytes) {
         Verificar(total == a.Segmentos.size(), "o resumo não conta todos os segmentos");
         Verificar(nlohmann::json::accept(AnaliseEmJson(p, a, "partitura")), "relatório JSON inválido");
         Verificar(!AnaliseEmCsv(p, a).empty(), "CSV sem cabeçalho");
+        // Names from the file reach the terminal escaped: no control
+        // character but the table's own line ends.
+        const std::string texto = AnaliseEmTexto(p, a, "partitura");
+        Verificar(std::none_of(texto.begin(), texto.end(),
+                               [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F; }),
+                  "caractere de controle no relatório em texto");
     }
 }

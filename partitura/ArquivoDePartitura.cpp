@@ -6,7 +6,9 @@
 
 #include "arquivos/GravacaoSegura.h"
 
-TPartituraAberta AbrirPartitura(const std::filesystem::path& caminho) {
+namespace {
+
+TPartituraAberta Abrir(const std::filesystem::path& caminho) {
     namespace fs = std::filesystem;
     TPartituraAberta r;
     const std::string nome = NomeParaMensagem(caminho);
@@ -38,5 +40,15 @@ TPartituraAberta AbrirPartitura(const std::filesystem::path& caminho) {
     }
     r.Valida = true;
     r.Partitura = std::move(lida.Partitura);
+    return r;
+}
+
+}  // namespace
+
+TPartituraAberta AbrirPartitura(const std::filesystem::path& caminho) {
+    TPartituraAberta r = Abrir(caminho);
+    // The file's name and what the reader quotes from inside the file may
+    // hold escapes, newlines or a megabyte: the message stays one short line.
+    if (!r.Valida) r.Mensagem = TextoParaLinha(r.Mensagem, 600);
     return r;
 }

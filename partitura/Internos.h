@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "partitura/Partitura.h"
 
@@ -23,6 +24,25 @@ public:
 
 private:
     std::string causa_;
+};
+
+// What a reader mends or passes over without refusing the file: one line
+// per kind (the first place it happened), every occurrence counted.
+class TAvisos {
+public:
+    // `tipo` tells kinds apart (the untranslated wording); `texto` is the
+    // line for the first occurrence, already in the current language.
+    void Avisar(std::string_view tipo, std::string texto);
+    // Moves the lines into the score, each kind with its count.
+    void Passar(TPartitura& p);
+
+private:
+    struct TTipo {
+        std::string Tipo, Texto;
+        std::size_t Vezes = 0;
+    };
+    std::vector<TTipo> tipos_;
+    std::size_t total_ = 0;
 };
 
 TPartitura LerMusicXml(std::string_view xml, TFalha& falha);

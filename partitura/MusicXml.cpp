@@ -8,6 +8,7 @@
 #include <numeric>
 #include <pugixml.hpp>
 
+#include "core/Citacao.h"
 #include "partitura/Internos.h"
 #include "partitura/Zip.h"
 #include "idiomas/Idiomas.h"
@@ -70,6 +71,56 @@ bool LerDecimal(const char* texto, double& valor) {
     return std::isfinite(valor);
 }
 
+// A <duration> read exactly: `Mantissa` over 10^`Casas` divisions, trailing
+// zeros of the decimals dropped ("0.3333": 3333 and 4; "2.50": 25 and 1).
+struct TDecimalExato {
+    std::int64_t Mantissa = 0;
+    int Casas = 0;
+};
+
+constexpr int kMaximoDeCasas = 9;
+
+bool LerDecimalExato(const char* texto, TDecimalExato& valor) {
+    const std::string_view s = Aparado(texto);
+    const auto ponto = s.find('.');
+    std::string_view inteira = s.substr(0, ponto), fracao = ponto == s.npos ? std::string_view() : s.substr(ponto + 1);
+    if (!inteira.empty() && inteira[0] == '+') inteira.remove_prefix(1);
+    while (!fracao.empty() && fracao.back() == '0') fracao.remove_suffix(1);
+    if (inteira.empty() && fracao.empty() && (ponto == s.npos || s.size() == 1)) return false;
+    if (fracao.size() > kMaximoDeCasas) return false;
+    std::int64_t m = 0;
+    for (const char c : inteira) {
+        if (c < '0' || c > '9' || m > 99999999999) return false;
+        m = m * 10 + (c - '0');
+    }
+    for (const char c : fracao) {
+        if (c < '0' || c > '9') return false;
+        m = m * 10 + (c - '0');
+    }
+    valor = {m, int(fracao.size())};
+    return true;
+}
+
+std::int64_t PotenciaDeDez(int n) {
+    std::int64_t r = 1;
+    while (n-- > 0) r *= 10;
+    return r;
+}
+
+// The elements of the document counted on its bytes before pugixml makes a
+// node for each (a '<' that opens a tag; in UTF-16 the zero byte beside it
+// is passed over).  Cheap, and an overcount for comments and CDATA only.
+std::size_t ContarElementos(std::string_view xml, std::size_t limite) {
+    std::size_t n = 0;
+    for (std::size_t i = xml.find('<'); i != std::string_view::npos; i = xml.find('<', i + 1)) {
+        std::size_t j = i + 1;
+        if (j < xml.size() && xml[j] == '\0') ++j;
+        if (j < xml.size() && (xml[j] == '/' || xml[j] == '?' || xml[j] == '!')) continue;
+        if (++n > limite) break;
+    }
+    return n;
+}
+
 // The parts of the score, each as its list of measures, in file order.
 struct TParteXml {
     std::string Id;
@@ -77,7 +128,7 @@ struct TParteXml {
     std::vector<pugi::xml_node> Compassos;
 };
 
-std::vector<TParteXml> PartesDe(const pugi::xml_node raiz) {
+std::vector<TParteXml> PartesDe(const pugi::xml_node raiz, TAvisos& avisos) {
     std::vector<TParteXml> partes;
     std::map<std::string, std::size_t, std::less<>> porId;
     auto parte = [&](const std::string& id) -> TParteXml& {
@@ -102,6 +153,12 @@ std::vector<TParteXml> PartesDe(const pugi::xml_node raiz) {
         for (const auto c : raiz.children("measure")) {
             for (const auto pt : c.children("part")) {
                 TParteXml& p = parte(pt.attribute("id").value());
+                if (p.Compassos.size() > k) {
+                    // The first piece stands; a second one would shift every later measure.
+                    avisos.Avisar("parte repetida", Formatar(Traduzir("a parte {1} aparece duas vezes no compasso {2}; só a primeira foi lida"),
+                                                             {CitarValor(pt.attribute("id").value(), 40), std::to_string(k + 1)}));
+                    continue;
+                }
                 p.Compassos.resize(k, pugi::xml_node());
                 p.Compassos.push_back(pt);
             }
@@ -115,16 +172,19 @@ std::vector<TParteXml> PartesDe(const pugi::xml_node raiz) {
     return partes;
 }
 
-// A resolution in which every <divisions> of the file counts whole units.
+// A resolution in which every <divisions> of the file, and every decimal
+// <duration> (MusicXML allows them: a triplet of 0.3333), counts whole units,
+// so that no time is rounded.
 std::int64_t ResolucaoComum(const std::vector<TParteXml>& partes, TFalha& falha) {
     std::int64_t r = 1;
+    int casas = 0;
     for (const auto& p : partes)
-        for (const auto c : p.Compassos)
+        for (const auto c : p.Compassos) {
             for (const auto a : c.children("attributes"))
                 for (const auto d : a.children("divisions")) {
                     std::int64_t v = 0;
                     if (!LerInteiro(d.child_value(), v) || v <= 0 || v > kResolucaoMaxima) {
-                        falha.Falhar(Formatar(Traduzir("o valor de <divisions> \"{1}\" é inválido"), {Aparado(d.child_value())}));
+                        falha.Falhar(Formatar(Traduzir("o valor de <divisions> {1} é inválido"), {CitarValor(Aparado(d.child_value()))}));
                         return 1;
                     }
                     r = std::lcm(r, v);
@@ -133,13 +193,59 @@ std::int64_t ResolucaoComum(const std::vector<TParteXml>& partes, TFalha& falha)
                         return 1;
                     }
                 }
-    return r;
+            for (const auto e : c.children()) {
+                TDecimalExato v;
+                if (const auto d = e.child("duration"); d && LerDecimalExato(d.child_value(), v)) casas = std::max(casas, v.Casas);
+            }
+        }
+    if (r > kResolucaoMaxima / PotenciaDeDez(casas)) {
+        falha.Falhar(std::string(Traduzir("as durações decimais pedem uma resolução fina demais para serem representadas com exatidão")));
+        return 1;
+    }
+    return r * PotenciaDeDez(casas);
 }
 
 // 0 on a fault, which stays in `falha`.
 // Where a fault stands: " no compasso 3 da parte “Piano”".
 std::string NoCompasso(std::size_t compasso, const std::string& parte) {
-    return Formatar(Traduzir(" no compasso {1} da parte “{2}”"), {std::to_string(compasso + 1), parte});
+    return Formatar(Traduzir(" no compasso {1} da parte “{2}”"), {std::to_string(compasso + 1), TextoParaLinha(parte, 40)});
+}
+
+// The number printed over each measure: the "number" attribute of the
+// first part that has the measure ("0" for a pickup, "12a"); the ordinal
+// where none says it.
+std::vector<std::string> NumerosImpressos(const std::vector<TParteXml>& partes, std::size_t total) {
+    std::vector<std::string> numeros(total);
+    for (std::size_t k = 0; k < total; ++k) {
+        for (const auto& p : partes) {
+            if (k >= p.Compassos.size() || !p.Compassos[k]) continue;
+            pugi::xml_node c = p.Compassos[k];
+            if (std::string_view(c.name()) != "measure") c = c.parent();  // timewise: the number is the measure's
+            numeros[k] = TextoParaLinha(Aparado(c.attribute("number").value()), 16);
+            break;
+        }
+        if (numeros[k].empty()) numeros[k] = std::to_string(k + 1);
+    }
+    return numeros;
+}
+
+// A tie's two ends, from <tie> (the sound) or <notations><tied> (the sign):
+// files write one, the other or both.
+struct TLigadura {
+    bool Inicio = false, Fim = false;
+};
+
+TLigadura LigaduraDe(const pugi::xml_node nota) {
+    TLigadura l;
+    auto ler = [&](const pugi::xml_node e) {
+        const std::string_view tipo = e.attribute("type").value();
+        l.Inicio |= tipo == "start" || tipo == "continue";
+        l.Fim |= tipo == "stop" || tipo == "continue";
+    };
+    for (const auto t : nota.children("tie")) ler(t);
+    for (const auto n : nota.children("notations"))
+        for (const auto t : n.children("tied")) ler(t);
+    return l;
 }
 
 int AlturaDe(const pugi::xml_node pitch, int transposicao, std::size_t compasso, const std::string& parte,
@@ -171,16 +277,21 @@ TPartitura LerMusicXml(std::string_view xml, TFalha& falha) {
         falha.Falhar(std::move(causa));
         return TPartitura{};
     };
+    if (ContarElementos(xml, kMaximoDeElementosXml) > kMaximoDeElementosXml)
+        return falhar(Formatar(Traduzir("o XML tem elementos demais (mais de {1})"), {std::to_string(kMaximoDeElementosXml)}));
     pugi::xml_document doc;
     const pugi::xml_parse_result lido = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
+    if (lido.status == pugi::status_out_of_memory)
+        return falhar(std::string(Traduzir("não há memória bastante para ler o XML")));
     if (!lido)
         return falhar(Formatar(Traduzir("o XML está malformado ({1}, perto do byte {2})"),
                                {lido.description(), std::to_string(lido.offset)}));
     const pugi::xml_node raiz = doc.document_element();
     const std::string_view tipo = raiz.name();
     if (tipo != "score-partwise" && tipo != "score-timewise")
-        return falhar(Formatar(Traduzir("o XML não é uma partitura MusicXML (o elemento principal é <{1}>)"), {tipo}));
-    const std::vector<TParteXml> partes = PartesDe(raiz);
+        return falhar(Formatar(Traduzir("o XML não é uma partitura MusicXML (o elemento principal é <{1}>)"), {TextoParaLinha(tipo, 40)}));
+    TAvisos avisos;
+    const std::vector<TParteXml> partes = PartesDe(raiz, avisos);
     if (partes.empty()) return falhar(std::string(Traduzir("a partitura MusicXML não tem nenhuma parte com compassos")));
 
     TPartitura p;
@@ -195,6 +306,7 @@ TPartitura LerMusicXml(std::string_view xml, TFalha& falha) {
         std::size_t Compasso;
         std::int64_t Inicio, Fim;
         int Altura, Parte;
+        TLigadura Ligadura;
     };
     std::vector<TNotaNoCompasso> notas;
     std::vector<std::int64_t> duracoes;
@@ -203,20 +315,23 @@ TPartitura LerMusicXml(std::string_view xml, TFalha& falha) {
         if (parte.Compassos.size() > kMaximoDeCompassos)
             return falhar(CompassosDemais());
         if (duracoes.size() < parte.Compassos.size()) duracoes.resize(parte.Compassos.size(), 0);
-        std::int64_t fator = p.Resolucao;  // units per division: 1 division per quarter until told
+        std::int64_t fator = p.Resolucao;  // units per division: 1 division per quarter until told (a multiple of 10^casas)
         int transposicao = 0;
         for (std::size_t k = 0; k < parte.Compassos.size(); ++k) {
             const std::string local = NoCompasso(k, parte.Nome);
             auto duracao = [&](const pugi::xml_node e) -> std::int64_t {
                 const pugi::xml_node d = e.child("duration");
                 if (!d) return 0;
-                double v = 0;
-                if (!LerDecimal(d.child_value(), v) || v < 0 || v * double(fator) > double(limite)) {
-                    falha.Falhar(Formatar(Traduzir("uma duração é inválida ou absurda (\"{1}\")"), {Aparado(d.child_value())}) +
+                TDecimalExato v;
+                // The resolution has room for every decimal of the file: the
+                // units are exact.
+                const std::int64_t porUnidade = LerDecimalExato(d.child_value(), v) ? fator / PotenciaDeDez(v.Casas) : 0;
+                if (porUnidade == 0 || v.Mantissa > limite / porUnidade) {
+                    falha.Falhar(Formatar(Traduzir("uma duração é inválida ou absurda ({1})"), {CitarValor(Aparado(d.child_value()))}) +
                                  local);
                     return 0;
                 }
-                return std::llround(v * double(fator));
+                return v.Mantissa * porUnidade;
             };
             std::int64_t t = 0, alcance = 0, inicioAnterior = 0;
             for (const auto e : parte.Compassos[k].children()) {
@@ -238,6 +353,8 @@ TPartitura LerMusicXml(std::string_view xml, TFalha& falha) {
                 } else if (nome == "note") {
                     // Grace notes take no time of their own and are not counted.
                     if (e.child("grace")) continue;
+                    if (!e.child("duration") && e.child("pitch") && !e.child("cue"))
+                        avisos.Avisar("sem duration", std::string(Traduzir("uma nota sem <duration> foi ignorada")) + local);
                     const std::int64_t d = duracao(e);
                     const bool acorde = bool(e.child("chord"));
                     const std::int64_t inicio = acorde ? inicioAnterior : t;
@@ -249,12 +366,17 @@ TPartitura LerMusicXml(std::string_view xml, TFalha& falha) {
                     // Rests, cue notes and unpitched notes only take time.
                     const pugi::xml_node pitch = e.child("pitch");
                     if (pitch && !e.child("cue") && d > 0) {
-                        notas.push_back({k, inicio, inicio + d, AlturaDe(pitch, transposicao, k, parte.Nome, falha), int(ip)});
+                        notas.push_back({k, inicio, inicio + d, AlturaDe(pitch, transposicao, k, parte.Nome, falha), int(ip),
+                                         LigaduraDe(e)});
                         if (notas.size() > kMaximoDeNotas)
                             return falhar(NotasDemais());
                     }
                 } else if (nome == "backup") {
-                    t = std::max<std::int64_t>(0, t - duracao(e));
+                    const std::int64_t d = duracao(e);
+                    if (d > t)
+                        avisos.Avisar("backup", std::string(Traduzir("um <backup> voltava para antes do início do compasso; parou no início")) +
+                                                    local);
+                    t = std::max<std::int64_t>(0, t - d);
                 } else if (nome == "forward") {
                     t += duracao(e);
                     alcance = std::max(alcance, t);
@@ -273,10 +395,32 @@ TPartitura LerMusicXml(std::string_view xml, TFalha& falha) {
         if (inicio > limite) return falhar(std::string(Traduzir("a partitura é longa demais (durações absurdas)")));
     }
     p.Fim = inicio;
+    p.CompassosImpressos = NumerosImpressos(partes, duracoes.size());
     for (const auto& n : partes) p.Partes.push_back(n.Nome);
+    // A tied chain is one note, from its first start to its last end: a
+    // window of N notes must not count the continuation as a second one.
+    // Notes are taken by start; a stop joins the open chain of its part and
+    // pitch, which the note itself keeps open when it starts a tie again.
+    std::stable_sort(notas.begin(), notas.end(), [&](const TNotaNoCompasso& a, const TNotaNoCompasso& b) {
+        return p.Compassos[a.Compasso] + a.Inicio < p.Compassos[b.Compasso] + b.Inicio;
+    });
+    std::map<std::pair<int, int>, std::size_t> abertas;  // part and pitch: index in p.Notas
     p.Notas.reserve(notas.size());
-    for (const auto& n : notas)
-        p.Notas.push_back({p.Compassos[n.Compasso] + n.Inicio, p.Compassos[n.Compasso] + n.Fim, n.Altura, n.Parte});
+    for (const auto& n : notas) {
+        const std::int64_t ini = p.Compassos[n.Compasso] + n.Inicio, fim = p.Compassos[n.Compasso] + n.Fim;
+        const std::pair<int, int> chave{n.Parte, n.Altura};
+        const auto aberta = n.Ligadura.Fim ? abertas.find(chave) : abertas.end();
+        if (aberta != abertas.end() && p.Notas[aberta->second].Fim <= ini) {
+            TNotaDaPartitura& primeira = p.Notas[aberta->second];
+            primeira.Fim = std::max(primeira.Fim, fim);
+            if (!n.Ligadura.Inicio) abertas.erase(aberta);
+            continue;
+        }
+        if (n.Ligadura.Inicio) abertas[chave] = p.Notas.size();
+        else abertas.erase(chave);
+        p.Notas.push_back({ini, fim, n.Altura, n.Parte});
+    }
+    avisos.Passar(p);
     Concluir(p, falha);
     return p;
 }
@@ -303,7 +447,7 @@ TPartitura LerMxl(std::string_view bytes, TFalha& falha) {
     if (raiz.empty()) return falhar(std::string(Traduzir("o META-INF/container.xml do arquivo zip não indica a partitura")));
     const auto partitura = LerEntradaDoZip(bytes, raiz, kTamanhoMaximoDescomprimido, falha);
     if (falha) return {};
-    if (!partitura) return falhar(Formatar(Traduzir("o arquivo zip não tem a partitura “{1}” que o container.xml indica"), {raiz}));
+    if (!partitura) return falhar(Formatar(Traduzir("o arquivo zip não tem a partitura “{1}” que o container.xml indica"), {TextoParaLinha(raiz, 80)}));
     return LerMusicXml(*partitura, falha);
 }
 

@@ -1,20 +1,29 @@
 #include "partitura/Relatorio.h"
 
-#include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
+
+#include "idiomas/Idiomas.h"
 
 namespace {
 
 using TJson = nlohmann::ordered_json;
 
-double EmTresCasas(const TPartitura& p, std::int64_t t) { return std::round(p.EmSeminimas(t) * 1000.0) / 1000.0; }
+// The same thousandths as SeminimasEmTexto: the double nearest to them
+// prints back as those digits.
+double EmTresCasas(const TPartitura& p, std::int64_t t) { return double(MilesimosDeSeminima(p, t)) / 1000.0; }
+
+// "1 compasso", "3 compassos": the three languages put the singular at one
+// alone.  Both texts are marked with Traduzivel where they are written.
+std::string Contar(std::size_t n, std::string_view um, std::string_view varios) {
+    return Formatar(Traduzir(n == 1 ? um : varios), {std::to_string(n)});
+}
 
 TJson SegmentoEmJson(const TPartitura& p, const TSegmento& s) {
     TJson j;
     j["inicio"] = EmTresCasas(p, s.Inicio);
     j["fim"] = EmTresCasas(p, s.Fim);
     j["compasso"] = s.Compasso;
+    j["compasso_impresso"] = p.CompassoImpresso(s.Compasso);
     j["parte"] = s.Parte >= 0 ? TJson(p.Partes[std::size_t(s.Parte)]) : TJson(nullptr);
     j["notas"] = s.Notas;
     j["classes"] = NotasDaMascara(s.Conjunto);
@@ -53,12 +62,6 @@ std::string ADireita(const std::string& s, std::size_t largura) {
 
 }  // namespace
 
-std::string SeminimasEmTexto(const TPartitura& p, std::int64_t t) {
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%.3f", p.EmSeminimas(t));
-    return texto;
-}
-
 std::string ListaEmTexto(const std::vector<int>& v) {
     std::string r;
     for (const int x : v) r += (r.empty() ? "" : " ") + std::to_string(x);
@@ -80,6 +83,9 @@ std::string AnaliseEmJson(const TPartitura& p, const TAnalise& a, std::string_vi
     texto += "  \"arquivo\": " + Json(TJson(std::string(arquivo))) + ",\n";
     texto += "  \"formato\": " + Json(TJson(std::string(NomeDoFormato(p.Formato)))) + ",\n";
     texto += "  \"partes\": " + Json(TJson(p.Partes)) + ",\n";
+    const TFracaoDeSeminima& t = a.Segmentacao.Tolerancia;
+    texto += "  \"tolerancia\": " + Json(TJson(t.Denominador > 0 ? double(t.Numerador) / double(t.Denominador) : 0.0)) + ",\n";
+    texto += "  \"avisos\": " + std::to_string(p.AvisosContados) + ",\n";
     texto += "  \"segmentos\": [";
     for (std::size_t i = 0; i < a.Segmentos.size(); ++i)
         texto += (i ? ",\n    " : "\n    ") + Json(SegmentoEmJson(p, a.Segmentos[i]));
@@ -97,13 +103,15 @@ std::string AnaliseEmJson(const TPartitura& p, const TAnalise& a, std::string_vi
 }
 
 std::string AnaliseEmCsv(const TPartitura& p, const TAnalise& a) {
-    std::string texto = "inicio,fim,compasso,parte,notas,classes,nome,tipo,forma_prima,nomes_comuns\r\n";
+    // The printed measure number came after the other columns: a reader
+    // that counts columns still finds the others where they were.
+    std::string texto = "inicio,fim,compasso,parte,notas,classes,nome,tipo,forma_prima,nomes_comuns,compasso_impresso\r\n";
     for (const auto& s : a.Segmentos) {
         const std::string campos[] = {
             SeminimasEmTexto(p, s.Inicio), SeminimasEmTexto(p, s.Fim), std::to_string(s.Compasso),
             s.Parte >= 0 ? p.Partes[std::size_t(s.Parte)] : "", ListaEmTexto(s.Notas),
             ListaEmTexto(NotasDaMascara(s.Conjunto)), s.Nome, s.Tipo, ListaEmTexto(s.FormaPrima),
-            NomesEmTexto(s.NomesComuns)};
+            NomesEmTexto(s.NomesComuns), p.CompassoImpresso(s.Compasso)};
         for (std::size_t i = 0; i < std::size(campos); ++i) texto += (i ? "," : "") + CampoCsv(campos[i]);
         texto += "\r\n";
     }
@@ -111,16 +119,29 @@ std::string AnaliseEmCsv(const TPartitura& p, const TAnalise& a) {
 }
 
 std::string AnaliseEmTexto(const TPartitura& p, const TAnalise& a, std::string_view arquivo) {
-    std::string texto = "Partitura: " + std::string(arquivo) + " (" +
-                        (p.Formato == TFormatoDePartitura::Midi ? "MIDI" : "MusicXML") + ", " +
-                        std::to_string(p.Compassos.size()) + " compassos, " + std::to_string(p.Notas.size()) +
-                        " notas)\n";
-    texto += "Partes: " + NomesEmTexto(p.Partes) + "\n";
-    texto += "Segmentação: " + a.Segmentacao.Nome() + ", " + std::to_string(a.Segmentos.size()) + " segmentos\n\n";
+    // Names come from the file: one line each, whatever bytes they hold.
+    std::vector<std::string> partes;
+    for (const auto& n : p.Partes) partes.push_back(TextoParaLinha(n, 60));
+    std::string texto = Formatar(Traduzir("Partitura: {1} ({2}, {3}, {4})"),
+                                 {TextoParaLinha(arquivo, 200), p.Formato == TFormatoDePartitura::Midi ? "MIDI" : "MusicXML",
+                                  Contar(p.Compassos.size(), Traduzivel("{1} compasso"), Traduzivel("{1} compassos")),
+                                  Contar(p.Notas.size(), Traduzivel("{1} nota"), Traduzivel("{1} notas"))}) +
+                        "\n";
+    texto += Formatar(Traduzir("Partes: {1}"), {NomesEmTexto(partes)}) + "\n";
+    texto += Formatar(Traduzir("Segmentação: {1}, {2}; tolerância: {3} semínima"),
+                      {a.Segmentacao.Nome(), Contar(a.Segmentos.size(), Traduzivel("{1} segmento"), Traduzivel("{1} segmentos")),
+                       a.Segmentacao.Tolerancia.EmTexto()}) +
+             "\n\n";
     const bool comParte = a.Segmentacao.Modo == TModoDeSegmentacao::Janela;
-    std::size_t larguraParte = 5, larguraNotas = 5;
+    const std::string cabecalhos[] = {std::string(Traduzir("início")), std::string(Traduzir("fim")),
+                                      std::string(Traduzir("comp.")), std::string(Traduzir("parte")),
+                                      std::string(Traduzir("notas")), std::string(Traduzir("classes")),
+                                      std::string(Traduzir("classe")), std::string(Traduzir("forma prima")),
+                                      std::string(Traduzir("nomes comuns"))};
+    std::size_t larguraParte = std::max<std::size_t>(5, Largura(cabecalhos[3]));
+    std::size_t larguraNotas = std::max<std::size_t>(5, Largura(cabecalhos[4]));
     for (const auto& s : a.Segmentos) {
-        if (comParte) larguraParte = std::max(larguraParte, Largura(p.Partes[std::size_t(s.Parte)]));
+        if (comParte) larguraParte = std::max(larguraParte, Largura(partes[std::size_t(s.Parte)]));
         larguraNotas = std::max(larguraNotas, Largura(ListaEmTexto(s.Notas)));
     }
     auto linha = [&](const std::string& ini, const std::string& fim, const std::string& comp, const std::string& parte,
@@ -133,14 +154,16 @@ std::string AnaliseEmTexto(const TPartitura& p, const TAnalise& a, std::string_v
         while (!l.empty() && l.back() == ' ') l.pop_back();
         return l + "\n";
     };
-    texto += linha("início", "fim", "comp.", "parte", "notas", "classes", "classe", "forma prima", "nomes comuns");
+    texto += linha(cabecalhos[0], cabecalhos[1], cabecalhos[2], cabecalhos[3], cabecalhos[4], cabecalhos[5],
+                   cabecalhos[6], cabecalhos[7], cabecalhos[8]);
     for (const auto& s : a.Segmentos)
-        texto += linha(SeminimasEmTexto(p, s.Inicio), SeminimasEmTexto(p, s.Fim), std::to_string(s.Compasso),
-                       s.Parte >= 0 ? p.Partes[std::size_t(s.Parte)] : "", ListaEmTexto(s.Notas),
+        texto += linha(SeminimasEmTexto(p, s.Inicio), SeminimasEmTexto(p, s.Fim), p.CompassoImpresso(s.Compasso),
+                       s.Parte >= 0 ? partes[std::size_t(s.Parte)] : "", ListaEmTexto(s.Notas),
                        ListaEmTexto(NotasDaMascara(s.Conjunto)), s.Nome + s.Tipo, ListaEmTexto(s.FormaPrima),
                        NomesEmTexto(s.NomesComuns));
-    texto += "\nResumo (" + std::to_string(a.Resumo.size()) + " classes)\n";
-    texto += AEsquerda("  classe", 10) + ADireita("segmentos", 11) + ADireita("duração", 12) + "\n";
+    texto += "\n" + Formatar(Traduzir("Resumo ({1})"), {Contar(a.Resumo.size(), Traduzivel("{1} classe"), Traduzivel("{1} classes"))}) + "\n";
+    texto += AEsquerda("  " + cabecalhos[6], 10) + ADireita(std::string(Traduzir("segmentos")), 11) +
+             ADireita(std::string(Traduzir("duração")), 12) + "\n";
     for (const auto& r : a.Resumo)
         texto += AEsquerda("  " + r.Nome, 10) + ADireita(std::to_string(r.Segmentos), 11) +
                  ADireita(SeminimasEmTexto(p, r.Duracao), 12) + "\n";

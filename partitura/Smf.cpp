@@ -95,10 +95,14 @@ struct TTrilha {
     std::int64_t Fim = 0;
 };
 
-TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formulas, TFalha& falha) {
+// `antes`: the notes of the tracks already read, which count against the
+// limit with this track's ended and still open notes: a file of note-ons
+// that never end must stop at the limit, not fill the memory.
+TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formulas, std::size_t antes, TFalha& falha) {
     TTrilha trilha;
     // Open notes per channel and key, earliest first.
     std::map<int, std::deque<std::int64_t>> abertas;
+    std::size_t quantasAbertas = 0;
     std::int64_t t = 0;
     unsigned status = 0;
     while (!l.Acabou()) {
@@ -150,11 +154,13 @@ TTrilha LerTrilha(TLeitor& l, std::int64_t limite, std::vector<TFormula>& formul
         auto& fila = abertas[canal * 128 + int(d[0])];
         if (tipo == 9 && d[1] > 0) {
             fila.push_back(t);
+            ++quantasAbertas;
         } else if (!fila.empty()) {
             if (t > fila.front()) trilha.Notas.push_back({fila.front(), t, int(d[0]), canal});
             fila.pop_front();
+            --quantasAbertas;
         }
-        if (trilha.Notas.size() > kMaximoDeNotas) {
+        if (antes + trilha.Notas.size() + quantasAbertas > kMaximoDeNotas) {
             falha.Falhar(NotasDemais());
             break;
         }
@@ -189,6 +195,7 @@ TPartitura LerSmf(std::string_view b, TFalha& falha) {
     const std::int64_t limite = kDuracaoMaximaEmSeminimas * tpq;
     std::vector<TFormula> formulas;
     std::vector<TTrilha> lidas;
+    std::size_t notasLidas = 0;
     std::size_t pos = 8 + tamanhoCabecalho;
     while (lidas.size() < trilhas) {
         const std::string qual = Formatar(Traduzir("trilha {1}"), {std::to_string(lidas.size() + 1)});
@@ -199,7 +206,8 @@ TPartitura LerSmf(std::string_view b, TFalha& falha) {
         if (tamanho > b.size() - pos - 8) return falhar(Formatar(Traduzir("o arquivo MIDI está truncado: o bloco da {1} passa do fim do arquivo"), {qual}));
         if (b.substr(pos, 4) == "MTrk") {
             TLeitor l(b, pos + 8, pos + 8 + tamanho, qual, falha);
-            lidas.push_back(LerTrilha(l, limite, formulas, falha));
+            lidas.push_back(LerTrilha(l, limite, formulas, notasLidas, falha));
+            notasLidas += lidas.back().Notas.size();
             if (falha) return {};
         }  // blocks of other kinds are skipped, as the format asks
         pos += 8 + tamanho;
@@ -215,10 +223,11 @@ TPartitura LerSmf(std::string_view b, TFalha& falha) {
         fim = std::max(fim, trilha.Fim);
         std::map<int, int> parteDoCanal;
         for (const auto& n : trilha.Notas) parteDoCanal.emplace(n.Canal, 0);
-        const std::string nome = trilha.Nome.empty() ? "Trilha " + std::to_string(it + 1) : trilha.Nome;
+        const std::string nome = trilha.Nome.empty() ? Formatar(Traduzir("Trilha {1}"), {std::to_string(it + 1)}) : trilha.Nome;
         for (auto& [canal, parte] : parteDoCanal) {
             parte = int(p.Partes.size());
-            p.Partes.push_back(parteDoCanal.size() == 1 ? nome : nome + " (canal " + std::to_string(canal + 1) + ")");
+            p.Partes.push_back(parteDoCanal.size() == 1 ? nome
+                                                        : nome + Formatar(Traduzir(" (canal {1})"), {std::to_string(canal + 1)}));
         }
         for (const auto& n : trilha.Notas)
             p.Notas.push_back({n.Inicio * kUnidadesPorTick, n.Fim * kUnidadesPorTick, n.Altura, parteDoCanal[n.Canal]});
@@ -229,13 +238,14 @@ TPartitura LerSmf(std::string_view b, TFalha& falha) {
     // measure where it stands (the later one in the file when two meet).
     std::stable_sort(formulas.begin(), formulas.end(),
                      [](const TFormula& a, const TFormula& b) { return a.Tick < b.Tick; });
-    std::int64_t comprimento = 4 * p.Resolucao, inicio = 0;
+    std::int64_t comprimento = 4 * p.Resolucao, inicio = 0, primeiroCompleto = 0;
     std::size_t f = 0;
     do {
         while (f < formulas.size() && formulas[f].Tick * kUnidadesPorTick <= inicio) {
             comprimento = formulas[f].Numerador * tpq * 64 >> formulas[f].Expoente;
             ++f;
         }
+        if (p.Compassos.empty()) primeiroCompleto = comprimento;
         p.Compassos.push_back(inicio);
         if (p.Compassos.size() > kMaximoDeCompassos)
             return falhar(CompassosDemais());
@@ -244,6 +254,10 @@ TPartitura LerSmf(std::string_view b, TFalha& falha) {
         inicio = proximo;
     } while (inicio < fim);
     p.Fim = std::max(fim, inicio);
+    // A first measure cut short by the next time signature is a pickup: the
+    // score counts the measure after it as 1.
+    const bool anacruse = p.Compassos.size() > 1 && p.Compassos[1] < primeiroCompleto;
+    for (std::size_t k = 0; k < p.Compassos.size(); ++k) p.CompassosImpressos.push_back(std::to_string(k + !anacruse));
     Concluir(p, falha);
     return p;
 }

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang and runs them.
 #   scripts/fuzz.sh                  every target, 60 seconds each
 #   scripts/fuzz.sh TARGET [SECONDS] one target: teclas, operacoes, cli, classes, tocar, serie, ini,
-#                                    midi, log, saida, musicxml, smf
+#                                    midi, log, saida, musicxml, smf, lista
 #   scripts/fuzz.sh all SECONDS      every target, one after the other
 # The growing corpus lives in build-fuzz/corpus/TARGET (seeded from
 # fuzz/corpus/TARGET, which is only read); crash, timeout and out-of-memory
@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-alvos=(teclas operacoes cli classes tocar serie ini midi log saida musicxml smf)
+alvos=(teclas operacoes cli classes tocar serie ini midi log saida musicxml smf lista)
 alvo=${1:-all}
 segundos=${2:-60}
 dir=${QUIRAL_FUZZ_BUILD:-build-fuzz}
@@ -47,8 +47,13 @@ for a in "${lista[@]}"; do
   fi
   cmake --build "$dir" -j 2 --target "fuzz_$a"
   mkdir -p "$dir/corpus/$a" "fuzz/corpus/$a"
+  # The score readers get inputs of megabytes, so that faults of size
+  # (work per part and note, memory per element, notes never ended) are in
+  # reach, and the real scores of the tests as seeds besides the small ones.
+  sementes=()
   case "$a" in
-    log|musicxml) max=65536 ;;
+    musicxml|smf) max=8388608; sementes=(tests/partitura/dados/reais) ;;
+    log) max=65536 ;;
     operacoes) max=8192 ;;
     *) max=4096 ;;
   esac
@@ -62,7 +67,7 @@ for a in "${lista[@]}"; do
   registro="$dir/logs/$a-$(date -u +%Y%m%dT%H%M%S).log"
   echo "fuzz_$a: $segundos s, registro em $registro"
   set +e
-  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=$vazamentos} "$dir/fuzz/fuzz_$a" "$dir/corpus/$a" "fuzz/corpus/$a" \
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=$vazamentos} "$dir/fuzz/fuzz_$a" "$dir/corpus/$a" "fuzz/corpus/$a" "${sementes[@]}" \
     -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -max_len="$max" \
     -print_final_stats=1 -artifact_prefix="fuzz/corpus/$a/" >"$registro" 2>&1
   rc=$?

@@ -191,7 +191,19 @@ quiral_build() {
   else
     cmake "$dir" "$@" >/dev/null
   fi
-  cmake --build "$dir" -j "$(nproc)"
+  quiral_ccache cmake --build "$dir" -j "$(nproc)"
+}
+
+# quiral_ccache COMMAND...: runs COMMAND with ccache set so that the build
+# trees and the package's build hash alike: the user's cache folder (the
+# package's build runs under debian/rules with a HOME of its own, where the
+# user's ccache.conf is not read), paths taken relative to the checkout
+# (unless the user's base_dir is wider) and the working folder left out of
+# the hash (-ffile-prefix-map keeps it out of the debug information).
+quiral_ccache() {
+  if ! command -v ccache >/dev/null 2>&1; then "$@"; return; fi
+  local base=${CCACHE_BASEDIR:-$(ccache -k base_dir)}
+  CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir)} CCACHE_BASEDIR=${base:-$PWD} CCACHE_NOHASHDIR=1 "$@"
 }
 
 # quiral_opcoes_do_pacote: cmake options, one per line, that compile a tree
@@ -212,14 +224,13 @@ quiral_opcoes_do_pacote() {
 # tree stays clean); prints the path of the .dsc and of each .deb, one per
 # line.  No debug-symbol packages; the caller's DEB_BUILD_OPTIONS are kept
 # (./test.sh adds nocheck: its ctest has just run the same tests on the
-# same flags).  Through ccache, with the user's cache: debhelper gives the
-# build a HOME of its own.
+# same flags).  Through ccache (quiral_ccache).
 quiral_pacote() {
   local dir caminhos
   dir=$(realpath "$1")
   mkdir -p "$dir"
-  if ! caminhos=$(CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir 2>/dev/null || echo "$HOME/.cache/ccache")} \
-                  QUIRAL_CCACHE=ON DEB_BUILD_OPTIONS="parallel=$(nproc) noautodbgsym ${DEB_BUILD_OPTIONS:-}" \
+  if ! caminhos=$(quiral_ccache env QUIRAL_CCACHE=ON \
+                  DEB_BUILD_OPTIONS="parallel=$(nproc) noautodbgsym ${DEB_BUILD_OPTIONS:-}" \
                   scripts/pacote.sh "$dir/deb" 2>"$dir/pacote.log"); then
     tail -n 40 "$dir/pacote.log" >&2
     echo "a construção dos pacotes falhou / building the packages failed: $dir/pacote.log" >&2

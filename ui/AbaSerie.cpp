@@ -54,6 +54,9 @@ TAbaSerie::TAbaSerie(QWidget* pai) : QWidget(pai) {
         b->setCheckable(true);
         b->setMinimumWidth(38);
         b->setFocusPolicy(Qt::StrongFocus);
+        // A button that plays its form (the check mark only shows which was
+        // chosen): so it is told to a screen reader (see Acessibilidade.h).
+        b->setProperty("papelDeBotao", true);
         grade->addWidget(b, linha, coluna, Qt::AlignCenter);
         connect(b, &QToolButton::clicked, this, [this, b] {
             const QVariant indice = b->property("forma");
@@ -72,6 +75,13 @@ TAbaSerie::TAbaSerie(QWidget* pai) : QWidget(pai) {
     }
     for (std::size_t lado = 0; lado < 4; ++lado)
         for (std::size_t k = 0; k < 12; ++k) Posicoes[lado * 12 + k] = Rotulos[lado * 12 + k] = posicoes[lado][k];
+    // Tab reads the matrix as it is printed: the labels above, then each row's
+    // two (P at the left, R at the right), then those below.
+    QList<QWidget*> ordem;
+    for (QToolButton* b : posicoes[Topo]) ordem << b;
+    for (std::size_t k = 0; k < 12; ++k) ordem << posicoes[Esquerda][k] << posicoes[Direita][k];
+    for (QToolButton* b : posicoes[Base]) ordem << b;
+    for (qsizetype i = 0; i + 1 < ordem.size(); ++i) setTabOrder(ordem[i], ordem[i + 1]);
     for (int r = 0; r < 12; ++r)
         for (int c = 0; c < 12; ++c) {
             auto* celula = new QLabel(pnMatriz);
@@ -85,7 +95,7 @@ TAbaSerie::TAbaSerie(QWidget* pai) : QWidget(pai) {
     txt_Escolhida = new QLabel(pnSerie);
     txt_Escolhida->setObjectName(QStringLiteral("txt_FormaEscolhida"));
     txt_Escolhida->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    bt_Entrar = new QPushButton(tr("Entrar na calculadora"), pnSerie);
+    bt_Entrar = new QPushButton(tr("&Entrar na calculadora"), pnSerie);
     bt_Entrar->setObjectName(QStringLiteral("bt_EntrarForma"));
     bt_Entrar->setToolTip(tr("limpar o visor e entrar a forma escolhida como X"));
     connect(bt_Entrar, &QPushButton::clicked, this, [this] {
@@ -94,9 +104,15 @@ TAbaSerie::TAbaSerie(QWidget* pai) : QWidget(pai) {
             emit ConjuntoPedido(std::vector<int>(f.begin(), f.end()));
         }
     });
+    setTabOrder(ordem.constLast(), bt_Entrar);
     auto* escolha = new QHBoxLayout;
     escolha->addWidget(txt_Escolhida, 1);
     escolha->addWidget(bt_Entrar);
+    // Why a form chosen is not heard, when nothing can sound.
+    txt_Silencio = new QLabel(pnSerie);
+    txt_Silencio->setObjectName(QStringLiteral("txt_Silencio"));
+    txt_Silencio->setWordWrap(true);
+    txt_Silencio->hide();
 
     // The card's fields, laid out as the engine gives them.
     auto* pnCampos = new QWidget;
@@ -117,6 +133,7 @@ TAbaSerie::TAbaSerie(QWidget* pai) : QWidget(pai) {
     esquerda->addWidget(pnMatriz);
     esquerda->addWidget(legenda);
     esquerda->addLayout(escolha);
+    esquerda->addWidget(txt_Silencio);
     esquerda->addStretch(1);
     auto* direita = new QVBoxLayout;
     direita->addWidget(Mostrador, 1);
@@ -173,8 +190,15 @@ void TAbaSerie::Preencher() {
             Rotulos[static_cast<std::size_t>(IndiceDaForma(f))] = b;
         }
     }
-    for (std::size_t r = 0; r < 12; ++r)
-        for (std::size_t k = 0; k < 12; ++k) Celulas[r][k]->setText(QString::number(c.Matriz[r][k]));
+    for (std::size_t r = 0; r < 12; ++r) {
+        // Each cell read out with the form of its row and its place in it.
+        const QString forma = Rotulo({TTipoDeForma::P, c.Matriz[r][0]});
+        for (std::size_t k = 0; k < 12; ++k) {
+            QLabel* celula = Celulas[r][k];
+            celula->setText(QString::number(c.Matriz[r][k]));
+            celula->setAccessibleName(tr("%1, nota %2: %3").arg(forma).arg(k + 1).arg(c.Matriz[r][k]));
+        }
+    }
 
     const std::vector<TCampo> campos = CamposDaSerie(c);
     if (Valores.empty())
@@ -235,6 +259,9 @@ void TAbaSerie::EscolherForma(TForma forma) {
     const TSerie& notas = CartaoAtual->Formas[static_cast<std::size_t>(IndiceDaForma(forma))];
     Tocando.assign(notas.rbegin(), notas.rend());  // taken from the back
     Colorir();
+    const QString silencio = PorQueNaoSoa ? PorQueNaoSoa() : QString();
+    txt_Silencio->setText(silencio);
+    txt_Silencio->setVisible(!silencio.isEmpty());
     TocarProxima();
     Relogio->start();
 }

@@ -7,6 +7,7 @@
 // Everything shown comes from the engine's row card.
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     QLabel* txt_Aviso;       // what to do when X is not a row
     QLabel* txt_Escolhida;   // the chosen form and its notes
     QPushButton* bt_Entrar;
+    QLabel* txt_Silencio;    // why a form played is not heard
+    // Why the notes played would not be heard ("" when they would): asked
+    // each time a form is played.
+    std::function<QString()> PorQueNaoSoa;
     QWidget* pnSerie;        // everything but the notice
 
 signals:

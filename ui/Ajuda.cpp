@@ -92,6 +92,7 @@ TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
     Busca->setObjectName(QStringLiteral("Busca"));
     Busca->setPlaceholderText(tr("Procurar na ajuda (por exemplo: forma prima)"));
     Busca->setClearButtonEnabled(true);
+    Busca->setAccessibleName(Busca->placeholderText());
     Lista = new QListWidget(this);
     Lista->setObjectName(QStringLiteral("Conteudo"));
     // Long titles ("Sn, sn e dn – superconjuntos, ...") wrap instead of
@@ -105,6 +106,7 @@ TJanelaAjuda::TJanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window) {
     Lista->setSpacing(1);
     Pagina = new QTextBrowser(this);
     Pagina->setObjectName(QStringLiteral("Pagina"));
+    Pagina->setAccessibleName(windowTitle());
     Pagina->setOpenLinks(false);
     QFont texto(QStringLiteral("Liberation Sans"));
     texto.setPixelSize(14);

@@ -1,6 +1,6 @@
 #pragma once
-// The log on disk: Windows-1252 text, CR LF line ends.  Reading and writing
-// here; dialogs and messages are the windows' business.
+// The log on disk (arquivos/DocumentoLog.h) for the windows' string types:
+// the rules and the messages are there, only the types are converted here.
 #include <QString>
 #include <QStringList>
 

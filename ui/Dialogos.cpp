@@ -97,11 +97,26 @@ std::optional<QString> TDialogosQt::PartituraParaAbrir(QWidget* pai) {
     return nome;
 }
 
-std::optional<QString> TDialogosQt::AnaliseParaSalvar(QWidget* pai, bool csv) {
+std::optional<QString> TDialogosQt::AnaliseParaSalvar(QWidget* pai, bool csv, const QString& sugestao) {
     const QString sufixo = csv ? QStringLiteral("csv") : QStringLiteral("json");
     QString nome = QFileDialog::getSaveFileName(pai, csv ? tr("Exportar CSV") : tr("Exportar JSON"),
-                                                QString(),
+                                                sugestao,
                                                 csv ? tr("Planilha CSV (*.csv)") : tr("JSON (*.json)"));
+    if (nome.isEmpty()) return std::nullopt;
+    if (QFileInfo(nome).suffix().isEmpty()) nome += QLatin1Char('.') + sufixo;
+    return nome;
+}
+
+std::optional<QString> TDialogosQt::PastaParaAbrir(QWidget* pai) {
+    const QString nome = QFileDialog::getExistingDirectory(pai, tr("Abrir pasta de partituras"));
+    if (nome.isEmpty()) return std::nullopt;
+    return nome;
+}
+
+std::optional<QString> TDialogosQt::GraficoParaSalvar(QWidget* pai, const QString& sufixo) {
+    const bool svg = sufixo == QLatin1String("svg");
+    QString nome = QFileDialog::getSaveFileName(pai, svg ? tr("Exportar SVG") : tr("Exportar PNG"), QString(),
+                                                svg ? tr("Imagem SVG (*.svg)") : tr("Imagem PNG (*.png)"));
     if (nome.isEmpty()) return std::nullopt;
     if (QFileInfo(nome).suffix().isEmpty()) nome += QLatin1Char('.') + sufixo;
     return nome;

@@ -33,7 +33,13 @@ public:
     // A score to analyse (MusicXML or MIDI), or nothing when cancelled.
     virtual std::optional<QString> PartituraParaAbrir(QWidget*) { return std::nullopt; }
     // A name for an analysis exported as CSV (or else JSON), or nothing when cancelled.
-    virtual std::optional<QString> AnaliseParaSalvar(QWidget*, bool /*csv*/) { return std::nullopt; }
+    // `sugestao`: the folder and name offered (beside the score, NAME-analise.csv).
+    virtual std::optional<QString> AnaliseParaSalvar(QWidget*, bool /*csv*/, const QString& /*sugestao*/) { return std::nullopt; }
+    // A folder of scores to analyse as a corpus, or nothing when cancelled.
+    virtual std::optional<QString> PastaParaAbrir(QWidget*) { return std::nullopt; }
+    // A name for a corpus's chart as an image, `sufixo` "png" or "svg", or
+    // nothing when cancelled.
+    virtual std::optional<QString> GraficoParaSalvar(QWidget*, const QString& /*sufixo*/) { return std::nullopt; }
     // The log holds a character Windows-1252 lacks (texto says which and
     // where): true to save the file in UTF-8 instead, false to save nothing.
     virtual bool SalvarEmUtf8(QWidget*, const QString&) { return false; }
@@ -51,7 +57,9 @@ public:
     TResposta SalvarAlteracoes(QWidget* pai, const QString& texto) override;
     std::optional<QString> ArquivoWavParaSalvar(QWidget* pai) override;
     std::optional<QString> PartituraParaAbrir(QWidget* pai) override;
-    std::optional<QString> AnaliseParaSalvar(QWidget* pai, bool csv) override;
+    std::optional<QString> AnaliseParaSalvar(QWidget* pai, bool csv, const QString& sugestao) override;
+    std::optional<QString> PastaParaAbrir(QWidget* pai) override;
+    std::optional<QString> GraficoParaSalvar(QWidget* pai, const QString& sufixo) override;
     bool SalvarEmUtf8(QWidget* pai, const QString& texto) override;
 };
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QPointer>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -40,8 +41,17 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (objeto != Janela) return false;
         if (evento->type() == QEvent::Hide) GuardarGeometria(Janela, Chave);
-        // Sent before the window reaches the screen: no jump is seen.
-        if (evento->type() == QEvent::Show) CaberNaTela(Janela);
+        // Sent before the window reaches the screen: no jump is seen.  The
+        // frame is only a guess then (the window manager adds it once the
+        // window is mapped, and a title bar taller than the guess would stand
+        // above the screen): checked again once the frame is known.
+        if (evento->type() == QEvent::Show) {
+            CaberNaTela(Janela);
+            for (int espera : {100, 600})
+                QTimer::singleShot(espera, this, [this] {
+                    if (Janela && Janela->isVisible() && Janela->frameGeometry() != Janela->geometry()) CaberNaTela(Janela);
+                });
+        }
         return false;
     }
 

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QPolygonF>
 #include <QProxyStyle>
+#include <QStyleOption>
+#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -201,11 +203,44 @@ QIcon Icone(TIcone qual) {
 
 namespace {
 
+// The keyboard focus drawn plainly: the base style's mark on a button or a
+// tab is a faint tint a keyboard user loses sight of.  Only once the focus
+// has moved by keyboard, as the base style does; the main window draws its
+// own ring over its hand-drawn buttons.
+bool AnelVisivel(const QStyleOption* opcao, const QWidget* controle) {
+    if (!opcao || !(opcao->state & QStyle::State_HasFocus) || !(opcao->state & QStyle::State_KeyboardFocusChange)) return false;
+    return !controle || !controle->window()->inherits("TForm1");
+}
+
+void DesenharAnel(QPainter* p, const QRect& r, const QPalette& paleta) {
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(paleta.color(QPalette::Highlight), 2));
+    p->setBrush(Qt::NoBrush);
+    p->drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 3, 3);
+    p->restore();
+}
+
 class TEstilo : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap qual, const QStyleOption* opcao, const QWidget* controle) const override {
         if (qual == SP_ToolBarHorizontalExtensionButton) return Icone(TIcone::MaisMenus);
         return QProxyStyle::standardIcon(qual, opcao, controle);
+    }
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* opcao, QPainter* p, const QWidget* controle) const override {
+        if (e == PE_FrameFocusRect && opcao && (!controle || !controle->window()->inherits("TForm1"))) {
+            DesenharAnel(p, opcao->rect, opcao->palette);
+            return;
+        }
+        QProxyStyle::drawPrimitive(e, opcao, p, controle);
+    }
+    void drawControl(ControlElement e, const QStyleOption* opcao, QPainter* p, const QWidget* controle) const override {
+        QProxyStyle::drawControl(e, opcao, p, controle);
+        if (e == CE_PushButton && AnelVisivel(opcao, controle)) DesenharAnel(p, opcao->rect, opcao->palette);
+    }
+    void drawComplexControl(ComplexControl c, const QStyleOptionComplex* opcao, QPainter* p, const QWidget* controle) const override {
+        QProxyStyle::drawComplexControl(c, opcao, p, controle);
+        if (c == CC_ToolButton && AnelVisivel(opcao, controle)) DesenharAnel(p, opcao->rect, opcao->palette);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@
 
 #include "classes/Serie.h"
 #include "ui/AbaSerie.h"
+#include "ui/Acessibilidade.h"
 #include "ui/Geometria.h"
 #include "ui/Icones.h"
 #include "ui/Mostrador.h"
@@ -97,6 +99,7 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     setObjectName(QStringLiteral("TJanelaClasse"));
     setWindowTitle(tr("Classe", "janela"));
     setWindowIcon(Icone(TIcone::Classe));
+    ExporJanelasComoJanelas();
 
     Abas = new QTabWidget(this);
     Abas->setObjectName(QStringLiteral("Abas"));
@@ -161,6 +164,9 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
         // Values wrap: the columns scroll up and down only.
         s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         s->setMinimumWidth(220);
+        // The fields inside take the focus (and are scrolled into view);
+        // the area itself would be a Tab stop with nothing to show for it.
+        s->setFocusPolicy(Qt::NoFocus);
         return s;
     };
     auto* divisor = new QSplitter(Qt::Horizontal);
@@ -193,6 +199,21 @@ TJanelaClasse::TJanelaClasse(QWidget* pai) : QWidget(pai, Qt::Window) {
     // beside the calculator on a screen 1600 pixels wide.
     resize(1050, 600);
     LembrarGeometria(this, QStringLiteral("Classe"));  // a settings key: the same in every language
+
+    // Esc closes the window, as it does a dialog; Ctrl+Tab and Ctrl+PgDn (with
+    // Shift, or PgUp, backwards) go from tab to tab whatever control has the
+    // focus: the size box and the table would take them for themselves.
+    auto* fechar = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    fechar->setObjectName(QStringLiteral("atalho_Fechar"));
+    connect(fechar, &QShortcut::activated, this, &QWidget::close);
+    auto proximaAba = [this](int passo) {
+        Abas->setCurrentIndex((Abas->currentIndex() + passo + Abas->count()) % Abas->count());
+    };
+    for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        connect(new QShortcut(k, this), &QShortcut::activated, this, [proximaAba] { proximaAba(1); });
+    for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                  QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        connect(new QShortcut(k, this), &QShortcut::activated, this, [proximaAba] { proximaAba(-1); });
 
     connect(Mostrador, &TMostrador::NotaClicada, this, &TJanelaClasse::NotaPedida);
     connect(Tabela, &TTabelaCatalogo::ConjuntoPedido, this, &TJanelaClasse::ConjuntoPedido);

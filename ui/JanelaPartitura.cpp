@@ -1,5 +1,10 @@
 #include "ui/JanelaPartitura.h"
 
+#include <QDir>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <atomic>
+
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QFile>
@@ -14,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -27,7 +33,10 @@
 #include "partitura/Relatorio.h"
 #include "som/Melodia.h"
 #include "som/SaidaSintetizador.h"
+#include "ui/Acessibilidade.h"
 #include "ui/Dialogos.h"
+#include "ui/Geometria.h"
+#include "ui/JanelaCorpus.h"
 
 namespace {
 
@@ -45,6 +54,12 @@ constexpr int kAlturaDosNumeros = 16;  // the measure numbers' row
 constexpr int kAlturaDaBanda = 20;
 constexpr int kPixelsPorSemitom = 5;
 constexpr double kLarguraMaxima = 4e6;  // pixels: a widget has room for 16 million
+
+// "C4", "F♯5": the sounding pitch as the roll names it (middle C is C4).
+QString NomeDaAltura(int altura) {
+    static const char* const nomes[] = {"C", "C♯", "D", "E♭", "E", "F", "F♯", "G", "G♯", "A", "B♭", "B"};
+    return QString::fromUtf8(nomes[altura % 12]) + QString::number(altura / 12 - 1);
+}
 
 }  // namespace
 
@@ -84,11 +99,14 @@ public:
         if (!A || !i.isValid() || i.row() >= int(A->Segmentos.size())) return {};
         const TSegmento& s = A->Segmentos[std::size_t(i.row())];
         if (papel == Qt::TextAlignmentRole && i.column() <= 2) return int(Qt::AlignRight | Qt::AlignVCenter);
+        // A measure's notes can be many: the column is kept narrow and the
+        // whole list shown on hover.
+        if (papel == Qt::ToolTipRole && (i.column() == 4 || i.column() == 8)) return data(i, Qt::DisplayRole);
         if (papel != Qt::DisplayRole) return {};
         switch (i.column()) {
             case 0: return Q(SeminimasEmTexto(*P, s.Inicio));
             case 1: return Q(SeminimasEmTexto(*P, s.Fim));
-            case 2: return s.Compasso;
+            case 2: return Q(P->CompassoImpresso(s.Compasso));
             case 3: return s.Parte >= 0 ? Q(P->Partes[std::size_t(s.Parte)]) : QString();
             case 4: return Q(ListaEmTexto(s.Notas));
             case 5: return Q(ListaEmTexto(NotasDaMascara(s.Conjunto)));
@@ -173,7 +191,8 @@ void TLinhaDoTempo::paintEvent(QPaintEvent* evento) {
         g.setPen(pal.color(QPalette::Mid));
         g.drawLine(x, kAlturaDosNumeros, x, height());
         g.setPen(pal.color(QPalette::Text));
-        g.drawText(QRect(x + 2, 0, 40, kAlturaDosNumeros), Qt::AlignLeft | Qt::AlignVCenter, QString::number(k + 1));
+        g.drawText(QRect(x + 2, 0, 40, kAlturaDosNumeros), Qt::AlignLeft | Qt::AlignVCenter,
+                   Q(P->CompassoImpresso(int(k + 1))));
     }
     // The bands, labelled with the class when there is room.
     for (int i = 0; i < int(A->Segmentos.size()); ++i) {
@@ -200,6 +219,14 @@ void TLinhaDoTempo::paintEvent(QPaintEvent* evento) {
     g.setPen(QColor(0xdd, 0xdd, 0xdd));
     for (int a = AlturaMinima; a <= AlturaMaxima; ++a)
         if (a % 12 == 0) g.drawLine(area.left(), Y(a) + kPixelsPorSemitom, area.right(), Y(a) + kPixelsPorSemitom);
+    // The pitch scale: each C named at the left edge of what is shown, so
+    // that it stays in view as the roll scrolls.
+    const QRect visivel = visibleRegion().boundingRect();
+    g.setPen(pal.color(QPalette::PlaceholderText));
+    for (int a = AlturaMinima; a <= AlturaMaxima; ++a)
+        if (a % 12 == 0 || a == AlturaMinima || a == AlturaMaxima)
+            g.drawText(QRect(visivel.left() + 2, Y(a) - 8, 40, kPixelsPorSemitom + 16), Qt::AlignLeft | Qt::AlignVCenter,
+                       NomeDaAltura(a));
     g.setPen(Qt::NoPen);
     for (const auto& n : P->Notas) {
         const int x0 = X(n.Inicio);
@@ -209,6 +236,36 @@ void TLinhaDoTempo::paintEvent(QPaintEvent* evento) {
         g.setBrush(CorDaParte(n.Parte));
         g.drawRect(r);
     }
+}
+
+int TLinhaDoTempo::NotaEm(QPoint p) const {
+    if (!P) return -1;
+    for (std::size_t i = 0; i < P->Notas.size(); ++i) {
+        const TNotaDaPartitura& n = P->Notas[i];
+        if (X(n.Inicio) > p.x()) break;  // by start
+        if (p.x() <= X(n.Fim) && p.y() >= Y(n.Altura) && p.y() < Y(n.Altura) + kPixelsPorSemitom) return int(i);
+    }
+    return -1;
+}
+
+bool TLinhaDoTempo::event(QEvent* evento) {
+    if (evento->type() != QEvent::ToolTip) return QWidget::event(evento);
+    const auto* dica = static_cast<QHelpEvent*>(evento);
+    const int i = NotaEm(dica->pos());
+    if (i < 0) {
+        QToolTip::hideText();
+        evento->ignore();
+        return true;
+    }
+    const TNotaDaPartitura& n = P->Notas[std::size_t(i)];
+    QToolTip::showText(dica->globalPos(),
+                       tr("%1 (%2), %3: de %4 a %5, compasso %6")
+                           .arg(NomeDaAltura(n.Altura))
+                           .arg(n.Altura)
+                           .arg(Q(P->Partes[std::size_t(n.Parte)]), Q(SeminimasEmTexto(*P, n.Inicio)),
+                                Q(SeminimasEmTexto(*P, n.Fim)), Q(P->CompassoImpresso(P->CompassoEm(n.Inicio)))),
+                       this);
+    return true;
 }
 
 void TLinhaDoTempo::mousePressEvent(QMouseEvent* evento) {
@@ -277,7 +334,11 @@ struct TJanelaPartitura::TResultado {
 TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(pai), Dialogos(dialogos) {
     setObjectName(QStringLiteral("JanelaPartitura"));
     setWindowTitle(tr("Partitura"));
+    ExporJanelasComoJanelas();
     resize(900, 640);
+    // Back where the user left it, and inside the screen whatever its size
+    // and scale (a settings key: the same in every language).
+    LembrarGeometria(this, QStringLiteral("Partitura"));
 
     txt_Arquivo = new QLabel(tr("Nenhuma partitura"), this);
     txt_Arquivo->setObjectName(QStringLiteral("txt_Arquivo"));
@@ -293,6 +354,7 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     sp_Janela->setValue(4);
     sp_Janela->setSuffix(tr(" notas"));
     sp_Janela->setToolTip(tr("notas por janela"));
+    sp_Janela->setAccessibleName(sp_Janela->toolTip());
     sp_Janela->setEnabled(false);
     bt_Tocar = new QPushButton(tr("&Tocar"), this);
     bt_Tocar->setObjectName(QStringLiteral("bt_Tocar"));
@@ -301,11 +363,19 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     bt_Csv->setObjectName(QStringLiteral("bt_Csv"));
     bt_Json = new QPushButton(tr("Exportar &JSON ..."), this);
     bt_Json->setObjectName(QStringLiteral("bt_Json"));
+    bt_Pasta = new QPushButton(tr("Abrir &pasta ..."), this);
+    bt_Pasta->setObjectName(QStringLiteral("bt_Pasta"));
+    bt_Pasta->setToolTip(tr("analisar todas as partituras de uma pasta como um corpus"));
     pb_Carga = new QProgressBar(this);
     pb_Carga->setObjectName(QStringLiteral("pb_Carga"));
     pb_Carga->setRange(0, 0);  // busy: the readers do not know how far they are
     pb_Carga->setMaximumWidth(120);
     pb_Carga->setVisible(false);
+    // Why "Tocar" is not heard, when the synthesizer cannot sound.
+    txt_Silencio = new QLabel(this);
+    txt_Silencio->setObjectName(QStringLiteral("txt_Silencio"));
+    txt_Silencio->setWordWrap(true);
+    txt_Silencio->hide();
 
     auto* barra = new QHBoxLayout;
     barra->addWidget(cb_Segmentacao);
@@ -315,12 +385,14 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     barra->addWidget(pb_Carga);
     barra->addWidget(bt_Csv);
     barra->addWidget(bt_Json);
+    barra->addWidget(bt_Pasta);
 
     LinhaDoTempo = new TLinhaDoTempo;
     RolagemDoTempo = new QScrollArea;
     RolagemDoTempo->setObjectName(QStringLiteral("RolagemDoTempo"));
     RolagemDoTempo->setWidget(LinhaDoTempo);
     RolagemDoTempo->setBackgroundRole(QPalette::Base);
+    LinhaDoTempo->setAccessibleName(tr("Linha do tempo dos segmentos"));
 
     Modelo = new TModeloDeSegmentos(this);
     tb_Segmentos = new QTableView;
@@ -331,6 +403,9 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     tb_Segmentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tb_Segmentos->horizontalHeader()->setStretchLastSection(true);
     tb_Segmentos->verticalHeader()->setDefaultSectionSize(20);
+    tb_Segmentos->setAccessibleName(tr("Segmentos"));
+    // Tab leaves the table for the next control; the arrows move inside it.
+    tb_Segmentos->setTabKeyNavigation(false);
 
     Grafico = new TGraficoDeClasses;
     auto* rolagemDoGrafico = new QScrollArea;
@@ -352,6 +427,7 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     auto* leiaute = new QVBoxLayout(this);
     leiaute->addWidget(txt_Arquivo);
     leiaute->addLayout(barra);
+    leiaute->addWidget(txt_Silencio);
     leiaute->addWidget(divisao, 1);
 
     connect(cb_Segmentacao, &QComboBox::currentIndexChanged, this, &TJanelaPartitura::SegmentacaoMudou);
@@ -362,12 +438,22 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     connect(bt_Tocar, &QPushButton::clicked, this, &TJanelaPartitura::TocarSegmento);
     connect(bt_Csv, &QPushButton::clicked, this, &TJanelaPartitura::ExportarCsv);
     connect(bt_Json, &QPushButton::clicked, this, &TJanelaPartitura::ExportarJson);
+    // Esc closes the window, as it does a dialog.
+    auto* fechar = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    fechar->setObjectName(QStringLiteral("atalho_Fechar"));
+    connect(fechar, &QShortcut::activated, this, &QWidget::close);
+    connect(bt_Pasta, &QPushButton::clicked, this, [this] {
+        if (const auto pasta = Dialogos.PastaParaAbrir(this)) AbrirPasta(*pasta);
+    });
     AtualizarBotoes();
 }
 
 TJanelaPartitura::~TJanelaPartitura() {
-    // A reading still running finishes first: its thread must not outlive
-    // what it reports to (it reports to nothing once the window is gone).
+    JanelaDoCorpus.reset();  // its requests come here
+    // A reading still running is told to stop, then waited for: its thread
+    // must not outlive what it reports to, and a long segmentation must not
+    // keep a core busy after its window is gone.
+    for (auto& c : Cancelamentos) *c = true;
     for (auto& t : Trabalhos)
         if (t) t->wait();
     if (Sintetizador)
@@ -402,7 +488,10 @@ void TJanelaPartitura::Iniciar(const QString& arquivo, TSegmentacao segmentacao,
     auto r = std::make_shared<TResultado>();
     r->Arquivo = arquivo;
     const std::string caminho = QFile::encodeName(arquivo).toStdString();
-    QThread* t = QThread::create([r, caminho, segmentacao, partitura]() mutable {
+    // Only the latest work is shown: the ones before it are stopped.
+    for (auto& c : Cancelamentos) *c = true;
+    auto cancelar = std::make_shared<std::atomic<bool>>(false);
+    QThread* t = QThread::create([r, caminho, segmentacao, partitura, cancelar]() mutable {
         try {
             if (!partitura) {
                 TPartituraAberta aberta = AbrirPartitura(caminho);
@@ -412,7 +501,7 @@ void TJanelaPartitura::Iniciar(const QString& arquivo, TSegmentacao segmentacao,
                 }
                 partitura = std::make_shared<const TPartitura>(std::move(aberta.Partitura));
             }
-            r->Analise = std::make_shared<const TAnalise>(AnalisarPartitura(*partitura, segmentacao));
+            r->Analise = std::make_shared<const TAnalise>(AnalisarPartitura(*partitura, segmentacao, cancelar.get()));
             r->Partitura = std::move(partitura);
         } catch (const std::exception& e) {
             r->Erro = tr("Não foi possível analisar a partitura: %1.").arg(QString::fromUtf8(e.what()));
@@ -422,13 +511,15 @@ void TJanelaPartitura::Iniciar(const QString& arquivo, TSegmentacao segmentacao,
     connect(t, &QThread::finished, t, &QObject::deleteLater);
     std::erase_if(Trabalhos, [](const QPointer<QThread>& q) { return q.isNull(); });
     Trabalhos.emplace_back(t);
+    std::erase_if(Cancelamentos, [](const auto& c) { return c.use_count() == 1; });  // their threads are done
+    Cancelamentos.push_back(std::move(cancelar));
     pb_Carga->setVisible(true);
     AtualizarBotoes();
     t->start();
 }
 
 void TJanelaPartitura::Receber(const std::shared_ptr<TResultado>& r, unsigned geracao) {
-    if (geracao != Geracao) return;  // a later request is on its way
+    if (geracao != Geracao || (r->Analise && r->Analise->Cancelada)) return;  // a later request is on its way
     pb_Carga->setVisible(false);
     if (!r->Erro.isEmpty()) {
         AtualizarBotoes();
@@ -440,20 +531,29 @@ void TJanelaPartitura::Receber(const std::shared_ptr<TResultado>& r, unsigned ge
     A = r->Analise;
     NomeDoArquivo = r->Arquivo;
     SegmentoAtual = -1;
-    txt_Arquivo->setText(tr("%1 — %2, %3 partes, %4 compassos, %5 notas; %6 segmentos, %7 classes")
+    // One of each is said in the singular.
+    auto quantos = [](std::size_t n, const char* um, const char* varios) { return n == 1 ? tr(um) : tr(varios).arg(n); };
+    txt_Arquivo->setText(tr("%1 — %2, %3, %4, %5; %6, %7")
                              .arg(QFileInfo(NomeDoArquivo).fileName(),
-                                  P->Formato == TFormatoDePartitura::Midi ? QStringLiteral("MIDI") : QStringLiteral("MusicXML"))
-                             .arg(P->Partes.size())
-                             .arg(P->Compassos.size())
-                             .arg(P->Notas.size())
-                             .arg(A->Segmentos.size())
-                             .arg(A->Resumo.size()));
+                                  P->Formato == TFormatoDePartitura::Midi ? QStringLiteral("MIDI") : QStringLiteral("MusicXML"),
+                                  quantos(P->Partes.size(), QT_TR_NOOP("1 parte"), QT_TR_NOOP("%1 partes")),
+                                  quantos(P->Compassos.size(), QT_TR_NOOP("1 compasso"), QT_TR_NOOP("%1 compassos")),
+                                  quantos(P->Notas.size(), QT_TR_NOOP("1 nota"), QT_TR_NOOP("%1 notas")),
+                                  quantos(A->Segmentos.size(), QT_TR_NOOP("1 segmento"), QT_TR_NOOP("%1 segmentos")),
+                                  quantos(A->Resumo.size(), QT_TR_NOOP("1 classe"), QT_TR_NOOP("%1 classes"))));
     setWindowTitle(tr("Partitura [%1]").arg(QFileInfo(NomeDoArquivo).fileName()));
     Modelo->Definir(P, A);
     LinhaDoTempo->Definir(P, A);
     Grafico->Definir(A);
+    // Only windows belong to one part; a chord or a measure takes them all.
+    tb_Segmentos->setColumnHidden(3, A->Segmentacao.Modo != TModoDeSegmentacao::Janela);
     tb_Segmentos->resizeColumnsToContents();
+    // A measure's notes would push the class out of view: the column is
+    // bounded and the full list is on its tooltip.
+    const int larguraDasNotas = tb_Segmentos->fontMetrics().horizontalAdvance(QStringLiteral("000 000 000 000 000 000 000 00"));
+    if (tb_Segmentos->columnWidth(4) > larguraDasNotas) tb_Segmentos->setColumnWidth(4, larguraDasNotas);
     AtualizarBotoes();
+    if (SegmentoPedido >= 0) SelecionarSegmento(std::exchange(SegmentoPedido, -1));
     emit Concluida();
 }
 
@@ -484,6 +584,7 @@ void TJanelaPartitura::TocarSegmento() {
         Sintetizador->SelecionarIndice(0);
         Sintetizador->Abrir();
     }
+    MostrarSilencio();
     // What was sounding stops; then the notes one by one from the lowest,
     // and held together at the end: the set as a line and as a sonority.
     for (const int n : Soando) Sintetizador->EnviarCurta(0x80, DadoMidi(n), 0);
@@ -495,10 +596,19 @@ void TJanelaPartitura::TocarSegmento() {
             if (Sintetizador) Sintetizador->EnviarCurta(0x90, DadoMidi(n), VolumePadrao);
         });
     QTimer::singleShot(int(notas.size()) * passo + 1500, this, [this, notas] {
+        MostrarSilencio();  // the SoundFont may have failed to load meanwhile
         if (!Sintetizador || Soando != notas) return;  // another segment took over
         for (const int n : notas) Sintetizador->EnviarCurta(0x80, DadoMidi(n), 0);
         Soando.clear();
     });
+}
+
+void TJanelaPartitura::MostrarSilencio() {
+    // Without an audio device or a SoundFont the synthesizer takes the notes
+    // in silence: the user is told why nothing is heard.
+    const QString silencio = Sintetizador ? QString::fromStdString(Sintetizador->Aviso()).trimmed() : QString();
+    txt_Silencio->setText(silencio);
+    txt_Silencio->setVisible(!silencio.isEmpty());
 }
 
 bool TJanelaPartitura::ExportarCsv() { return Exportar(true); }
@@ -506,7 +616,11 @@ bool TJanelaPartitura::ExportarJson() { return Exportar(false); }
 
 bool TJanelaPartitura::Exportar(bool csv) {
     if (!A || !P) return false;
-    const std::optional<QString> nome = Dialogos.AnaliseParaSalvar(this, csv);
+    // Beside the score, named after it: fuga.mxl gives fuga-analise.csv.
+    const QFileInfo partitura(NomeDoArquivo);
+    const QString sugestao = partitura.absoluteDir().filePath(partitura.completeBaseName() + QStringLiteral("-analise.") +
+                                                              (csv ? QStringLiteral("csv") : QStringLiteral("json")));
+    const std::optional<QString> nome = Dialogos.AnaliseParaSalvar(this, csv, sugestao);
     if (!nome) return false;
     const std::string texto = csv ? AnaliseEmCsv(*P, *A) : AnaliseEmJson(*P, *A, NomeDoArquivo.toStdString());
     if (const TErroArquivo e = GravarComSeguranca(QFile::encodeName(*nome).toStdString(), texto)) {
@@ -514,4 +628,21 @@ bool TJanelaPartitura::Exportar(bool csv) {
         return false;
     }
     return true;
+}
+
+void TJanelaPartitura::AbrirPasta(const QString& pasta) {
+    if (!JanelaDoCorpus) {
+        JanelaDoCorpus = std::make_unique<TJanelaCorpus>(Dialogos);
+        connect(JanelaDoCorpus.get(), &TJanelaCorpus::ConjuntoPedido, this, &TJanelaPartitura::ConjuntoPedido);
+        connect(JanelaDoCorpus.get(), &TJanelaCorpus::ArquivoPedido, this, [this](const QString& arquivo, int segmento) {
+            // The corpus was cut as this window cuts, so the segment's number is the same here.
+            SegmentoPedido = segmento;
+            show();
+            raise();
+            Abrir(arquivo);
+        });
+    }
+    JanelaDoCorpus->show();
+    JanelaDoCorpus->raise();
+    JanelaDoCorpus->Abrir(pasta, false, SegmentacaoEscolhida());
 }

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,7 @@ class QSpinBox;
 class QTableView;
 class QThread;
 class TDialogos;
+class TJanelaCorpus;
 class TSaidaSintetizador;
 class TModeloDeSegmentos;
 
@@ -40,11 +42,15 @@ public:
     // Where the segment's band is drawn (for the tests and for scrolling to it).
     QRect RetanguloDoSegmento(int segmento) const;
     double PixelsPorSeminima() const { return Escala; }
+    // The note drawn at `p` (its index in the score's notes), or -1: what
+    // the roll's tooltip tells about.
+    int NotaEm(QPoint p) const;
 
 signals:
     void SegmentoClicado(int segmento);
 
 protected:
+    bool event(QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
 
@@ -90,9 +96,15 @@ public:
     // Selects a segment (table, band), asks for its set and shows it.
     void SelecionarSegmento(int segmento);
     void TocarSegmento();
+    // Shows why the synthesizer does not sound, or nothing when it does.
+    void MostrarSilencio();
     // Through GravacaoSegura; false when cancelled or failed (failure shown).
     bool ExportarCsv();
     bool ExportarJson();
+    // A folder of scores as a corpus, in a window of its own (made on first
+    // use) whose files and segments open here.
+    void AbrirPasta(const QString& pasta);
+    TJanelaCorpus* Corpus() const { return JanelaDoCorpus.get(); }
 
     // What is shown (nullptr before the first file).
     const TPartitura* Partitura() const { return P.get(); }
@@ -104,8 +116,10 @@ public:
     QComboBox* cb_Segmentacao;
     QSpinBox* sp_Janela;
     QPushButton* bt_Tocar;
+    QLabel* txt_Silencio;  // why "Tocar" is not heard
     QPushButton* bt_Csv;
     QPushButton* bt_Json;
+    QPushButton* bt_Pasta;
     QProgressBar* pb_Carga;
     QScrollArea* RolagemDoTempo;
     TLinhaDoTempo* LinhaDoTempo;
@@ -134,6 +148,9 @@ private:
     int SegmentoAtual = -1;
     unsigned Geracao = 0;  // only the latest work's result is shown
     std::vector<QPointer<QThread>> Trabalhos;
+    std::vector<std::shared_ptr<std::atomic<bool>>> Cancelamentos;  // one per work still running
     std::unique_ptr<TSaidaSintetizador> Sintetizador;
     std::vector<int> Soando;
+    std::unique_ptr<TJanelaCorpus> JanelaDoCorpus;
+    int SegmentoPedido = -1;  // to select once the file asked for by the corpus is shown
 };

@@ -20,10 +20,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
 
+#include "ui/AbaSerie.h"
+#include "ui/Acessibilidade.h"
 #include "ui/Ajuda.h"
 #include "ui/ArquivoLog.h"
 #include "ui/Dialogos.h"
@@ -31,6 +34,7 @@
 #include "ui/Icones.h"
 #include "ui/Impressao.h"
 #include "ui/JanelaClasse.h"
+#include "ui/JanelaPratica.h"
 #include "ui/JanelaPartitura.h"
 #include "ui/JanelaSaida.h"
 #include "ui/Mostrador.h"
@@ -95,6 +99,33 @@ protected:
     }
 };
 
+const std::vector<TAtalhoDeBotao>& TForm1::Atalhos() {
+    // By place, so that the keys follow the buttons as the user sees them:
+    // the transformations on Alt and the digits, the analyses and reports on
+    // Ctrl and the digits (then - and =), the subsets and signs on Ctrl+Alt,
+    // completing into the output on Shift+Enter.  Letters alone are the
+    // piano's, Alt and a letter the menus'.
+    static const std::vector<TAtalhoDeBotao> atalhos = {
+        {"bt_ER", QKeySequence(Qt::ALT | Qt::Key_1)},           {"bt_C", QKeySequence(Qt::ALT | Qt::Key_2)},
+        {"bt_M5", QKeySequence(Qt::ALT | Qt::Key_3)},           {"bt_M7", QKeySequence(Qt::ALT | Qt::Key_4)},
+        {"bt_Rp", QKeySequence(Qt::ALT | Qt::Key_5)},           {"bt_R", QKeySequence(Qt::ALT | Qt::Key_6)},
+        {"bt_In", QKeySequence(Qt::ALT | Qt::Key_7)},           {"bt_Ix", QKeySequence(Qt::ALT | Qt::Key_8)},
+        {"bt_Tn", QKeySequence(Qt::ALT | Qt::Key_9)},           {"bt_Ti", QKeySequence(Qt::ALT | Qt::Key_0)},
+        {"bt_Vi1", QKeySequence(Qt::CTRL | Qt::Key_1)},         {"bt_VI2", QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {"bt_FP", QKeySequence(Qt::CTRL | Qt::Key_3)},          {"bt_FN", QKeySequence(Qt::CTRL | Qt::Key_4)},
+        {"bt_iO", QKeySequence(Qt::CTRL | Qt::Key_5)},          {"bt_Ci", QKeySequence(Qt::CTRL | Qt::Key_6)},
+        {"bt_MD", QKeySequence(Qt::CTRL | Qt::Key_7)},          {"bt_CC", QKeySequence(Qt::CTRL | Qt::Key_8)},
+        {"bt_SI", QKeySequence(Qt::CTRL | Qt::Key_9)},          {"bt_ST", QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {"bt_MI", QKeySequence(Qt::CTRL | Qt::Key_Minus)},      {"bt_XS", QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        {"bt_Sb1", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1)}, {"bt_sb2", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_2)},
+        {"bt_Sn1", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_3)}, {"bt_sn2", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_4)},
+        {"bt_db", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_5)},  {"bt_dn", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_6)},
+        {"bt_XY", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X)},  {"bt_negativo", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Minus)},
+        {"bt_Saida", QKeySequence(Qt::SHIFT | Qt::Key_Return)},
+    };
+    return atalhos;
+}
+
 const std::vector<TBotao>& TForm1::Botoes() {
     static const std::vector<TBotao> botoes = {
         // transformations: two columns
@@ -150,6 +181,7 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
 
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Quiral (QRL)"));
+    ExporJanelasComoJanelas();
     // Its icon is the application's (main.cpp), as every window's without
     // one of its own.
     setFont(FonteDaJanela());
@@ -175,12 +207,17 @@ TForm1::TForm1(TDialogos* dialogos, QWidget* pai) : QMainWindow(pai) {
     // The output window, the About box, the help and the class window are
     // built when first asked for, and live as long as this one.
     JSaida = TAoPrimeiroUso<TJSaida>([this](TJSaida& saida) {
-        connect(&saida, &TJSaida::Fechada, this, &TForm1::FecharSaida);
+        // Lines written and the user's edits make the log unsaved; undone
+        // back to what was saved, it is saved again.
+        connect(saida.Memo1->document(), &QTextDocument::modificationChanged, this,
+                [this](bool alterado) { Documento.RegistrarAlteracao(alterado); });
+        connect(saida.Memo1->document(), &QTextDocument::contentsChanged, this, &TForm1::AtualizarComandosDoLog);
         LembrarGeometria(&saida, QStringLiteral("Saida"));
+        AtualizarTituloDaSaida();
     });
 
     Calc = std::make_unique<TCalculadora>(*this, *this, SaidaDaJanela);
-    FecharSaida();
+    AtualizarComandosDoLog();
     Calc->EsconderNumeros();
     AtualizarMenuMidi();
     MontarTeclasDeFoco(centro);
@@ -263,7 +300,7 @@ void TForm1::MontarMenu() {
     QMenu* limpar = barra->addMenu(tr("&Limpar"));
     limpar->setObjectName(QStringLiteral("Limpar1"));
     Visor1 = item(limpar, "Visor1", tr("&Visor"));
-    Saida1 = item(limpar, "Saida1", tr("&Saida"));
+    Saida1 = item(limpar, "Saida1", tr("&Saída"));
     Tudo1 = item(limpar, "Tudo1", tr("&Tudo"));
 
     QMenu* midi = barra->addMenu(tr("&Midi"));
@@ -287,6 +324,17 @@ void TForm1::MontarMenu() {
     Classe1->setShortcutContext(Qt::ApplicationShortcut);
     connect(Classe1, &QAction::triggered, this, &TForm1::bt_ClasseClick);
     connect(Catalogo1, &QAction::triggered, this, &TForm1::Catalogo1Click);
+    Praticar1 = item(classe, "Praticar1", tr("&Praticar ..."));
+    connect(Praticar1, &QAction::triggered, this, [this] {
+        if (!Pratica) {
+            Pratica = std::make_unique<TJanelaPratica>();
+            // A note of the practice piano sounds like the note echo.
+            connect(Pratica.get(), &TJanelaPratica::NotaTocada, this, [this](int nota) { Tocar(NotaBase + nota, Volume()); });
+        }
+        Pratica->show();
+        Pratica->raise();
+        Pratica->activateWindow();
+    });
 
     // Each language named in itself, so that a user lost in a language
     // they do not read still finds their own.
@@ -320,9 +368,9 @@ void TForm1::MontarMenu() {
     ajuda->addSeparator();
     Creditos1 = item(ajuda, "Creditos1", tr("C&réditos"));
 
-    connect(Abrir1, &QAction::triggered, this, &TForm1::bt_AbrirClick);
+    connect(Abrir1, &QAction::triggered, this, &TForm1::AbrirLog);
     connect(Salvar1, &QAction::triggered, this, &TForm1::SalvarLog);
-    connect(Salvarcomo1, &QAction::triggered, this, &TForm1::SalvarSaida);
+    connect(Salvarcomo1, &QAction::triggered, this, &TForm1::SalvarLogComo);
     connect(Imprimir1, &QAction::triggered, this, &TForm1::bt_ImprimirClick);
     connect(AnalisarPartitura1, &QAction::triggered, this, &TForm1::AnalisarPartitura1Click);
     connect(Fim1, &QAction::triggered, this, &TForm1::Fim1Click);
@@ -372,10 +420,10 @@ void TForm1::MontarBarra(QWidget* centro) {
         TIcone icone;
         int x;
         std::function<void(TForm1*)> acao;
-        bool precisaDaSaida;  // enabled only while the output window is in use
+        bool precisaDaSaida;  // enabled only while the log has text
     };
     const B botoes[] = {
-        {"bt_Abrir", QT_TR_NOOP("abrir arquivo"), TIcone::Abrir, 4, &TForm1::bt_AbrirClick, false},
+        {"bt_Abrir", QT_TR_NOOP("abrir arquivo"), TIcone::Abrir, 4, &TForm1::AbrirLog, false},
         {"bt_Salvar", QT_TR_NOOP("salvar arquivo"), TIcone::Salvar, 36, &TForm1::SalvarLog, true},
         {"bt_Imprimir", QT_TR_NOOP("imprimir arquivo"), TIcone::Imprimir, 68, &TForm1::bt_ImprimirClick, true},
         {"bt_LimparVisor", QT_TR_NOOP("limpar visor"), TIcone::LimparVisor, 116, &TForm1::bt_LimparVisorClick, false},
@@ -460,6 +508,17 @@ void TForm1::MontarVisor(QWidget* centro) {
     Espera->setFont(fraca);
     Espera->setAttribute(Qt::WA_TransparentForMouseEvents);
     Espera->hide();
+
+    // Where new results are announced (Anunciar): one pixel, no colour.
+    Anunciador = new QLabel(painel);
+    Anunciador->setObjectName(QStringLiteral("Anunciador"));
+    Anunciador->setProperty("papelDeAnuncio", true);
+    Anunciador->setGeometry(0, 0, 1, 1);
+    Anunciador->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette invisivel = Anunciador->palette();
+    invisivel.setColor(QPalette::WindowText, Qt::transparent);
+    Anunciador->setPalette(invisivel);
+    Anunciador->hide();
 }
 
 void TForm1::MontarTeclasDeFoco(QWidget* centro) {
@@ -604,7 +663,9 @@ void TForm1::MontarBotoes(QWidget* centro) {
             p->setObjectName(nome);
             p->setToolTip(dica);
             // A screen reader says the caption the user sees, then what it does.
-            p->setAccessibleName(QString::fromUtf8(tecla.Rotulo) + QStringLiteral(" — ") + dica);
+            // The two completion buttons show a picture, no caption: their
+            // hint alone.
+            p->setAccessibleName(tecla.Rotulo.empty() ? dica : QString::fromUtf8(tecla.Rotulo) + QStringLiteral(" — ") + dica);
             p->setAccessibleDescription(dica + QStringLiteral(" (") + QString::fromUtf8(Traduzir(DescricaoDoGrupo(tecla.Grupo))) + QLatin1Char(')'));
             p->setFont(grande);
             p->setFocusPolicy(Qt::TabFocus);
@@ -624,6 +685,16 @@ void TForm1::MontarBotoes(QWidget* centro) {
             botao = p;
         }
         connect(botao, &QAbstractButton::clicked, this, [this, &tecla] { Pressionar(tecla); });
+    }
+    // The operation buttons from the keyboard, wherever the focus is in this
+    // window; a screen reader says the key with the button's description.
+    for (const TAtalhoDeBotao& a : Atalhos()) {
+        auto* botao = centro->findChild<QAbstractButton*>(QString::fromLatin1(a.Controle));
+        auto* atalho = new QShortcut(a.Teclas, this);
+        atalho->setObjectName(QStringLiteral("atalho_") + QString::fromLatin1(a.Controle));
+        connect(atalho, &QShortcut::activated, botao, &QAbstractButton::click);
+        botao->setAccessibleDescription(botao->accessibleDescription() + QStringLiteral("; ") +
+                                        a.Teclas.toString(QKeySequence::NativeText));
     }
 }
 
@@ -703,8 +774,24 @@ void TForm1::Teclar(CodigoTecla tecla) {
 
 void TForm1::Pressionar(const TDefinicaoTecla& tecla) {
     if (Escuta) Escuta(tecla.Tecla);
+    // The set the key works on: the one entered, at the start of a chain;
+    // the chain's value, inside one.
+    const bool emCadeia = Calc->Estado != "A" && Calc->Linhas[Operando].find_first_not_of(' ') != std::string::npos;
+    const std::string operando = emCadeia ? Calc->Linhas[Operando] : Calc->Linhas[Entrada];
     Protegido("Quiral (QRL)", [&] { Calc->PressionarBotao(tecla); });
     if (AbreSaida(tecla.Seguimento)) MostrarSaida();
+    // Two keys write their name alone into the log when they have nothing to
+    // show (the log keeps that form); the display says why.
+    if (const QString porque = PorQueNadaResultou(tecla, operando); !porque.isEmpty()) Avisar(porque);
+}
+
+QString TForm1::PorQueNadaResultou(const TDefinicaoTecla& tecla, const std::string& operando) const {
+    if (operando.find_first_not_of(' ') == std::string::npos) return {};  // nothing entered: nothing to explain
+    if (tecla.Controle == "bt_MD" && EscreverMatrizDodecafonica(operando).empty())
+        return tr("MD: a matriz dodecafônica pede uma série, as 12 notas, cada uma uma vez.");
+    if (tecla.Controle == "bt_XS" && CalcularEixos(operando).find_first_not_of(' ') == std::string::npos)
+        return tr("XS: este conjunto não tem eixo de simetria inversional.");
+    return {};
 }
 
 void TForm1::FormKeyPress(QChar tecla) {
@@ -766,11 +853,7 @@ void TForm1::DefinirLinha(int linha, const std::string& texto) {
     if (novo) {
         QAccessibleEvent mudou(l, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&mudou);
-        if (linha == 3 && !t.trimmed().isEmpty()) {
-            QAccessibleEvent alerta(l, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alerta);
-            if (Anuncio) Anuncio(l->accessibleName());
-        }
+        if (linha == 3 && !t.trimmed().isEmpty()) Anunciar(l->accessibleName());
     }
     if (Visor && novo) {
         Visor->setAccessibleDescription(Linhas[0]->accessibleName() + QStringLiteral("; ") + Linhas[1]->accessibleName() +
@@ -778,6 +861,23 @@ void TForm1::DefinirLinha(int linha, const std::string& texto) {
     }
     if (linha == 2 && Espera) PosicionarEspera();
     if (linha == 3) AcompanharClasse();  // the last line of every refresh
+}
+
+void TForm1::Anunciar(const QString& texto) {
+    // A screen reader speaks what changes where the user is, and the result
+    // line never has the focus.  An alert that appears is spoken wherever
+    // it is: the result is shown again in a one-pixel alert of its own (see
+    // Acessibilidade.h) and the Alert event sent, once per new result (a
+    // listing of many lines is still one result).
+    Anunciador->hide();
+    Anunciador->setText(texto);
+    Anunciador->setAccessibleName(texto);
+    Anunciador->show();
+    QAccessibleEvent alerta(Anunciador, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alerta);
+    QAccessibleEvent naLinha(Linhas[2], QAccessible::Alert);
+    QAccessible::updateAccessibility(&naLinha);
+    if (Anuncio) Anuncio(texto);
 }
 
 void TForm1::AtivarTocar(int linha, bool ativo) {
@@ -791,6 +891,13 @@ QString TForm1::PorQueNaoSoa() const {
     // opened (the built-in synthesizer without an audio device or a
     // SoundFont takes notes silently).
     if (auto* midi = dynamic_cast<TMidi*>(ServicoMidi.get())) return QString::fromStdString(midi->MidiOutput1().Aviso()).trimmed();
+    return {};
+}
+
+QString TForm1::MotivoDoSilencio() const {
+    if (!ServicoMidi) return tr("Sem MIDI: as notas não soam.");
+    if (const QString silencio = PorQueNaoSoa(); !silencio.isEmpty()) return tr("MIDI desligado: %1").arg(silencio);
+    if (!ServicoMidi->MidiLigado()) return tr("MIDI desligado (Midi ▸ On): as notas não soam.");
     return {};
 }
 
@@ -857,8 +964,26 @@ void TForm1::MostrarSaida() {
         // window of the program (the class window); the keys stay here.
         JSaida->raise();
     }
-    for (QWidget* w : BotoesDeSaida) w->setEnabled(true);
-    for (QAction* a : ItensDeSaida) a->setEnabled(true);
+}
+
+void TForm1::AtualizarComandosDoLog() {
+    const bool ativos = !TextoDaJanela.LogVazio();
+    if (ativos == ComandosDoLogAtivos) return;  // called at every line written
+    ComandosDoLogAtivos = ativos;
+    for (QWidget* w : BotoesDeSaida) w->setEnabled(ativos);
+    for (QAction* a : ItensDeSaida) a->setEnabled(ativos);
+}
+
+void TForm1::AtualizarTituloDaSaida() {
+    if (!JSaida.Construida()) return;
+    JSaida->setWindowTitle(Documento.TemArquivo() ? tr("Saída [%1]").arg(NomeArquivo()) : tr("Saída"));
+}
+
+void TForm1::TTextoDaJanela::AcrescentarLinhas(const std::vector<std::string>& linhas) {
+    QStringList l;
+    l.reserve(static_cast<qsizetype>(linhas.size()));
+    for (const std::string& linha : linhas) l << QString::fromStdString(linha);
+    Janela->AcrescentarLinhas(l);
 }
 
 void TForm1::PorAoLado(QWidget* janela, const QWidget* outra) {
@@ -888,84 +1013,70 @@ void TForm1::PorAoLado(QWidget* janela, const QWidget* outra) {
     janela->move(canto);
 }
 
-void TForm1::FecharSaida() {
-    for (QWidget* w : BotoesDeSaida) w->setEnabled(false);
-    for (QAction* a : ItensDeSaida) a->setEnabled(false);
-}
-
 void TForm1::LimparSaida() {
-    JSaida->setWindowTitle(tr("Saida"));
-    FecharSaida();
     JSaida->hide();
     // Empties the log and starts it again with the header of the set under
     // way; Ctrl+Z in the output window brings the old log back.
     JSaida->LimparDesfazivel([this] { Calc->LimparSaida(); });
+    Documento.RegistrarLimpeza();
+    AtualizarTituloDaSaida();
 }
 
 void TForm1::bt_LimparVisorClick() { Calc->LimparVisor(); }
 
 void TForm1::bt_LimparTudoClick() {
-    JSaida->setWindowTitle(tr("Saida"));
-    FecharSaida();
     JSaida->hide();
     // The display is cleared first, so the log is left empty and the next set
     // entered writes its own "Original: " line.  Undone like "Limpar saída".
     JSaida->LimparDesfazivel([this] { Calc->LimparTudo(); });
-    NomeArquivo.clear();
+    Documento.Recomecar();
+    AtualizarTituloDaSaida();
 }
 
-void TForm1::bt_AbrirClick() {
+void TForm1::AbrirLog() {
     const std::optional<QString> nome = Dialogos->ArquivoParaAbrir(this);
     if (!nome) return;
-    QStringList linhas;
-    const TResultadoArquivo r = LerLog(*nome, linhas);
-    JSaida->AcrescentarLinhas(linhas);
-    if (!r.Ok) {
+    const TLeituraDoLog r = Documento.Abrir(QFile::encodeName(*nome).toStdString());
+    AtualizarTituloDaSaida();
+    if (!r.Ok()) {
         // The lines read stay in the log, but the log is not tied to a file
         // it could not read: a later "Salvar" must not write over it.
-        Dialogos->Erro(this, tr("Abrir"), r.Erro);
+        Dialogos->Erro(this, tr("Abrir"), QString::fromStdString(r.Erro));
         return;
     }
-    NomeArquivo = *nome;
-    JSaida->setWindowTitle(tr("Saida [%1]").arg(NomeArquivo));
-    JSaida->MarcarSalva();
     Calc->LimparVisor();
     MostrarSaida();
     Calc->OriginalPendente = true;
 }
 
-bool TForm1::GravarEm(const QString& nome) {
-    const QString texto = TextoParaArquivo(JSaida->Texto());
-    TResultadoArquivo r = GravarLog(nome, texto);
+bool TForm1::GravarLog(const std::function<TGravacaoDoLog(TCodificacaoDoLog)>& gravar) {
+    TGravacaoDoLog r = gravar(TCodificacaoDoLog::Windows1252);
     // Text the user brought in that Windows-1252 cannot hold: in UTF-8, when
     // the user agrees, rather than not at all.
     if (r.ForaDoCp1252) {
-        if (!Dialogos->SalvarEmUtf8(this, r.Erro)) return false;
-        r = GravarLog(nome, texto, TCodificacaoDoLog::Utf8);
+        if (!Dialogos->SalvarEmUtf8(this, QString::fromStdString(r.Erro))) return false;
+        r = gravar(TCodificacaoDoLog::Utf8);
     }
     if (!r.Ok) {
-        Dialogos->Erro(this, tr("Salvar"), r.Erro);
+        Dialogos->Erro(this, tr("Salvar"), QString::fromStdString(r.Erro));
         return false;
     }
-    JSaida->setWindowTitle(tr("Saida [%1]").arg(nome));
-    JSaida->MarcarSalva();
+    AtualizarTituloDaSaida();
     return true;
 }
 
-bool TForm1::SalvarSaida() {
+bool TForm1::SalvarLogComo() {
     const std::optional<QString> nome = Dialogos->ArquivoParaSalvar(this);
     if (!nome) return false;
     // The log stays tied to the file it was last written to: a name that
     // could not be written is not the one the next "Salvar" uses.
-    const QString novo = NomeComExtensao(*nome);
-    if (!GravarEm(novo)) return false;
-    NomeArquivo = novo;
-    return true;
+    const std::string arquivo = QFile::encodeName(*nome).toStdString();
+    return GravarLog([&](TCodificacaoDoLog c) { return Documento.SalvarComo(arquivo, c); });
 }
 
 bool TForm1::SalvarLog() {
-    if (NomeArquivo.isEmpty()) return SalvarSaida();
-    return GravarEm(NomeArquivo);
+    if (!Documento.TemArquivo()) return SalvarLogComo();
+    return GravarLog([&](TCodificacaoDoLog c) { return Documento.Salvar(c); });
 }
 
 TMelodia TForm1::MelodiaDaLinha(int linha) const {
@@ -1038,8 +1149,10 @@ void TForm1::CriarClasse() {
     connect(Classe, &TJanelaClasse::NotaPedida, this, &TForm1::TeclarNota);
     connect(Classe, &TJanelaClasse::ConjuntoPedido, this, &TForm1::CarregarConjunto);
     connect(Classe, &TJanelaClasse::PassosPedidos, this, &TForm1::EscreverBloco);
-    // A row form played from the class window sounds like the note echo.
+    // A row form played from the class window sounds like the note echo,
+    // and says why when it cannot.
     connect(Classe, &TJanelaClasse::NotaTocada, this, [this](int nota) { Tocar(NotaBase + nota, Volume()); });
+    Classe->Serie->PorQueNaoSoa = [this] { return MotivoDoSilencio(); };
 }
 
 void TForm1::AbrirClasse() {
@@ -1093,7 +1206,10 @@ void TForm1::AnalisarPartitura(const QString& arquivo) {
             CarregarConjunto(notas);
             bt_ClasseClick();
             Classe->MostrarConjunto();
+            // The keys stay with the score window the user is working in
+            // (the class window took the activation when it was shown).
             Partitura->raise();
+            Partitura->activateWindow();
         });
     }
     Partitura->show();
@@ -1143,7 +1259,7 @@ void TForm1::EscolherIdioma(std::optional<TIdioma> escolha) {
 void TForm1::Fim1Click() { close(); }
 
 bool TForm1::PodeFechar() {
-    if (!JSaida.Construida() || !JSaida->Alterada()) return true;
+    if (Documento.PodeFechar()) return true;
     switch (Dialogos->SalvarAlteracoes(this, tr("A saída tem linhas ou alterações que ainda não foram salvas."))) {
         case TResposta::Salvar: return SalvarLog();
         case TResposta::Descartar: return true;

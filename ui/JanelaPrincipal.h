@@ -3,6 +3,8 @@
 // widget never computes: each handler hands one key code to the calculator
 // and then runs its follow-up (open the output window, show the number
 // labels).
+#include <QFile>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "arquivos/DocumentoLog.h"
 #include "calculator/Interfaces.h"
 #include "operations/Saida.h"
 #include "ui/AoPrimeiroUso.h"
@@ -33,6 +36,7 @@ class TJSaida;
 class TJanelaAjuda;
 class TJanelaClasse;
 class TJanelaPartitura;
+class TJanelaPratica;
 class TTeclaPiano;
 struct TMelodia;
 
@@ -44,6 +48,12 @@ struct TBotao {
     const char* Painel;    // "pnOM", "pnCC", "pnRC", "pnFinalizar", "pnVisor"
     int Coluna;            // place in its panel, from 0
     int Fila;
+};
+
+// A key that presses an operation button from anywhere in the main window.
+struct TAtalhoDeBotao {
+    const char* Controle;  // object name of the button
+    QKeySequence Teclas;
 };
 
 class TForm1 : public QMainWindow, public TVisor, public TEcoNotas {
@@ -80,11 +90,13 @@ public:
     int Volume() const override;
     bool MidiLigado() const override;
 
-    // The output window and its file commands.
+    // The output window and its file commands.  The log as a document (its
+    // file, whether it holds unsaved work) is Documento's; these only ask
+    // it, and show its dialogs and errors.
     void MostrarSaida();
-    void FecharSaida();
     void LimparSaida();
-    void bt_AbrirClick();
+    // "Abrir": a saved log's lines appended to the log.
+    void AbrirLog();
     // "Salvar como áudio (WAV) ...": display line 1..3 rendered as its play
     // button plays it, into a file the user names.  False when cancelled or
     // failed (the failure is shown).
@@ -93,7 +105,7 @@ public:
     void MenuDeAudio(int linha, const QPoint& onde);
     void bt_ImprimirClick();
     // "Salvar como ...": true when the log was written.
-    bool SalvarSaida();
+    bool SalvarLogComo();
     // "Salvar": into the log's file, or as "Salvar como ..." when it has
     // none yet; true when the log was written.
     bool SalvarLog();
@@ -130,7 +142,8 @@ public:
     // A short message in the display area, gone at the next key.
     void Avisar(const QString& texto);
 
-    QString NomeArquivo;  // the current log file, with its path; empty when none
+    // The file the log belongs to, with its path; empty when none.
+    QString NomeArquivo() const { return QFile::decodeName(Documento.Arquivo().c_str()); }
     // The output and help windows stand on their own on the desktop (not
     // kept above the main window); the main window owns them all the same.
     TAoPrimeiroUso<TJSaida> JSaida;
@@ -138,9 +151,12 @@ public:
     std::unique_ptr<TJanelaClasse> DonoClasse;
     TJanelaClasse* Classe = nullptr;
     std::unique_ptr<TJanelaPartitura> Partitura;
+    std::unique_ptr<TJanelaPratica> Pratica;
     TCred* Cred = nullptr;
 
     static const std::vector<TBotao>& Botoes();
+    // Every operation button's key (the help lists them).
+    static const std::vector<TAtalhoDeBotao>& Atalhos();
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -166,10 +182,15 @@ private:
     // user instead of ending the program in the middle of the event loop.
     template <class F> void Protegido(const char* titulo, F&& passo);
     void Pressionar(const TDefinicaoTecla& tecla);
+    // Why a key left nothing but its name in the log ("" when it did more).
+    QString PorQueNadaResultou(const TDefinicaoTecla& tecla, const std::string& operando) const;
     void AtualizarMenuMidi();
     // Why the MIDI output would not sound ("" when it would, or when the
     // service cannot tell).
     QString PorQueNaoSoa() const;
+    // Why a note played now would not be heard, in the words of the menu
+    // Midi ("" when it would).
+    QString MotivoDoSilencio() const;
     // The notes display line 1..3 plays, as its play button sends them.
     TMelodia MelodiaDaLinha(int linha) const;
     void CriarClasse();
@@ -180,7 +201,14 @@ private:
     // beside this one) leaves free.
     void PorAoLado(QWidget* janela, const QWidget* outra);
     void AcompanharClasse();
-    bool GravarEm(const QString& nome);
+    // A save of the log, asking whether to write it in UTF-8 when
+    // Windows-1252 cannot hold it; the failure shown.  True when written.
+    bool GravarLog(const std::function<TGravacaoDoLog(TCodificacaoDoLog)>& gravar);
+    // The output window's title names the log's file.
+    void AtualizarTituloDaSaida();
+    // The commands that act on the log (save, print, clear) are there
+    // whenever it has text, whether its window is open or not.
+    void AtualizarComandosDoLog();
     QFrame* Painel(QWidget* centro, const char* nome, int x, int y, int l, int a);
     QToolButton* BotaoPlano(QWidget* pai, const char* nome, const QString& dica, const QIcon& icone, int x, int y, int l, int a);
 
@@ -201,6 +229,27 @@ private:
         const TAoPrimeiroUso<TJSaida>& Janela;
     };
     TSaidaDaJanela SaidaDaJanela{JSaida};
+    // The log's text for its document: the output window's, once built.
+    class TTextoDaJanela : public TTextoDoLog {
+    public:
+        explicit TTextoDaJanela(const TAoPrimeiroUso<TJSaida>& janela) : Janela(janela) {}
+        std::string TextoDoLog() const override { return Janela.Construida() ? Janela->Texto().toStdString() : std::string(); }
+        bool LogVazio() const override { return !Janela.Construida() || Janela->Vazia(); }
+        void AcrescentarLinhas(const std::vector<std::string>& linhas) override;
+        void MarcarComoSalvo() override {
+            if (Janela.Construida()) Janela->MarcarSalva();
+        }
+
+    private:
+        const TAoPrimeiroUso<TJSaida>& Janela;
+    };
+    TTextoDaJanela TextoDaJanela{JSaida};
+
+public:
+    TDocumentoLog Documento{TextoDaJanela};
+
+private:
+    bool ComandosDoLogAtivos = true;
     std::unique_ptr<TCalculadora> Calc;
     std::unique_ptr<TServicoMidi> ServicoMidi;
 
@@ -209,6 +258,8 @@ private:
     TIndicadorDeFoco* Indicador = nullptr;
     QList<QWidget*> Navegaveis;  // every control in Tab order
     QLabel* Espera = nullptr;  // what the calculator waits for, or a short message
+    QLabel* Anunciador = nullptr;  // the alert that carries a new result to a screen reader
+    void Anunciar(const QString& texto);
     bool EsperaEhAviso = false;
     void PosicionarEspera();
     std::array<QToolButton*, 3> BotoesTocar{};
@@ -217,7 +268,7 @@ private:
     bool Ativa = false;
     std::array<TTeclaPiano*, 12> Teclas{};
 
-    // The nine commands that need the output window.
+    // The nine commands that act on the log: on while it has text.
     std::vector<QWidget*> BotoesDeSaida;
     std::vector<QAction*> ItensDeSaida;
 
@@ -238,4 +289,5 @@ public:
     QAction* Creditos1 = nullptr;
     QAction* Classe1 = nullptr;
     QAction* Catalogo1 = nullptr;
+    QAction* Praticar1 = nullptr;
 };

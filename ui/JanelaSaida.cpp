@@ -17,6 +17,7 @@ TJSaida::TJSaida(QWidget* pai) : QWidget(pai, Qt::Window) {
     setWindowTitle(tr("Saída"));
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(windowTitle());
     QFont fonte(QStringLiteral("Liberation Mono"));
     fonte.setStyleHint(QFont::Monospace);
     fonte.setPixelSize(20);

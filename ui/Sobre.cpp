@@ -1,6 +1,7 @@
 #include "ui/Sobre.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -24,6 +25,16 @@ constexpr const char* Licenca = QT_TRANSLATE_NOOP("TCred", "Licença GPLv3+: GNU
 static_assert(std::string_view(Licenca) == std::string_view(QuiralLicenca));
 
 }  // namespace
+
+QString TCred::CaminhoDoLeiaMe() {
+    // Installed, the user's README is beside the help (QUIRAL_PASTA_DOC, from
+    // the install prefix); run from the build, it is the source tree's
+    // (pacote/LEIAME.md, which the install renames).  Only a
+    // file that is there is named.
+    for (const QString& c : {QStringLiteral(QUIRAL_PASTA_DOC "/README.md"), QStringLiteral(QUIRAL_LEIAME_DA_FONTE)})
+        if (QFileInfo(c).isFile()) return c;
+    return {};
+}
 
 QString TCred::LinhaDeVersao() {
     // The platform this build was made for, not a guess at the user's.
@@ -70,13 +81,11 @@ TCred::TCred(QWidget* pai) : QDialog(pai) {
     grade->addWidget(Versao, 2, 1);
     grade->setRowMinimumHeight(3, 16);
 
-    // The README is installed beside the help (QUIRAL_PASTA_DOC, from the
-    // install prefix), so the path shown is one the user can open.
-    const QStringList autoria = {
+    QStringList autoria = {
         tr("Calculadora de conjuntos de classes de alturas, da equipe do Quiral"),
         tr(Licenca),
-        tr("Leia-me: %1/README.md").arg(QStringLiteral(QUIRAL_PASTA_DOC)),
     };
+    if (const QString leiaMe = CaminhoDoLeiaMe(); !leiaMe.isEmpty()) autoria << tr("Leia-me: %1").arg(leiaMe);
     for (int i = 0; i < autoria.size(); ++i) {
         auto* l = new QLabel(autoria[i], painel);
         l->setObjectName(QStringLiteral("Autoria%1").arg(i + 1));

@@ -11,6 +11,9 @@ public:
     explicit TCred(QWidget* pai = nullptr);
     void Mostrar();  // centred on the desktop
     static QString LinhaDeVersao();
+    // The README the box names: the installed one, else the source tree's
+    // (a run from the build); empty when neither is there.
+    static QString CaminhoDoLeiaMe();
 
     QLabel* NomeCompleto;
     QLabel* Produto;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -57,6 +58,8 @@ TTabelaCatalogo::TTabelaCatalogo(QWidget* pai) : QWidget(pai) {
     txt_Busca->setClearButtonEnabled(true);
     txt_Busca->setPlaceholderText(tr("Procurar: nome (4-Z15), nome comum, vetor (001110) ou notas (0 4 7)"));
     txt_Busca->setToolTip(txt_Busca->placeholderText());
+    txt_Busca->setAccessibleName(tr("Procurar"));
+    txt_Busca->setAccessibleDescription(txt_Busca->placeholderText());
     txt_Contagem = new QLabel(this);
     txt_Contagem->setObjectName(QStringLiteral("txt_Contagem"));
 
@@ -110,12 +113,20 @@ TTabelaCatalogo::TTabelaCatalogo(QWidget* pai) : QWidget(pai) {
     Tabela->verticalHeader()->hide();
     Tabela->verticalHeader()->setDefaultSectionSize(Tabela->fontMetrics().height() + 8);
     Tabela->horizontalHeader()->setStretchLastSection(true);
-    Tabela->setToolTip(tr("duplo clique: carregar a forma prima na calculadora como um novo conjunto"));
+    Tabela->setToolTip(tr("duplo clique, Enter ou Espaço: carregar a forma prima na calculadora como um novo conjunto"));
+    Tabela->setAccessibleName(tr("Catálogo"));
+    // Tab leaves the table for the next control; the arrows move inside it.
+    Tabela->setTabKeyNavigation(false);
+    Tabela->installEventFilter(this);
     Tabela->resizeColumnsToContents();
     Tabela->setWordWrap(false);
 
     auto* filtros = new QHBoxLayout;
-    filtros->addWidget(new QLabel(tr("Tamanho:"), this));
+    auto* rotuloTamanho = new QLabel(tr("&Tamanho:"), this);
+    rotuloTamanho->setBuddy(cb_Tamanho);
+    // (A screen reader on Linux names a combo box by its label, through the
+    // buddy relation; its own name is its value.)
+    filtros->addWidget(rotuloTamanho);
     filtros->addWidget(cb_Tamanho);
     filtros->addWidget(txt_Busca, 1);
     filtros->addWidget(txt_Contagem);
@@ -130,6 +141,19 @@ TTabelaCatalogo::TTabelaCatalogo(QWidget* pai) : QWidget(pai) {
         emit ConjuntoPedido(FormaPrimaDaLinha(i.row()));
     });
     Filtrar();
+}
+
+bool TTabelaCatalogo::eventFilter(QObject* objeto, QEvent* evento) {
+    // Enter and Space load the current row, as a double click does.
+    if (objeto == Tabela && evento->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(evento);
+        const bool carregar = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
+        if (carregar && !(k->modifiers() & ~Qt::KeypadModifier) && Tabela->currentIndex().isValid()) {
+            emit ConjuntoPedido(FormaPrimaDaLinha(Tabela->currentIndex().row()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 std::vector<int> TTabelaCatalogo::FormaPrimaDaLinha(int linhaVisivel) const {

@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue tab of the class window: every set class in a table that the
 // user narrows by size and by typing, sorts by any column, and loads into the
-// calculator with a double click.
+// calculator with a double click, or Enter or Space on a row.
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QWidget>
@@ -56,8 +56,11 @@ public:
     // The prime form (the program's own) of the row shown at that place.
     std::vector<int> FormaPrimaDaLinha(int linhaVisivel) const;
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 signals:
-    // A row was double-clicked: its prime form goes into the calculator.
+    // A row was double-clicked, or Enter or Space pressed on it: its prime form goes into the calculator.
     void ConjuntoPedido(const std::vector<int>& notas);
 
 private:

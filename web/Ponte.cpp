@@ -4,7 +4,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arquivos/Cp1252.h"
@@ -15,6 +18,9 @@
 #include "classes/ConjuntosDoVisor.h"
 #include "classes/Serie.h"
 #include "classes/Texto.h"
+#include "exercicios/Exercicios.h"
+#include "exercicios/Gerador.h"
+#include "exercicios/Json.h"
 #include "gerado/Versao.h"
 #include "som/Melodia.h"
 #include "idiomas/Idiomas.h"
@@ -308,6 +314,14 @@ std::string TraduzirJs(const std::string& texto) { return std::string(Traduzir(t
 // A score opened on the page: the file's bytes are read once, and every
 // segmentation the visitor picks is computed from the same reading.  The
 // report is quiral-cli --analisar --json's, word for word.
+// Why a segmentation ("janela:0") is refused, in the engine's words, or ''
+// when it is a good one: the page's field refuses what the engine would.
+std::string ErroDaSegmentacao(const std::string& segmentacao) {
+    std::string erro;
+    return LerSegmentacao(segmentacao, erro) ? std::string() : erro;
+}
+int MaximoDaJanela() { return kMaximoDaJanela; }
+
 class TPartituraDaPagina {
 public:
     TPartituraDaPagina(const std::string& bytes, const std::string& nome) : nome_(nome) {
@@ -365,6 +379,71 @@ std::string FormatarJs(const std::string& modelo, const val& partes) {
     return Formatar(Traduzir(modelo), vistas);
 }
 
+// Practice: the questions of quiral-cli --exercicios for the same kinds
+// ("forma-normal,vetor"; empty for all), level and seed (as text: a
+// script's numbers do not hold 64 bits), as its JSON.
+TPedidoDeExercicios PedidoDaPagina(const std::string& tipos, int nivel, const std::string& semente) {
+    TPedidoDeExercicios p;
+    std::size_t i = 0;
+    while (i <= tipos.size()) {
+        const std::size_t virgula = std::min(tipos.find(',', i), tipos.size());
+        if (const auto t = TipoDoCodigo(std::string_view(tipos).substr(i, virgula - i))) p.Tipos.push_back(*t);
+        i = virgula + 1;
+    }
+    p.Nivel = NivelDoNumero(nivel) ? nivel : kNivelPadrao;
+    p.Semente = LerSemente(semente).value_or(0);
+    return p;
+}
+
+std::string ExerciciosJs(const std::string& tipos, int nivel, int quantos, const std::string& semente) {
+    TPedidoDeExercicios p = PedidoDaPagina(tipos, nivel, semente);
+    p.Quantos = std::clamp(quantos, 1, kMaximoDeExercicios);
+    return ExerciciosEmJson(p.Semente, p.Nivel, GerarExercicios(p));
+}
+
+// Question `indice` of that request alone, as the drill asks them one by one.
+std::string ExercicioJs(const std::string& tipos, int nivel, const std::string& semente, int indice) {
+    const TPedidoDeExercicios p = PedidoDaPagina(tipos, nivel, semente);
+    const TExercicio e = GerarExercicio(p, std::max(0, indice));
+    return ExerciciosEmJson(p.Semente, p.Nivel, std::span<const TExercicio>(&e, 1));
+}
+
+// quiral-cli --corrigir --json; {"erro": ...} when the question is not one.
+std::string CorrigirJs(const std::string& codigo, const std::string& dado, const std::string& resposta) {
+    const TLeituraDeQuestao q = MontarExercicio(codigo, dado);
+    if (!q.Exercicio) {
+        val r = val::object();
+        r.set("erro", q.Erro);
+        return val::global("JSON").call<std::string>("stringify", r);
+    }
+    return CorrecaoEmJson(Corrigir(*q.Exercicio, resposta));
+}
+
+// The kinds ({codigo, nome}) and levels ({numero, menor, maior, inversao}).
+val TiposDeExercicioJs() {
+    val r = val::array();
+    for (const auto& d : TiposDeExercicio()) {
+        val t = val::object();
+        t.set("codigo", std::string(d.Codigo));
+        t.set("nome", std::string(Traduzir(d.Nome)));
+        r.call<void>("push", t);
+    }
+    return r;
+}
+
+val NiveisJs() {
+    val r = val::array();
+    for (const TNivel& n : Niveis()) {
+        val t = val::object();
+        t.set("numero", n.Numero);
+        t.set("menor", n.MenorTamanho);
+        t.set("maior", n.MaiorTamanho);
+        t.set("inversao", n.Inversao);
+        r.call<void>("push", t);
+    }
+    return r;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quiral) {
@@ -383,11 +462,17 @@ EMSCRIPTEN_BINDINGS(quiral) {
         .function("linhaInteira", &TSessao::LinhaInteira)
         .function("tocavel", &TSessao::Tocavel)
         .function("numeros", &TSessao::Numeros)
+        .function("espera", &TSessao::Espera)
         .function("notasDaLinha", &NotasDaLinha)
         .function("estado", &EstadoDe)
         .function("conjuntos", &ConjuntosDe)
         .function("escreverPassos", &TSessao::EscreverPassos)
         .function("retrato", &TSessao::Retrato);
+    emscripten::function("exercicios", &ExerciciosJs);
+    emscripten::function("exercicio", &ExercicioJs);
+    emscripten::function("corrigir", &CorrigirJs);
+    emscripten::function("tiposDeExercicio", &TiposDeExercicioJs);
+    emscripten::function("niveis", &NiveisJs);
     emscripten::function("tabelaDeTeclas", &TabelaDeTeclasJs);
     emscripten::function("idiomas", &IdiomasJs);
     emscripten::function("idiomaPreferido", &IdiomaPreferido);
@@ -396,6 +481,8 @@ EMSCRIPTEN_BINDINGS(quiral) {
     emscripten::function("formatar", &FormatarJs);
     emscripten::function("versao", &VersaoJs);
     emscripten::function("licenca", &LicencaJs);
+    emscripten::function("erroDaSegmentacao", &ErroDaSegmentacao);
+    emscripten::function("maximoDaJanela", &MaximoDaJanela);
     emscripten::function("cartaoDe", &CartaoDe);
     emscripten::function("cartao", &CartaoDaMascara);
     emscripten::function("comparacao", &ComparacaoDe);

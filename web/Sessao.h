@@ -61,6 +61,9 @@ public:
     // A display line 1..3 whole, as the calculator holds it: the display
     // shows only its last 58 characters (Linha).  Empty for any other number.
     const std::string& LinhaInteira(int linha) const;
+    // What the calculator waits for, shown on the display's middle line
+    // ("número?", "eixo x?"), in the current language; empty when nothing.
+    const std::string& Espera() const { return EsperaAtual; }
     // X and Y as the desktop's class window follows them: from the
     // calculator's whole lines, not from the display's 58-character window.
     struct TConjuntos {
@@ -83,6 +86,7 @@ private:
     void AtivarTocar(int linha, bool ativo) override;
     void MostrarNumeros(bool mostrar) override { NumerosMostrados = mostrar; }
     bool NumerosVisiveis() const override { return NumerosMostrados; }
+    void MostrarEspera(const std::string& texto) override { EsperaAtual = texto; }
     // TEcoNotas
     void Tocar(int nota, int velocidade) override;
     int Volume() const override { return VolumeAtual; }
@@ -95,6 +99,7 @@ private:
     std::array<std::string, 3> Linhas;
     std::array<bool, 3> Tocaveis{};
     bool NumerosMostrados = false;
+    std::string EsperaAtual;
     bool SomLigado = false;
     int VolumeAtual = 64;
     std::vector<int> Notas;

@@ -1,7 +1,7 @@
 // Serves the built site on 127.0.0.1 for ./run.sh --web and the browser
 // tests: static files only, from the one folder, with the types a browser
 // needs (application/wasm for streaming compilation), compressed (brotli or
-// gzip, as the browser accepts) and revalidated by ETag.
+// gzip, as the browser accepts, made by the build) and revalidated by ETag.
 //
 //   node web/servir.mjs SITE [PORT]     (no port, or 0: a free one)
 import http from 'node:http';
@@ -20,20 +20,35 @@ const tipos = {
   '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
 };
-// Text and code shrink to a fraction; images are compressed already.
+// The site's build writes each file's brotli and gzip forms beside it
+// (web/comprimir.mjs): they are sent as they are.  A file without them (a
+// site copied by hand, a file changed after the build) goes out plain while
+// its compressed form is made off the request path for the next request:
+// no request ever waits for a compression.
 const compressiveis = new Set(['.html', '.js', '.css', '.wasm', '.svg', '.json', '.webmanifest']);
-
-// Each file compressed once per version of it (its size and time).
+const sufixos = { br: 'br', gzip: 'gz' };
 const comprimidos = new Map();
-function comprimido(real, dados, versao, codificacao) {
+function comprimido(real, versao, codificacao, info) {
+  const vizinho = `${real}.${sufixos[codificacao]}`;
+  try {
+    const v = fs.statSync(vizinho);
+    if (v.mtimeMs >= info.mtimeMs) return { arquivo: vizinho };
+  } catch {
+    // none beside it
+  }
   const chave = `${real}\0${codificacao}`;
   const guardado = comprimidos.get(chave);
-  if (guardado && guardado.versao === versao) return guardado.dados;
-  const feito = codificacao === 'br'
-    ? zlib.brotliCompressSync(dados, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: dados.length } })
-    : zlib.gzipSync(dados, { level: 9 });
-  comprimidos.set(chave, { versao, dados: feito });
-  return feito;
+  if (guardado && guardado.versao === versao) return guardado.dados ? { dados: guardado.dados } : null;
+  comprimidos.set(chave, { versao, dados: null });
+  fs.readFile(real, (erro, dados) => {
+    if (erro) return;
+    const pronto = (e, feito) => {
+      if (!e && comprimidos.get(chave)?.versao === versao) comprimidos.set(chave, { versao, dados: feito });
+    };
+    if (codificacao === 'br') zlib.brotliCompress(dados, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: dados.length } }, pronto);
+    else zlib.gzip(dados, { level: 9 }, pronto);
+  });
+  return null;
 }
 
 // The best coding the browser takes: brotli, then gzip, else none.
@@ -80,7 +95,9 @@ export function servir(site, porta = 0) {
     }
     const extensao = path.extname(real);
     const versao = `${info.size}-${Math.floor(info.mtimeMs)}`;
-    const codificacao = compressiveis.has(extensao) ? codificacaoAceita(pedido) : '';
+    const aceita = compressiveis.has(extensao) ? codificacaoAceita(pedido) : '';
+    const forma = aceita ? comprimido(real, versao, aceita, info) : null;
+    const codificacao = forma ? aceita : '';
     const etag = `"${versao}${codificacao ? '-' + codificacao : ''}"`;
     const cabecalhos = {
       'Content-Type': tipos[extensao] || 'application/octet-stream',
@@ -93,18 +110,22 @@ export function servir(site, porta = 0) {
       resposta.writeHead(304, cabecalhos).end();
       return;
     }
-    fs.readFile(real, (erro, dados) => {
+    const enviar = (dados) => {
+      if (codificacao) cabecalhos['Content-Encoding'] = codificacao;
+      cabecalhos['Content-Length'] = dados.length;
+      resposta.writeHead(200, cabecalhos);
+      resposta.end(pedido.method === 'HEAD' ? undefined : dados);
+    };
+    if (forma && forma.dados) {
+      enviar(forma.dados);
+      return;
+    }
+    fs.readFile(forma ? forma.arquivo : real, (erro, dados) => {
       if (erro) {
         resposta.writeHead(404).end();
         return;
       }
-      if (codificacao) {
-        dados = comprimido(real, dados, versao, codificacao);
-        cabecalhos['Content-Encoding'] = codificacao;
-      }
-      cabecalhos['Content-Length'] = dados.length;
-      resposta.writeHead(200, cabecalhos);
-      resposta.end(pedido.method === 'HEAD' ? undefined : dados);
+      enviar(dados);
     });
   });
   return new Promise((pronto, falha) => {

@@ -153,10 +153,10 @@ class FalhasDeArquivo : public QObject {
     void VerificarQueAindaSeSalva(const QString& log) {
         const QString bom = Pasta->filePath(QStringLiteral("bom.txt"));
         Dialogos->Salvar.push_back(bom);
-        Janela->SalvarSaida();
+        Janela->SalvarLogComo();
         QCOMPARE(Dialogos->Erros.size(), size_t(1));
         QCOMPARE(Bytes(bom), CodificarCp1252(TextoParaArquivo(log)).Bytes);
-        QCOMPARE(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(bom));
+        QCOMPARE(Janela->JSaida->windowTitle(), QStringLiteral("Saída [%1]").arg(bom));
     }
 
     void TabelaDeDestinos() {
@@ -208,9 +208,9 @@ private slots:
 
         if (comoNovoNome) {
             Dialogos->Salvar.push_back(nome);
-            Janela->SalvarSaida();
+            Janela->SalvarLogComo();
         } else {
-            Janela->NomeArquivo = nome;
+            Janela->Documento.DefinirArquivo(QFile::encodeName(nome).toStdString());
             Janela->SalvarLog();
         }
         VerificarFalha(nome, log, titulo);
@@ -233,7 +233,7 @@ private slots:
         // The log is tied to a file of its own: a failed open must not retie it.
         const QString atual = Pasta->filePath(QStringLiteral("atual.txt"));
         Dialogos->Salvar.push_back(atual);
-        Janela->SalvarSaida();
+        Janela->SalvarLogComo();
         QVERIFY(Dialogos->Erros.empty());
         const QString titulo = Janela->JSaida->windowTitle();
 
@@ -249,11 +249,11 @@ private slots:
             if (caso == QLatin1String("sumiu")) Dialogos->AoEscolherArquivo = [nome] { QFile::remove(nome); };
         }
         Dialogos->Abrir.push_back(nome);
-        Janela->bt_AbrirClick();
+        Janela->AbrirLog();
 
         VerificarFalha(nome, log, titulo);
         if (QTest::currentTestFailed()) return;
-        QCOMPARE(Janela->NomeArquivo, atual);
+        QCOMPARE(Janela->NomeArquivo(), atual);
         // "Salvar" still goes to the log's own file, with everything in it.
         Janela->SalvarLog();
         QCOMPARE(Dialogos->Erros.size(), size_t(1));

@@ -2,6 +2,8 @@
 // segmentations, the labels, the errors, and quiral-cli --analisar.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -72,9 +74,16 @@ struct TCaso {
 
 // Each row: a file that shows one rule, a segmentation, the segments.
 const TCaso Casos[] = {
-    // A tied note is two notes; the sonority over the tie is one segment.
+    // A tied chain is one note, from its first start to its last end, over
+    // any number of bar lines (<tie> or <tied>); the sonority over it is one
+    // segment, and a window counts it once.
     {"ligaduras.musicxml", "acorde", {"0-2 c1: 64", "2-5 c1: 60", "5-8 c2: 62"}},
     {"ligaduras.musicxml", "compasso", {"0-4 c1: 60 64", "4-8 c2: 60 62"}},
+    {"ligadura_longa.musicxml", "janela:3", {"0-10 c1 [Flauta]: 67 72 76", "1-11 c2 [Flauta]: 72 74 76",
+                                             "3-13 c2 [Flauta]: 72 74 76"}},
+    // Notes released a tick or two early last until the next onset, or the
+    // bar line, of their part: the chords are the written ones.
+    {"folgas.mid", "acorde", {"0-1 c1: 55 60", "1-2 c2: 55 62", "2-5 c2: 57 64"}},
     // <backup>, <forward>, chords in two voices on two staves; a measure as
     // long as its <forward> reaches.
     {"vozes.musicxml", "acorde", {"0-1 c1: 72 76", "1-2 c1: 48 55 72 76", "2-4 c1: 48 55 79", "6-7 c2: 62", "8-12 c3: 60"}},
@@ -403,7 +412,9 @@ TEST(PartituraCli, Json) {
     const auto j = nlohmann::ordered_json::parse(r.Saida);
     std::vector<std::string> chaves;
     for (const auto& [k, v] : j.items()) chaves.push_back(k);
-    EXPECT_EQ(chaves, (TLista{"arquivo", "formato", "partes", "segmentos", "resumo"}));
+    EXPECT_EQ(chaves, (TLista{"arquivo", "formato", "partes", "tolerancia", "avisos", "segmentos", "resumo"}));
+    EXPECT_EQ(j["tolerancia"], 0.0625);
+    EXPECT_EQ(j["avisos"], 0);
     EXPECT_EQ(j["arquivo"], arquivo);
     EXPECT_EQ(j["formato"], "musicxml");
     EXPECT_EQ(j["partes"], nlohmann::json::array({"Piano"}));
@@ -411,9 +422,9 @@ TEST(PartituraCli, Json) {
     const auto& s = j["segmentos"][1];
     chaves.clear();
     for (const auto& [k, v] : s.items()) chaves.push_back(k);
-    EXPECT_EQ(chaves, (TLista{"inicio", "fim", "compasso", "parte", "notas", "classes", "nome", "tipo", "forma_prima",
-                              "nomes_comuns"}));
-    EXPECT_EQ(s.dump(), R"({"inicio":0.0,"fim":4.0,"compasso":1,"parte":"Piano","notas":[48,55,76],)"
+    EXPECT_EQ(chaves, (TLista{"inicio", "fim", "compasso", "compasso_impresso", "parte", "notas", "classes", "nome", "tipo",
+                              "forma_prima", "nomes_comuns"}));
+    EXPECT_EQ(s.dump(), R"({"inicio":0.0,"fim":4.0,"compasso":1,"compasso_impresso":"1","parte":"Piano","notas":[48,55,76],)"
                         R"("classes":[0,4,7],"nome":"3-11","tipo":"B","forma_prima":[0,3,7],"nomes_comuns":["tríade maior"]})");
     EXPECT_EQ(j["resumo"][0].dump(), R"({"nome":"2-5","segmentos":2,"duracao":9.0})");
 
@@ -428,9 +439,9 @@ TEST(PartituraCli, CsvETexto) {
     const TExecucao csv = Executar({"--analisar", Dados + "/transpositores.musicxml", "--csv", "--por", "janela:1"});
     ASSERT_EQ(csv.Estado, 0) << csv.Erro;
     EXPECT_EQ(csv.Saida,
-              "inicio,fim,compasso,parte,notas,classes,nome,tipo,forma_prima,nomes_comuns\r\n"
-              "0.000,4.000,1,Clarinete em Si♭,72,0,1-1,,0,\r\n"
-              "0.000,4.000,1,Contrabaixo,40,4,1-1,,0,\r\n");
+              "inicio,fim,compasso,parte,notas,classes,nome,tipo,forma_prima,nomes_comuns,compasso_impresso\r\n"
+              "0.000,4.000,1,Clarinete em Si♭,72,0,1-1,,0,,1\r\n"
+              "0.000,4.000,1,Contrabaixo,40,4,1-1,,0,,1\r\n");
     // Fields with commas or quotes are quoted, the quotes doubled.
     TPartitura p;
     p.Partes = {"Voz \"alta\", solo"};
@@ -444,7 +455,8 @@ TEST(PartituraCli, CsvETexto) {
 
     const TExecucao texto = Executar({"--analisar", Dados + "/ligaduras.musicxml"});
     ASSERT_EQ(texto.Estado, 0);
-    EXPECT_NE(texto.Saida.find("Segmentação: acorde, 3 segmentos"), std::string::npos) << texto.Saida;
+    EXPECT_NE(texto.Saida.find("Segmentação: acorde, 3 segmentos; tolerância: 0.0625 semínima"), std::string::npos)
+        << texto.Saida;
     EXPECT_NE(texto.Saida.find("     2.000     5.000      1  60     0"), std::string::npos) << texto.Saida;
 }
 
@@ -473,6 +485,287 @@ TEST(PartituraCli, Erros) {
         EXPECT_EQ(r.Saida, "") << c.Erro;
         EXPECT_NE(r.Erro.find(c.Erro), std::string::npos) << "esperado: " << c.Erro << "\nveio: " << r.Erro;
     }
+}
+
+
+TEST(Partitura, Tolerancia) {
+    const TPartitura folgas = Ler("folgas.mid");
+    TSegmentacao exata;
+    exata.Tolerancia = {0, 1};
+    std::vector<std::string> semTolerancia;
+    for (const auto& s : AnalisarPartitura(folgas, exata).Segmentos)
+        semTolerancia.push_back(SeminimasEmTexto(folgas, s.Inicio) + "-" + SeminimasEmTexto(folgas, s.Fim) + ": " +
+                                ListaEmTexto(s.Notas));
+    EXPECT_EQ(semTolerancia, (TLista{"0.000-0.979: 55 60", "0.979-1.000: 55", "1.000-1.979: 55 62", "2.000-4.958: 57 64",
+                                     "4.958-4.979: 64"}));
+
+    // The same fugue exported as MIDI (notes shortened) and as MusicXML:
+    // the same chords, the same measures.
+    const TPartitura midi = Ler("reais/fuga.mid"), mxl = Ler("reais/fuga.mxl");
+    auto acordes = [](const TPartitura& p) {
+        std::vector<std::string> r;
+        for (const auto& s : AnalisarPartitura(p, {}).Segmentos)
+            r.push_back(SeminimasEmTexto(p, s.Inicio) + "-" + SeminimasEmTexto(p, s.Fim) + " " + p.CompassoImpresso(s.Compasso) +
+                        ": " + ListaEmTexto(s.Notas));
+        return r;
+    };
+    const auto deMidi = acordes(midi);
+    EXPECT_EQ(deMidi.size(), 445u);
+    EXPECT_EQ(deMidi, acordes(mxl));
+
+    const struct {
+        const char* Texto;
+        const char* Lida;  // nullptr: refused
+    } casos[] = {{"0", "0"},        {"0.0625", "0.0625"}, {"1/16", "0.0625"}, {"1/3", "0.333333"}, {".5", "0.5"},
+                 {"4", "4"},        {"4.000001", nullptr}, {"-1", nullptr},    {"1/0", nullptr},     {"0,5", nullptr},
+                 {"", nullptr},     {".", nullptr},        {"1e-2", nullptr},  {"0.0000001", nullptr}};
+    for (const auto& c : casos) {
+        std::string erro;
+        const auto t = LerTolerancia(c.Texto, erro);
+        EXPECT_EQ(bool(t), c.Lida != nullptr) << c.Texto;
+        if (t && c.Lida) {
+            EXPECT_EQ(t->EmTexto(), c.Lida) << c.Texto;
+        }
+        if (!t) {
+            EXPECT_NE(erro.find("tolerância inválida"), std::string::npos) << erro;
+        }
+    }
+    const TExecucao r = Executar({"--analisar", Dados + "/folgas.mid", "--tolerancia", "0", "--json"});
+    ASSERT_EQ(r.Estado, 0) << r.Erro;
+    EXPECT_EQ(nlohmann::json::parse(r.Saida)["tolerancia"], 0.0);
+    EXPECT_EQ(Executar({"--analisar", Dados + "/folgas.mid", "--tolerancia", "9"}).Estado, 2);
+    EXPECT_EQ(Executar({"--tolerancia", "0"}).Estado, 2);
+}
+
+TEST(Partitura, CompassosImpressos) {
+    auto numeros = [](const TPartitura& p) {
+        TLista r;
+        for (std::size_t k = 1; k <= p.Compassos.size(); ++k) r.push_back(p.CompassoImpresso(int(k)));
+        return r;
+    };
+    EXPECT_EQ(numeros(Ler("ligadura_longa.musicxml")), (TLista{"0", "1", "2", "3a"}));
+    EXPECT_EQ(numeros(Ler("folgas.mid")), (TLista{"0", "1"}));          // a pickup: 4/4 restated after one beat
+    EXPECT_EQ(numeros(Ler("compassos.mid")), (TLista{"1", "2", "3", "4"}));
+    EXPECT_EQ(numeros(Ler("temporal.musicxml")), (TLista{"1", "2"}));
+
+    const TExecucao csv = Executar({"--analisar", Dados + "/ligadura_longa.musicxml", "--csv"});
+    EXPECT_NE(csv.Saida.find("\r\n10.000,11.000,4,,74,2,1-1,,0,,3a\r\n"), std::string::npos) << csv.Saida;
+    const TExecucao texto = Executar({"--analisar", Dados + "/ligadura_longa.musicxml"});
+    EXPECT_NE(texto.Saida.find("    10.000    11.000     3a  74"), std::string::npos) << texto.Saida;
+}
+
+// One writer for every time: whole thousandths, halves away from zero, the
+// same digits in the JSON, the CSV and the table, under any locale.
+TEST(Partitura, TemposEmTexto) {
+    const struct {
+        std::int64_t T, Resolucao;
+        const char* Texto;
+    } casos[] = {{18522, 480, "38.588"}, {0, 1, "0.000"},         {1, 3, "0.333"},   {2, 3, "0.667"},
+                 {1, 2000, "0.001"},     {1, 2001, "0.000"},      {-1, 3, "-0.333"}, {1000000LL * 2147483648LL, 2147483648LL, "1000000.000"}};
+    for (const auto& c : casos) {
+        TPartitura p;
+        p.Resolucao = c.Resolucao;
+        EXPECT_EQ(SeminimasEmTexto(p, c.T), c.Texto) << c.T << "/" << c.Resolucao;
+    }
+    TPartitura p;
+    p.Resolucao = 480;
+    p.Partes = {"P"};
+    p.Notas = {{0, 18522, 60, 0}};
+    p.Compassos = {0};
+    p.Fim = 18522;
+    const TAnalise a = AnalisarPartitura(p, {});
+    const char* virgula = nullptr;
+    for (const char* nome : {"pt_BR.UTF-8", "de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_ALL, nome)) {
+            virgula = nome;
+            break;
+        }
+    const std::string csv = AnaliseEmCsv(p, a), json = AnaliseEmJson(p, a, "x"), texto = AnaliseEmTexto(p, a, "x");
+    std::setlocale(LC_ALL, "C");
+    EXPECT_NE(csv.find("\r\n0.000,38.588,"), std::string::npos) << virgula << csv;
+    EXPECT_NE(json.find("\"fim\":38.588"), std::string::npos) << virgula << json;
+    EXPECT_NE(texto.find("    38.588"), std::string::npos) << virgula << texto;
+    if (!virgula) GTEST_SKIP() << "no locale with a decimal comma on this system";
+}
+
+TEST(PartituraCli, RelatorioTraduzido) {
+    const TExecucao en = Executar({"--idioma", "en", "--analisar", Dados + "/ligadura_longa.musicxml"});
+    ASSERT_EQ(en.Estado, 0) << en.Erro;
+    for (const char* trecho : {"Score: ", "(MusicXML, 4 measures, 5 notes)\nParts: Flauta\n",
+                               "Segmentation: acorde, 5 segments; tolerance: 0.0625 quarter note",
+                               "     start       end  meas.  notes", "\nSummary (1 class)\n  class      segments    duration\n"})
+        EXPECT_NE(en.Saida.find(trecho), std::string::npos) << trecho << "\n" << en.Saida;
+    const TExecucao es = Executar({"--idioma", "es", "--analisar", Dados + "/folgas.mid", "--por", "compasso"});
+    for (const char* trecho : {"(MIDI, 2 compases, 5 notas)", "Partes: Canto; Pista 3\n", "2 segmentos", "Resumen (2 clases)"})
+        EXPECT_NE(es.Saida.find(trecho), std::string::npos) << trecho << "\n" << es.Saida;
+    // One of each: the singular.
+    const TExecucao um = Executar({"--idioma", "en", "--analisar", Dados + "/transpositores.musicxml", "--por", "compasso"});
+    EXPECT_NE(um.Saida.find("(MusicXML, 1 measure, 2 notes)"), std::string::npos) << um.Saida;
+    EXPECT_NE(um.Saida.find("1 segment;"), std::string::npos) << um.Saida;
+    EXPECT_NE(um.Saida.find("Summary (1 class)"), std::string::npos) << um.Saida;
+    // The data keep their names in every language.
+    EXPECT_EQ(Executar({"--idioma", "en", "--analisar", Dados + "/folgas.mid", "--csv"}).Saida.substr(0, 20),
+              "inicio,fim,compasso,");
+}
+
+std::string Xml(const std::string& partes, const std::string& compassos) {
+    return "<?xml version=\"1.0\"?><score-partwise><part-list>" + partes + "</part-list><part id=\"P1\">" + compassos +
+           "</part></score-partwise>";
+}
+
+// Decimal durations are kept exact: a triplet of 0.3333 is three notes and
+// the note after it starts at 0.9999.
+TEST(Partitura, DuracoesDecimais) {
+    const std::string nota = "<note><pitch><step>C</step><octave>4</octave></pitch><duration>";
+    const TLeituraDePartitura l = LerPartitura(Xml("", "<measure><attributes><divisions>2</divisions></attributes>" + nota +
+                                                           "0.6666</duration></note>" + nota + "0.6666</duration></note>" +
+                                                           nota + "0.6666</duration></note>" + nota +
+                                                           "2</duration></note></measure>"));
+    ASSERT_TRUE(l.Valida) << l.Causa;
+    EXPECT_EQ(Segmentos(l.Partitura, "janela:1"),
+              (TLista{"0-0.3333 c1 [P1]: 60", "0.3333-0.6666 c1 [P1]: 60", "0.6666-0.9999 c1 [P1]: 60", "0.9999-1.9999 c1 [P1]: 60"}));
+    const struct {
+        std::string Compasso;
+        const char* Causa;
+    } ruins[] = {
+        {"<measure>" + nota + "0.0000000001</duration></note></measure>", "uma duração é inválida ou absurda (\"0.0000000001\")"},
+        {"<measure><attributes><divisions>1073741824</divisions></attributes>" + nota + "0.5</duration></note></measure>",
+         "resolução fina demais"},
+        {"<measure>" + nota + "1.</duration></note>" + nota + ".</duration></note></measure>", "inválida ou absurda (\".\")"},
+    };
+    for (const auto& c : ruins) {
+        const TLeituraDePartitura r = LerPartitura(Xml("", c.Compasso));
+        EXPECT_FALSE(r.Valida);
+        EXPECT_NE(r.Causa.find(c.Causa), std::string::npos) << r.Causa;
+    }
+}
+
+// What the reader passes over or mends is said, counted, and the file read.
+TEST(Partitura, Avisos) {
+    const std::string nota = "<note><pitch><step>C</step><octave>4</octave></pitch>";
+    const std::string xml = Xml("", "<measure>" + nota + "</note>" + nota + "</note>" + nota +
+                                        "<duration>1</duration></note><backup><duration>3</duration></backup>" + nota +
+                                        "<duration>1</duration></note></measure>");
+    const TLeituraDePartitura l = LerPartitura(xml);
+    ASSERT_TRUE(l.Valida) << l.Causa;
+    EXPECT_EQ(l.Partitura.Avisos,
+              (TLista{"uma nota sem <duration> foi ignorada no compasso 1 da parte “P1” (a primeira de 2 vezes)",
+                      "um <backup> voltava para antes do início do compasso; parou no início no compasso 1 da parte “P1”"}));
+    EXPECT_EQ(l.Partitura.AvisosContados, 3u);
+    const std::string temporal =
+        "<?xml version=\"1.0\"?><score-timewise><measure number=\"1\"><part id=\"A\">" + nota +
+        "<duration>1</duration></note></part><part id=\"A\"><note><pitch><step>D</step><octave>4</octave></pitch>"
+        "<duration>1</duration></note></part></measure></score-timewise>";
+    const TLeituraDePartitura t = LerPartitura(temporal);
+    ASSERT_TRUE(t.Valida) << t.Causa;
+    EXPECT_EQ(t.Partitura.Avisos, (TLista{"a parte \"A\" aparece duas vezes no compasso 1; só a primeira foi lida"}));
+    EXPECT_EQ(Segmentos(t.Partitura, "acorde"), (TLista{"0-1 c1: 60"}));
+
+    const std::string arquivo = testing::TempDir() + "/avisos.musicxml";
+    std::ofstream(arquivo, std::ios::binary) << xml;
+    const TExecucao r = Executar({"--analisar", arquivo, "--json"});
+    EXPECT_EQ(r.Estado, 0);
+    EXPECT_EQ(nlohmann::json::parse(r.Saida)["avisos"], 3);
+    EXPECT_NE(r.Erro.find("quiral-cli: aviso sobre “"), std::string::npos) << r.Erro;
+    EXPECT_NE(r.Erro.find("avisos.musicxml”: uma nota sem <duration>"), std::string::npos) << r.Erro;
+    std::remove(arquivo.c_str());
+}
+
+// Files made to hurt: each stops at its limit with the real cause, and what
+// they hold reaches the terminal escaped and cut.
+TEST(Partitura, ArquivosHostis) {
+    // Note-ons that never end count against the limit as they come.
+    std::string abertas = std::string("\0\x90\x3C\x40", 4);
+    for (std::size_t i = 0; i < kMaximoDeNotas; ++i) abertas += std::string("\0\x3C\x40", 3);
+    const TLeituraDePartitura l = LerPartitura(Smf(0, 96, abertas + std::string("\0\xFF\x2F\0", 4)));
+    EXPECT_FALSE(l.Valida);
+    EXPECT_NE(l.Causa.find("notas demais"), std::string::npos) << l.Causa;
+
+    std::string vazios = "<?xml version=\"1.0\"?><score-partwise>";
+    for (std::size_t i = 0; i < kMaximoDeElementosXml; ++i) vazios += "<a/>";
+    const TLeituraDePartitura x = LerPartitura(vazios + "</score-partwise>");
+    EXPECT_FALSE(x.Valida);
+    EXPECT_NE(x.Causa.find("o XML tem elementos demais"), std::string::npos) << x.Causa;
+
+    // Names and values from inside the file, in the report and in messages.
+    const std::string nome = "<score-part id=\"P1\"><part-name>Voz\x1B[31m\nbaixa</part-name></score-part>";
+    const std::string arquivo = testing::TempDir() + "/hostil\x07.musicxml";
+    std::ofstream(arquivo, std::ios::binary)
+        << Xml(nome, "<measure><note><pitch><step>C</step><octave>4</octave></pitch><duration>1</duration></note></measure>");
+    const TExecucao r = Executar({"--analisar", arquivo, "--por", "janela:1"});
+    EXPECT_EQ(r.Estado, 0) << r.Erro;
+    EXPECT_NE(r.Saida.find("Voz\\x1B[31m\\nbaixa"), std::string::npos) << r.Saida;
+    EXPECT_NE(r.Saida.find("hostil\\x07.musicxml"), std::string::npos) << r.Saida;
+    EXPECT_EQ(r.Saida.find('\x1B'), std::string::npos);
+    EXPECT_EQ(r.Saida.find('\x07'), std::string::npos);
+    std::ofstream(arquivo, std::ios::binary)
+        << Xml("", "<measure><note><pitch><step>C</step><octave>4</octave></pitch><duration>\x1B" + std::string(1 << 20, 'x') +
+                       "</duration></note></measure>");
+    const TExecucao e = Executar({"--analisar", arquivo});
+    EXPECT_EQ(e.Estado, 2);
+    EXPECT_LT(e.Erro.size(), 1000u) << e.Erro.substr(0, 300);
+    EXPECT_EQ(e.Erro.find('\x1B'), std::string::npos);
+    EXPECT_NE(e.Erro.find("uma duração é inválida ou absurda (\"\\x1Bxxx"), std::string::npos) << e.Erro.substr(0, 300);
+    std::remove(arquivo.c_str());
+    const TExecucao por = Executar({"--analisar", Dados + "/folgas.mid", "--por", "\x1B]0;x\x07"});
+    EXPECT_EQ(por.Estado, 2);
+    EXPECT_EQ(por.Erro.find('\x1B'), std::string::npos) << por.Erro;
+}
+
+TEST(Partitura, AnaliseCancelada) {
+    const TPartitura fuga = Ler("reais/fuga.mxl");
+    std::atomic<bool> cancelar{true};
+    for (const auto modo : {TModoDeSegmentacao::Acorde, TModoDeSegmentacao::Compasso, TModoDeSegmentacao::Janela}) {
+        const TAnalise a = AnalisarPartitura(fuga, {modo, 3}, &cancelar);
+        EXPECT_TRUE(a.Cancelada);
+        EXPECT_TRUE(a.Segmentos.empty());
+        EXPECT_TRUE(a.Resumo.empty());
+    }
+    cancelar = false;
+    EXPECT_FALSE(AnalisarPartitura(fuga, {}, &cancelar).Cancelada);
+}
+
+// The analyst's span and parts: printed measure numbers, parts by number
+// or name; notes held across the span's edges count inside it only.
+TEST(Partitura, Recorte) {
+    const TPartitura longa = Ler("ligadura_longa.musicxml");
+    const struct {
+        TRecorte Recorte;
+        TLista Esperado;  // acorde; empty with Erro
+        const char* Erro = nullptr;
+    } casos[] = {
+        {{"1", "2", {}}, {"1-3 c2: 72", "3-9 c2: 76"}},
+        {{"0", "0", {}}, {"0-1 c1: 67"}},
+        {{"3a", "", {}}, {"9-10 c4: 76", "10-11 c4: 74", "11-13 c4: 72"}},
+        {{"", "1", {"Flauta"}}, {"0-1 c1: 67", "1-3 c2: 72", "3-5 c2: 76"}},
+        {{"7", "", {}}, {}, "a partitura não tem o compasso \"7\""},
+        {{"2", "1", {}}, {}, "o compasso \"1\" vem antes do compasso \"2\""},
+        {{"", "", {"2"}}, {}, "a partitura não tem a parte \"2\" (as partes vão de 1 a 1"},
+        {{"", "", {"Oboé"}}, {}, "a parte \"Oboé\""},
+    };
+    for (const auto& c : casos) {
+        std::string erro;
+        const auto r = RecortarPartitura(longa, c.Recorte, erro);
+        SCOPED_TRACE(c.Recorte.De + "-" + c.Recorte.Ate);
+        if (c.Erro) {
+            EXPECT_FALSE(r);
+            EXPECT_NE(erro.find(c.Erro), std::string::npos) << erro;
+            continue;
+        }
+        ASSERT_TRUE(r) << erro;
+        EXPECT_EQ(Segmentos(*r, "acorde"), c.Esperado);
+    }
+    // The fugue's first violin and viola in measure 3, from the terminal.
+    const TExecucao fuga = Executar({"--analisar", Dados + "/reais/fuga.mxl", "--partes", "1, Viola", "--compassos", "3",
+                                     "--por", "janela:2", "--csv"});
+    ASSERT_EQ(fuga.Estado, 0) << fuga.Erro;
+    EXPECT_NE(fuga.Saida.find("\r\n10.000,10.500,3,Violin I,67 69,"), std::string::npos) << fuga.Saida;
+    EXPECT_EQ(fuga.Saida.find("Violin II"), std::string::npos) << fuga.Saida;
+    const TExecucao ruim = Executar({"--analisar", Dados + "/reais/fuga.mxl", "--compassos", "40-41"});
+    EXPECT_EQ(ruim.Estado, 2);
+    EXPECT_EQ(ruim.Saida, "");
+    EXPECT_NE(ruim.Erro.find("a partitura não tem o compasso \"40\""), std::string::npos) << ruim.Erro;
+    EXPECT_EQ(Executar({"--partes", "1"}).Estado, 2);
 }
 
 }  // namespace

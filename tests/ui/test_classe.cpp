@@ -2,6 +2,7 @@
 // calculator, the catalogue's filter and the keys it sends back.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -525,6 +527,140 @@ TEST_F(ClasseTest, TheRowTabShowsTheMatrixPlaysAFormAndEntersIt) {
     ASSERT_TRUE(aba->Cartao().has_value());
     EXPECT_EQ(RotuloDaForma(aba->Cartao()->Forma), "P10");
     EXPECT_FALSE(aba->FormaEscolhida().has_value());
+}
+
+// Everything in the class window without a mouse: a catalogue row loaded
+// by Enter or Space, Tab out of the table, the tabs switched from any
+// control, and Esc to close.
+TEST_F(ClasseTest, CatalogueAndTabsFromTheKeyboard) {
+    TJanelaClasse* c = Abrir();
+    c->MostrarCatalogo();
+    c->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+    TTabelaCatalogo* t = c->Tabela;
+    t->txt_Busca->setText(QStringLiteral("4-Z15"));
+    ASSERT_EQ(t->Filtro->rowCount(), 1);
+    QTableView* v = t->Tabela;
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(tecla).toString().toStdString());
+        Clicar("bt_LimparVisor");
+        v->setFocus(Qt::TabFocusReason);
+        v->setCurrentIndex(t->Filtro->index(0, 2));
+        QTest::keyClick(v, tecla);
+        EXPECT_EQ(Linha(1), " 0 1 4 6");
+    }
+
+    // Tab and Shift+Tab leave the table; the arrows stay inside it.
+    t->txt_Busca->clear();
+    v->setFocus(Qt::TabFocusReason);
+    v->setCurrentIndex(t->Filtro->index(3, 0));
+    QTest::keyClick(v, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), v);
+    EXPECT_EQ(v->currentIndex().row(), 4);
+    QTest::keyClick(v, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), v);
+    EXPECT_FALSE(v->isAncestorOf(QApplication::focusWidget()));
+    v->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(v, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), v);
+
+    // From the size box, whose keys would take Ctrl+PgDn for a size.
+    const int tamanho = t->cb_Tamanho->currentIndex();
+    struct Passo {
+        QKeyCombination Teclas;
+        int Aba;
+    };
+    const Passo passos[] = {
+        {Qt::CTRL | Qt::Key_Tab, 2},
+        {Qt::CTRL | Qt::Key_PageDown, 2},
+        {Qt::CTRL | Qt::Key_PageUp, 0},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 0},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(QKeySequence(p.Teclas).toString().toStdString());
+        c->MostrarCatalogo();
+        t->cb_Tamanho->setFocus(Qt::TabFocusReason);
+        QTest::keySequence(t->cb_Tamanho, QKeySequence(p.Teclas));
+        EXPECT_EQ(c->Abas->currentIndex(), p.Aba);
+        EXPECT_EQ(t->cb_Tamanho->currentIndex(), tamanho) << "the filter stays";
+    }
+
+    // Esc closes the window, from any control in it.
+    c->MostrarCatalogo();
+    v->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(v, Qt::Key_Escape);
+    EXPECT_FALSE(c->isVisible());
+}
+
+// The scroll areas of the card and the comparison are no Tab stops of their
+// own: the fields in them are.
+TEST_F(ClasseTest, TabStopsAreControlsThatShowTheirFocus) {
+    TJanelaClasse* c = Abrir();
+    int areas = 0;
+    for (QScrollArea* a : c->findChildren<QScrollArea*>()) {
+        if (a->widget() != c->gb_Cartao && a->widget() != c->gb_Comparacao) continue;
+        ++areas;
+        EXPECT_EQ(a->focusPolicy(), Qt::NoFocus);
+    }
+    EXPECT_EQ(areas, 2);
+}
+
+// What a screen reader gets from the class window: a window, the catalogue's
+// controls by name, and the row matrix's labels as buttons and its cells as
+// the note of a form.
+TEST_F(ClasseTest, ScreenReadersGetTheWindowTheCatalogueAndTheMatrix) {
+    TJanelaClasse* c = Abrir();
+    auto papel = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->role(); };
+    auto nome = [](QObject* o) { return Str(QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name)); };
+    EXPECT_EQ(papel(c), QAccessible::Window);
+    EXPECT_EQ(nome(c), "Classe");
+    EXPECT_EQ(nome(c->Tabela->Tabela), "Catálogo");
+    EXPECT_EQ(nome(c->Tabela->txt_Busca), "Procurar");
+    // The size box is labelled by its label (on Linux a combo box's name is
+    // its value).
+    bool rotulada = false;
+    for (const auto& [outro, relacao] : QAccessible::queryAccessibleInterface(c->Tabela->cb_Tamanho)->relations(QAccessible::Label))
+        rotulada = rotulada || outro->text(QAccessible::Name).contains(QStringLiteral("Tamanho"));
+    EXPECT_TRUE(rotulada);
+
+    for (int n : {5, 4, 0, 9, 7, 2, 8, 1, 3, 6, 10, 11}) Nota(n);
+    TAbaSerie* aba = c->Serie;
+    ASSERT_TRUE(aba->Cartao().has_value());
+    EXPECT_EQ(Str(aba->Celulas[0][0]->accessibleName()), "P5, nota 1: 5");
+    EXPECT_EQ(Str(aba->Celulas[1][11]->accessibleName()), "P6, nota 12: 0");
+    EXPECT_EQ(nome(aba->Celulas[0][1]), "P5, nota 2: 4");
+    QToolButton* p5 = aba->Rotulos[IndiceDaForma({TTipoDeForma::P, 5})];
+    QAccessibleInterface* rotulo = QAccessible::queryAccessibleInterface(p5);
+    EXPECT_EQ(rotulo->role(), QAccessible::Button) << "a button that plays its form, not a check box";
+    EXPECT_EQ(Str(rotulo->text(QAccessible::Name)), "P5");
+    EXPECT_FALSE(rotulo->state().pressed);
+    ASSERT_NE(rotulo->actionInterface(), nullptr);
+    rotulo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(aba->FormaEscolhida().has_value());
+    EXPECT_TRUE(rotulo->state().pressed) << "the chosen form shows pressed";
+
+    // Tab reads the labels by rows: the twelve above, then P and R of each row.
+    c->Abas->setCurrentWidget(aba);
+    c->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+    aba->Rotulos[IndiceDaForma({TTipoDeForma::I, 5})]->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 12; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), p5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), aba->Rotulos[IndiceDaForma({TTipoDeForma::R, 5})]);
+}
+
+// With no MIDI to sound through, a form played says so rather than play in
+// silence.
+TEST_F(ClasseTest, APlayedFormSaysWhyNothingSounds) {
+    TJanelaClasse* c = Abrir();
+    for (int n : {5, 4, 0, 9, 7, 2, 8, 1, 3, 6, 10, 11}) Nota(n);
+    TAbaSerie* aba = c->Serie;
+    c->Abas->setCurrentWidget(aba);
+    EXPECT_FALSE(aba->txt_Silencio->isVisibleTo(aba));
+    QTest::mouseClick(aba->Rotulos[IndiceDaForma({TTipoDeForma::P, 5})], Qt::LeftButton);
+    EXPECT_TRUE(aba->txt_Silencio->isVisibleTo(aba));
+    EXPECT_EQ(Str(aba->txt_Silencio->text()), "Sem MIDI: as notas não soam.");
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 // item and drop.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <clocale>
+
 #include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
@@ -42,7 +47,11 @@ public:
     void Aviso(QWidget*, const QString&, const QString&) override {}
     TResposta SalvarAlteracoes(QWidget*, const QString&) override { return TResposta::Descartar; }
     std::optional<QString> PartituraParaAbrir(QWidget*) override { return Tirar(Partituras); }
-    std::optional<QString> AnaliseParaSalvar(QWidget*, bool) override { return Tirar(Exportacoes); }
+    std::vector<QString> Sugestoes;  // the file names the export dialogs offered
+    std::optional<QString> AnaliseParaSalvar(QWidget*, bool, const QString& sugestao) override {
+        Sugestoes.push_back(sugestao);
+        return Tirar(Exportacoes);
+    }
 
 private:
     static std::optional<QString> Tirar(std::deque<std::optional<QString>>& fila) {
@@ -121,9 +130,16 @@ TEST(JanelaPartitura, Exporta) {
     QTemporaryDir pasta;
     const QString csv = pasta.filePath(QStringLiteral("a.csv")), json = pasta.filePath(QStringLiteral("a.json"));
     dialogos.Exportacoes = {csv, json};
+    // Under a locale with a decimal comma the times keep their point.
+    const bool virgula = std::setlocale(LC_NUMERIC, "pt_BR.UTF-8") || std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     EXPECT_TRUE(j.ExportarCsv());
+    std::setlocale(LC_NUMERIC, "C");
     EXPECT_TRUE(j.ExportarJson());
     EXPECT_TRUE(LerTexto(csv).startsWith(QStringLiteral("inicio,fim,compasso,parte,notas,")));
+    EXPECT_TRUE(LerTexto(csv).contains(QStringLiteral("\r\n0.000,4.000,1,"))) << virgula << LerTexto(csv).toStdString();
+    // The dialogs offer the score's folder and its name.
+    EXPECT_EQ(dialogos.Sugestoes, (std::vector<QString>{Dados + QStringLiteral("/transpositores-analise.csv"),
+                                                        Dados + QStringLiteral("/transpositores-analise.json")}));
     const auto dados = nlohmann::json::parse(LerTexto(json).toStdString());
     EXPECT_EQ(dados["segmentos"][0]["notas"], nlohmann::json::array({40, 72}));
     // A failed write is told, naming the file.
@@ -133,6 +149,23 @@ TEST(JanelaPartitura, Exporta) {
     EXPECT_TRUE(dialogos.Erros[0].contains(QStringLiteral("existe.csv"))) << dialogos.Erros[0].toStdString();
     // Cancelled: nothing.
     EXPECT_FALSE(j.ExportarJson());
+}
+
+// The measure as the score prints it; the part column only where a
+// segment belongs to one part.
+TEST(JanelaPartitura, CompassosImpressosEPartes) {
+    TDialogosDeTeste dialogos;
+    TJanelaPartitura j(dialogos);
+    j.Abrir(Dados + QStringLiteral("/ligadura_longa.musicxml"));
+    ASSERT_TRUE(Esperar(j));
+    EXPECT_EQ(j.tb_Segmentos->model()->index(0, 2).data().toString(), QStringLiteral("0"));
+    EXPECT_EQ(j.tb_Segmentos->model()->index(3, 2).data().toString(), QStringLiteral("3a"));
+    EXPECT_TRUE(j.tb_Segmentos->isColumnHidden(3));
+    QSignalSpy concluida(&j, &TJanelaPartitura::Concluida);
+    j.Segmentar({TModoDeSegmentacao::Janela, 2});
+    ASSERT_TRUE(concluida.wait(10000));
+    EXPECT_FALSE(j.tb_Segmentos->isColumnHidden(3));
+    EXPECT_EQ(j.tb_Segmentos->model()->index(0, 3).data().toString(), QStringLiteral("Flauta"));
 }
 
 TEST(JanelaPartitura, ArquivoRuimDaUmaMensagem) {
@@ -167,6 +200,46 @@ TEST(JanelaPartitura, ArquivoLargadoNaJanelaPrincipal) {
     ASSERT_TRUE(principal.Partitura);
     ASSERT_TRUE(Esperar(*principal.Partitura));
     EXPECT_EQ(principal.Partitura->Partitura()->Compassos.size(), 3u);
+}
+
+// Without a mouse and with a screen reader: Tab leaves the table, Esc closes
+// the window, the controls have names, one of anything is said in the
+// singular, and "Tocar" says why when nothing can sound.
+TEST(JanelaPartitura, TecladoLeitoresDeTelaESilencio) {
+    TDialogosDeTeste dialogos;
+    TForm1 principal(&dialogos);
+    principal.AnalisarPartitura(Dados + QStringLiteral("/anacruse.mxl"));
+    ASSERT_TRUE(principal.Partitura);
+    TJanelaPartitura& j = *principal.Partitura;
+    ASSERT_TRUE(Esperar(j));
+    ASSERT_TRUE(j.Partitura());
+
+    auto nome = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&j)->role(), QAccessible::Window);
+    for (QObject* o : std::initializer_list<QObject*>{j.tb_Segmentos, j.sp_Janela, j.LinhaDoTempo})
+        EXPECT_FALSE(nome(o).isEmpty()) << o->objectName().toStdString();
+
+    // anacruse.mxl has one part.
+    ASSERT_EQ(j.Partitura()->Partes.size(), 1u);
+    EXPECT_TRUE(j.txt_Arquivo->text().contains(QStringLiteral(", 1 parte,"))) << j.txt_Arquivo->text().toStdString();
+    EXPECT_FALSE(j.txt_Arquivo->text().contains(QRegularExpression(QStringLiteral("\\b1 (partes|compassos|notas|segmentos|classes)\\b"))));
+
+    j.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    EXPECT_FALSE(j.tb_Segmentos->tabKeyNavigation());
+    j.tb_Segmentos->setFocus(Qt::TabFocusReason);
+    j.tb_Segmentos->setCurrentIndex(j.tb_Segmentos->model()->index(0, 0));
+    QTest::keyClick(j.tb_Segmentos, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), j.tb_Segmentos);
+
+    // Tocar: either it sounds, or the window says why not.
+    j.SelecionarSegmento(0);
+    j.bt_Tocar->click();
+    EXPECT_EQ(j.txt_Silencio->isVisibleTo(&j), !j.txt_Silencio->text().isEmpty());
+
+    j.tb_Segmentos->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(j.tb_Segmentos, Qt::Key_Escape);
+    EXPECT_FALSE(j.isVisible());
 }
 
 }  // namespace

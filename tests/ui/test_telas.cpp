@@ -13,6 +13,7 @@
 #include "ui/Ajuda.h"
 #include "ui/Dialogos.h"
 #include "ui/JanelaClasse.h"
+#include "ui/JanelaPartitura.h"
 #include "ui/JanelaPrincipal.h"
 #include "ui/JanelaSaida.h"
 
@@ -55,6 +56,9 @@ TEST(Telas, EveryWindowOpensInsideTheScreen) {
     dentro(janela.Classe, "Catálogo");
     janela.bt_AjudaClick();
     dentro(janela.Ajuda, "Ajuda");
+    janela.AnalisarPartitura(QStringLiteral(QUIRAL_DADOS "/vozes.musicxml"));
+    ASSERT_TRUE(janela.Partitura);
+    dentro(janela.Partitura.get(), "Partitura");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,8 +21,10 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextLayout>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -195,6 +198,8 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
     }
     QString Log() const { return Janela->JSaida->Texto(); }
+    // The log tied to the file `nome`, as if opened from it or saved there.
+    void LigarAoArquivo(const char* nome) { Janela->Documento.DefinirArquivo(QFile::encodeName(Caminho(nome)).toStdString()); }
     QString Caminho(const char* nome) const { return Dir.filePath(QString::fromLatin1(nome)); }
     QString Visor(int i) const {
         const char* nomes[] = {"VisorSuperior", "VisorMeio", "VisorInferior"};
@@ -367,7 +372,9 @@ TEST_F(JanelaTest, DisplayShowsTheLastCharactersOfLongLines) {
 // ---------------------------------------------------------------------------
 // The output window's commands.
 
-TEST_F(JanelaTest, FileCommandsNeedTheOutputWindow) {
+// Save, print and clear act on the log, whether its window was ever opened
+// or not: they are there whenever the log has text.
+TEST_F(JanelaTest, FileCommandsFollowTheLog) {
     const char* nomes[] = {"Salvar1", "Salvarcomo1", "Imprimir1", "Saida1", "Tudo1"};
     const char* botoes[] = {"bt_Salvar", "bt_Imprimir", "bt_LimparSaida", "bt_LimparTudo"};
     auto conferir = [&](bool ativos, const char* quando) {
@@ -378,26 +385,33 @@ TEST_F(JanelaTest, FileCommandsNeedTheOutputWindow) {
         EXPECT_TRUE(Botao(QStringLiteral("bt_Abrir"))->isEnabled());
     };
     conferir(false, "start-up");
-    EXPECT_FALSE(Janela->JSaida->isVisible());
-    EXPECT_EQ(Str(Janela->JSaida->windowTitle()), "Saída");
+    Pressionar("0 4 7");
+    conferir(false, "notes only: the log is empty");
 
-    Pressionar("0 4 7 FP");
+    // FP writes to the log without showing its window; Ctrl+S saves it.
+    Janela->show();
+    Janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela.get()));
+    Pressionar("FP");
+    ASSERT_FALSE(Janela->JSaida->isVisible());
+    conferir(true, "a line written, its window never shown");
+    Dialogos.Salvar.push_back(Caminho("sem-janela"));
+    QTest::keySequence(Janela.get(), QKeySequence::Save);
+    EXPECT_EQ(LerBytes(Caminho("sem-janela.txt")), TextoParaArquivo(Log()).toLatin1());
+    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saída [%1]").arg(Caminho("sem-janela.txt")));
+
     Clicar(QStringLiteral("bt_Saida"));
-    conferir(true, "shown");
-    const QString texto = Log();
-    ASSERT_FALSE(texto.isEmpty());
-
     Janela->JSaida->close();
-    conferir(false, "closed by the user");
-    EXPECT_EQ(Log(), texto) << "closing keeps the text";
-
-    Janela->MostrarSaida();
-    conferir(true, "shown again");
+    conferir(true, "its window closed by the user");
 
     Janela->Saida1->trigger();
-    conferir(false, "cleared");
     EXPECT_FALSE(Janela->JSaida->isVisible());
-    EXPECT_EQ(Str(Janela->JSaida->windowTitle()), "Saida");
+    EXPECT_EQ(Str(Log()), "Original:  0 4 7\n");
+    conferir(true, "cleared, the header of the set kept");
+    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saída [%1]").arg(Caminho("sem-janela.txt")));
+    Janela->Tudo1->trigger();
+    conferir(false, "all cleared");
+    EXPECT_EQ(Str(Janela->JSaida->windowTitle()), "Saída");
 }
 
 TEST_F(JanelaTest, ToolbarButtonsRunTheirCommands) {
@@ -434,23 +448,23 @@ TEST_F(JanelaTest, ToolbarButtonsRunTheirCommands) {
 }
 
 TEST_F(JanelaTest, ClearOutputKeepsTheHeaderOfTheSetUnderWay) {
-    Janela->NomeArquivo = Caminho("atual.txt");
+    LigarAoArquivo("atual.txt");
     Pressionar("0 4 7 FN");
     Janela->MostrarSaida();
     Janela->LimparSaida();
     EXPECT_EQ(Str(Log()), "Original:  0 4 7\n");
-    EXPECT_EQ(Janela->NomeArquivo, Caminho("atual.txt")) << "clear-output keeps the file name";
+    EXPECT_EQ(Janela->NomeArquivo(), Caminho("atual.txt")) << "clear-output keeps the file name";
     Pressionar("FN");
     EXPECT_EQ(Str(Log()), "Original:  0 4 7\n  FN:  0 4 7\n") << "no second header";
 }
 
 TEST_F(JanelaTest, ClearAllLeavesAnEmptyLogAndForgetsTheFile) {
-    Janela->NomeArquivo = Caminho("antigo.txt");
+    LigarAoArquivo("antigo.txt");
     Pressionar("0 4 7 FN");
     Janela->MostrarSaida();
     Janela->Tudo1->trigger();
     EXPECT_TRUE(Log().isEmpty());
-    EXPECT_TRUE(Janela->NomeArquivo.isEmpty());
+    EXPECT_TRUE(Janela->NomeArquivo().isEmpty());
     EXPECT_TRUE(Visor(1).isEmpty());
     Pressionar("2 6 9 FN");
     EXPECT_EQ(Str(Log()), "Original:  2 6 9\n  FN:  2 6 9\n");
@@ -480,43 +494,56 @@ TEST_F(JanelaTest, OpenAppendsTheFileAndNamesTheWindow) {
     Dialogos.Abrir.push_back(Caminho("velho.txt"));
     Janela->Abrir1->trigger();
     EXPECT_EQ(Log(), antes + QStringLiteral("primeira\n\nterceira \u2014 fim\nsem fim de linha"));
-    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(Caminho("velho.txt")));
-    EXPECT_EQ(Janela->NomeArquivo, Caminho("velho.txt"));
     EXPECT_TRUE(Janela->JSaida->isVisible());
     EXPECT_TRUE(Janela->Salvar1->isEnabled());
     EXPECT_TRUE(Visor(1).isEmpty()) << "the display is cleared";
     EXPECT_TRUE(Janela->Calculadora().OriginalPendente);
-
-    // "Salvar" writes the old log and the file's lines to the opened file.
-    Janela->JSaida->setWindowTitle(QStringLiteral("Saida"));
+    // The log had work of its own not yet saved: it is not the opened file,
+    // and the work is still unsaved.
+    EXPECT_TRUE(Janela->NomeArquivo().isEmpty());
+    EXPECT_EQ(Str(Janela->JSaida->windowTitle()), "Saída");
+    EXPECT_TRUE(Janela->Documento.Alterado());
+    Dialogos.Salvar.push_back(Caminho("juntos"));
     Janela->SalvarLog();
     EXPECT_TRUE(Dialogos.Erros.empty());
-    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(Caminho("velho.txt")));
-    EXPECT_EQ(LerBytes(Caminho("velho.txt")),
+    EXPECT_EQ(LerBytes(Caminho("juntos.txt")),
               QByteArray("Original:  0 4 7\r\n  FN:  0 4 7\r\nprimeira\r\n\r\nterceira \x97 fim\r\nsem fim de linha\r\n"));
+    EXPECT_EQ(LerBytes(Caminho("velho.txt")), QByteArray("primeira\r\n\r\nterceira \x97 fim\r\nsem fim de linha"))
+        << "the opened file is left as it was";
     // The next line written starts a line of its own after the file's last
     // line, which had no line end.
     Pressionar("2 FN");
     EXPECT_TRUE(Log().endsWith(QStringLiteral("sem fim de linha\nOriginal:  2\n  FN:  2\n"))) << Str(Log());
 
+    // Into an empty log the file comes as it is, and the log is that file.
+    Janela->bt_LimparTudoClick();
+    Dialogos.Abrir.push_back(Caminho("velho.txt"));
+    Janela->AbrirLog();
+    EXPECT_EQ(Janela->NomeArquivo(), Caminho("velho.txt"));
+    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saída [%1]").arg(Caminho("velho.txt")));
+    EXPECT_FALSE(Janela->Documento.Alterado());
+    Pressionar("0 FN");
+    Janela->SalvarLog();
+    EXPECT_TRUE(LerBytes(Caminho("velho.txt")).endsWith("sem fim de linha\r\nOriginal:  0\r\n  FN:  0\r\n\r\n"));
+
     // Lines ended by LF alone, or by a lone CR, are lines too.
     Janela->bt_LimparTudoClick();
     GravarBytes(Caminho("unix.txt"), QByteArray("a\nb\rc\n"));
     Dialogos.Abrir.push_back(Caminho("unix.txt"));
-    Janela->bt_AbrirClick();
+    Janela->AbrirLog();
     EXPECT_EQ(Str(Log()), "a\nb\nc");
 
     // A cancelled dialog changes nothing.
-    Janela->bt_AbrirClick();
+    Janela->AbrirLog();
     EXPECT_EQ(Str(Log()), "a\nb\nc");
 }
 
 TEST_F(JanelaTest, OpenReportsAFileThatCannotBeRead) {
     Pressionar("0 4 7 FN");
-    Janela->NomeArquivo = Caminho("atual.txt");
+    LigarAoArquivo("atual.txt");
     const QString antes = Log();
     Dialogos.Abrir.push_back(Caminho("nao-existe.txt"));
-    Janela->bt_AbrirClick();
+    Janela->AbrirLog();
     ASSERT_EQ(Dialogos.Erros.size(), 1u);
     EXPECT_TRUE(Dialogos.Erros[0].contains(QStringLiteral("\u201C%1\u201D").arg(Caminho("nao-existe.txt")))) << Str(Dialogos.Erros[0]);
     EXPECT_TRUE(Dialogos.Erros[0].endsWith(QStringLiteral(": o arquivo não existe."))) << Str(Dialogos.Erros[0]);
@@ -524,10 +551,10 @@ TEST_F(JanelaTest, OpenReportsAFileThatCannotBeRead) {
     // A folder chosen as the file.
     QDir(Dir.path()).mkdir(QStringLiteral("pasta.txt"));
     Dialogos.Abrir.push_back(Caminho("pasta.txt"));
-    Janela->bt_AbrirClick();
+    Janela->AbrirLog();
     ASSERT_EQ(Dialogos.Erros.size(), 2u);
     EXPECT_TRUE(Dialogos.Erros[1].endsWith(QStringLiteral(": é uma pasta, não um arquivo."))) << Str(Dialogos.Erros[1]);
-    EXPECT_EQ(Janela->NomeArquivo, Caminho("atual.txt")) << "the log stays tied to the file it came from";
+    EXPECT_EQ(Janela->NomeArquivo(), Caminho("atual.txt")) << "the log stays tied to the file it came from";
 }
 
 TEST_F(JanelaTest, SaveAsRoundTripsTheMatrixDashesByteExactly) {
@@ -537,8 +564,8 @@ TEST_F(JanelaTest, SaveAsRoundTripsTheMatrixDashesByteExactly) {
     Dialogos.Salvar.push_back(Caminho("matriz"));
     Janela->Salvarcomo1->trigger();
     ASSERT_TRUE(Dialogos.Erros.empty());
-    EXPECT_EQ(Janela->NomeArquivo, Caminho("matriz.txt"));
-    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(Caminho("matriz.txt")));
+    EXPECT_EQ(Janela->NomeArquivo(), Caminho("matriz.txt"));
+    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saída [%1]").arg(Caminho("matriz.txt")));
 
     // Expected bytes built by hand: one 0x97 per dash, CR LF, and one more CR LF.
     QByteArray esperado;
@@ -559,10 +586,10 @@ TEST_F(JanelaTest, SaveAsRoundTripsTheMatrixDashesByteExactly) {
         SCOPED_TRACE(nome);
         Janela->bt_LimparTudoClick();
         Dialogos.Abrir.push_back(Caminho(anterior));
-        Janela->bt_AbrirClick();
+        Janela->AbrirLog();
         EXPECT_EQ(Log(), log);
         Dialogos.Salvar.push_back(Caminho(nome));
-        Janela->SalvarSaida();
+        Janela->SalvarLogComo();
         EXPECT_EQ(LerBytes(Caminho(nome)), esperado);
         anterior = nome;
     }
@@ -587,7 +614,7 @@ TEST_F(JanelaTest, OpensUtf8AndWindows1252Files) {
         Janela->bt_LimparTudoClick();
         GravarBytes(Caminho(c.Nome), c.Bytes);
         Dialogos.Abrir.push_back(Caminho(c.Nome));
-        Janela->bt_AbrirClick();
+        Janela->AbrirLog();
         EXPECT_TRUE(Dialogos.Erros.empty());
         EXPECT_EQ(Log(), c.Log);
     }
@@ -597,7 +624,7 @@ TEST_F(JanelaTest, OpensUtf8AndWindows1252Files) {
     // What the program writes stays Windows-1252, also for text read as UTF-8.
     Janela->bt_LimparTudoClick();
     Dialogos.Abrir.push_back(Caminho("utf8.txt"));
-    Janela->bt_AbrirClick();
+    Janela->AbrirLog();
     Janela->SalvarLog();
     EXPECT_EQ(LerBytes(Caminho("utf8.txt")), QByteArray("A\xE7\xE3o: 0 4 7\r\n"));
 }
@@ -640,24 +667,24 @@ TEST_F(JanelaTest, WriteErrorsAreReportedAndLeaveTheCaption) {
     // "Salvar como ..." into a folder that does not exist, with no current file.
     const QString impossivel = Caminho("nao/existe/log");
     Dialogos.Salvar.push_back(impossivel);
-    Janela->SalvarSaida();
+    Janela->SalvarLogComo();
     ASSERT_EQ(Dialogos.Erros.size(), 1u);
     EXPECT_EQ(Dialogos.Erros[0], QStringLiteral("Não foi possível criar o arquivo \u201C%1.txt\u201D: a pasta não existe.").arg(impossivel));
     EXPECT_EQ(Janela->JSaida->windowTitle(), titulo);
-    EXPECT_TRUE(Janela->NomeArquivo.isEmpty()) << "still no file: the next \"Salvar\" asks for a name";
+    EXPECT_TRUE(Janela->NomeArquivo().isEmpty()) << "still no file: the next \"Salvar\" asks for a name";
 
     // With a current file, a failed "Salvar como ..." keeps the caption and
     // the name on that file, and the next "Salvar" writes it.
     Dialogos.Salvar.push_back(Caminho("atual.txt"));
-    Janela->SalvarSaida();
+    Janela->SalvarLogComo();
     ASSERT_EQ(Dialogos.Erros.size(), 1u);
-    const QString tituloAtual = QStringLiteral("Saida [%1]").arg(Caminho("atual.txt"));
+    const QString tituloAtual = QStringLiteral("Saída [%1]").arg(Caminho("atual.txt"));
     ASSERT_EQ(Janela->JSaida->windowTitle(), tituloAtual);
     Dialogos.Salvar.push_back(impossivel);
-    Janela->SalvarSaida();
+    Janela->SalvarLogComo();
     EXPECT_EQ(Dialogos.Erros.size(), 2u);
     EXPECT_EQ(Janela->JSaida->windowTitle(), tituloAtual);
-    EXPECT_EQ(Janela->NomeArquivo, Caminho("atual.txt"));
+    EXPECT_EQ(Janela->NomeArquivo(), Caminho("atual.txt"));
     Pressionar("Ti 5 =");
     Janela->SalvarLog();
     EXPECT_EQ(Dialogos.Erros.size(), 2u);
@@ -666,8 +693,8 @@ TEST_F(JanelaTest, WriteErrorsAreReportedAndLeaveTheCaption) {
 
     // A character Windows-1252 lacks: the user is asked whether to save in
     // UTF-8; declined, nothing is written and the old file stays.
+    LigarAoArquivo("bom.txt");
     GravarBytes(Caminho("bom.txt"), "conteudo antigo\r\n");
-    Janela->NomeArquivo = Caminho("bom.txt");
     Janela->JSaida->Inserir("nota \xE2\x86\x92 sol\r\n");
     EXPECT_FALSE(Janela->SalvarLog());
     ASSERT_EQ(Dialogos.PerguntasUtf8.size(), 1u);
@@ -687,14 +714,14 @@ TEST_F(JanelaTest, TextTheCodePageLacksCanBeSavedInUtf8) {
     const QString log = Log();
     Dialogos.Utf8 = {true};
     Dialogos.Salvar.push_back(Caminho("colado.txt"));
-    ASSERT_TRUE(Janela->SalvarSaida());
+    ASSERT_TRUE(Janela->SalvarLogComo());
     EXPECT_TRUE(Dialogos.Erros.empty());
-    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saida [%1]").arg(Caminho("colado.txt")));
+    EXPECT_EQ(Janela->JSaida->windowTitle(), QStringLiteral("Saída [%1]").arg(Caminho("colado.txt")));
     const QByteArray bytes = LerBytes(Caminho("colado.txt"));
     EXPECT_EQ(bytes, TextoParaArquivo(log).toUtf8());
     Janela->bt_LimparTudoClick();
     Dialogos.Abrir.push_back(Caminho("colado.txt"));
-    Janela->bt_AbrirClick();
+    Janela->AbrirLog();
     EXPECT_EQ(Log(), log);
 
     // At the end, "Salvar" with the same question; declined, the program stays.
@@ -716,7 +743,7 @@ TEST_F(JanelaTest, ALogWithAWorkedExampleIsSavedAsBefore) {
     QTest::mouseClick(Janela->Classe->bt_Passos, Qt::LeftButton);
     ASSERT_TRUE(Log().contains(QStringLiteral("Passo a passo"), Qt::CaseInsensitive)) << Str(Log());
     Dialogos.Salvar.push_back(Caminho("passos.txt"));
-    EXPECT_TRUE(Janela->SalvarSaida());
+    EXPECT_TRUE(Janela->SalvarLogComo());
     EXPECT_TRUE(Dialogos.Erros.empty());
     EXPECT_TRUE(Dialogos.PerguntasUtf8.empty());
     EXPECT_EQ(LerBytes(Caminho("passos.txt")), CodificarCp1252(TextoParaArquivo(Log())).Bytes);
@@ -895,7 +922,7 @@ TEST_F(JanelaTest, MenusHoldEveryItemInOrder) {
     };
     // Each with its underlined letter (Alt+A opens "Arquivo"; then A, "Abrir").
     EXPECT_EQ(itens("Arquivo1"), "&Abrir|&Salvar|Salvar &como ...|-|Salvar linha como á&udio (WAV)|-|Analisar &partitura ...|-|&Imprimir|-|&Fim");
-    EXPECT_EQ(itens("Limpar1"), "&Visor|&Saida|&Tudo");
+    EXPECT_EQ(itens("Limpar1"), "&Visor|&Saída|&Tudo");
     EXPECT_EQ(itens("Midi1"), "O&n|O&ff|-|&Configuração");
     EXPECT_EQ(itens("Ajuda1"), "&Conteúdo|-|C&réditos");
     QStringList titulos;
@@ -946,8 +973,20 @@ TEST_F(JanelaTest, ClosingAsksOnlyWhenTheLogHasUnsavedChanges) {
                                                 Janela->SalvarLog(); Janela->JSaida->Memo1->insertPlainText(QStringLiteral("nota")); },
          TResposta::Cancelar, false, nullptr},
         {"just opened", [this] { GravarBytes(Caminho("aberto.txt"), "x\r\n"); Dialogos.Abrir.push_back(Caminho("aberto.txt"));
-                                 Janela->bt_AbrirClick(); },
+                                 Janela->AbrirLog(); },
          std::nullopt, true, nullptr},
+        // Work typed on the keyboard, then a saved log opened: the work is
+        // still unsaved, and "Salvar" asks for a name of its own.
+        {"lines written, then a file opened", [this] {
+             Janela->show();
+             QTest::keyClicks(Janela.get(), "zsg");
+             Pressionar("FP Vi");
+             GravarBytes(Caminho("aberto2.txt"), "x\r\n");
+             Dialogos.Abrir.push_back(Caminho("aberto2.txt"));
+             Janela->AbrirLog();
+             Dialogos.Salvar.push_back(Caminho("trabalho"));
+         },
+         TResposta::Salvar, true, "trabalho.txt"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -989,9 +1028,13 @@ TEST_F(JanelaTest, AboutBoxIsOneWindowShownAndHidden) {
 #ifdef Q_OS_LINUX
     EXPECT_TRUE(Janela->Cred->Versao->text().startsWith(QStringLiteral("Versão %1 - Linux").arg(QuiralVersao)));
 #endif
-    // The licence, and the README where the package installs it.
+    // The licence, and a README that is there: installed, or (here, run from
+    // the build) the source tree's.
     EXPECT_EQ(Janela->Cred->findChild<QLabel*>(QStringLiteral("Autoria2"))->text(), QString::fromUtf8(QuiralLicenca));
-    EXPECT_TRUE(Janela->Cred->findChild<QLabel*>(QStringLiteral("Autoria3"))->text().endsWith(QStringLiteral("/doc/quiral/README.md")));
+    const QString leiaMe = Janela->Cred->findChild<QLabel*>(QStringLiteral("Autoria3"))->text();
+    ASSERT_TRUE(leiaMe.startsWith(QStringLiteral("Leia-me: "))) << Str(leiaMe);
+    EXPECT_TRUE(leiaMe.endsWith(QStringLiteral("/README.md")) || leiaMe.endsWith(QStringLiteral("/pacote/LEIAME.md"))) << Str(leiaMe);
+    EXPECT_TRUE(QFileInfo(leiaMe.mid(9)).isFile()) << Str(leiaMe);
     QTest::mouseClick(Janela->Cred->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
     EXPECT_FALSE(Janela->Cred->isVisible());
 }
@@ -1351,7 +1394,7 @@ TEST_F(JanelaTest, NewTextScrollsIntoView) {
     // A file opened: its first lines are shown.
     GravarBytes(Caminho("aberto.txt"), QByteArray("primeira linha do arquivo\r\n") + QByteArray(200, '\n'));
     Dialogos.Abrir.push_back(Caminho("aberto.txt"));
-    Janela->bt_AbrirClick();
+    Janela->AbrirLog();
     EXPECT_TRUE(visivel(QStringLiteral("primeira linha do arquivo")));
 }
 
@@ -1854,7 +1897,7 @@ TEST_F(JanelaTest, KeysOnAFocusedControl) {
         {"bt_Vi1", Qt::Key_Right, "bt_VI2"}, {"bt_Vi1", Qt::Key_Down, "bt_MD"},   {"bt_Vi1", Qt::Key_Left, "bt_Vi1"},
         {"bt_MD", Qt::Key_Up, "bt_Vi1"},     {"bt_ER", Qt::Key_Down, "bt_M5"},    {"bt_Ti", Qt::Key_Down, "bt_Ti"},
         {"tbt_Do", Qt::Key_Right, "tbt_Dos"}, {"tbt_Dos", Qt::Key_Right, "tbt_Re"}, {"tbt_Si", Qt::Key_Right, "tbt_Si"},
-        {"bt_XY", Qt::Key_Down, "bt_Saida"}, {"bt_Abrir", Qt::Key_Right, "bt_LimparVisor"},
+        {"bt_XY", Qt::Key_Down, "bt_Saida"}, {"bt_Abrir", Qt::Key_Right, "bt_Salvar"},  // the log has lines: Salvar is on
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(std::string(p.De) + " " + QKeySequence(p.Tecla).toString().toStdString());
@@ -1930,6 +1973,106 @@ TEST_F(JanelaTest, ScreenReadersGetNamesLinesAndNewResults) {
     // The class window's card: each field as its name and value.
     Janela->bt_ClasseClick();
     EXPECT_EQ(nome(Janela->Classe->findChild<QLabel*>(QStringLiteral("txt_nome"))), "Classe: 3-11");
+}
+
+// Each operation button has a key, unique, that works wherever the focus is
+// in the main window and is listed in the help.
+TEST_F(JanelaTest, OperationButtonsHaveKeys) {
+    Janela->show();
+    Janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela.get()));
+    QFile modelo(QStringLiteral(QUIRAL_AJUDA_MODELO));
+    ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
+    const QString ajuda = QString::fromUtf8(modelo.readAll());
+    QSet<QString> vistas;
+    for (const TAtalhoDeBotao& a : TForm1::Atalhos()) {
+        const QString teclas = a.Teclas.toString(QKeySequence::PortableText);
+        SCOPED_TRACE(std::string(a.Controle) + " " + Str(teclas));
+        EXPECT_FALSE(vistas.contains(teclas)) << "one key, one button";
+        vistas.insert(teclas);
+        QAbstractButton* b = Botao(QString::fromLatin1(a.Controle));
+        ASSERT_NE(b, nullptr);
+        const TDefinicaoTecla* tecla = ProcurarBotao(a.Controle);
+        ASSERT_NE(tecla, nullptr);
+        // The help says Enter, as the key is labelled.
+        const QString naAjuda = QString(teclas).replace(QStringLiteral("Return"), QStringLiteral("Enter"));
+        EXPECT_TRUE(ajuda.contains(QStringLiteral("<td>%1</td>").arg(naAjuda.toHtmlEscaped()))) << "listed in the help";
+        EXPECT_TRUE(b->accessibleDescription().contains(a.Teclas.toString(QKeySequence::NativeText)));
+        Janela->bt_LimparTudoClick();
+        Pressionar("0 4 7");
+        Botao(QStringLiteral("tbt_Mi"))->setFocus(Qt::TabFocusReason);  // wherever the focus is
+        Codigos.clear();
+        QTest::keySequence(QApplication::focusWidget(), a.Teclas);
+        ASSERT_EQ(Codigos.size(), 1u);
+        EXPECT_TRUE(Codigos[0] == tecla->Tecla);
+    }
+    EXPECT_EQ(vistas.size(), 31) << "every button of the operation panels but completion (Enter)";
+
+    Janela->bt_LimparTudoClick();
+    Pressionar("0 4 7 Ti");
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Minus));
+    QTest::keyClicks(QApplication::focusWidget(), "v");  // 5
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Str(Log()), "Original:  0 4 7\n  T(-5):  7 11 2\n");
+    Janela->JSaida->hide();
+    Pressionar("R");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(Janela->JSaida->isVisible()) << "completed into the output";
+}
+
+// MD and XS with nothing to show write their name alone (the log keeps that
+// form); the display says why.
+TEST_F(JanelaTest, KeysWithNothingToShowSayWhy) {
+    struct Caso {
+        const char* Teclas;
+        const char* Linha;
+        const char* Aviso;  // "" for none
+    };
+    const Caso casos[] = {
+        {"0 4 7 MD", "MD", "MD: a matriz dodecafônica pede uma série, as 12 notas, cada uma uma vez."},
+        {"0 4 7 XS", "XS:", "XS: este conjunto não tem eixo de simetria inversional."},
+        {"0 4 8 XS", "", ""},
+        {"5 4 0 9 7 2 8 1 3 6 10 11 MD", "", ""},
+    };
+    QLabel* espera = Janela->findChild<QLabel*>(QStringLiteral("txt_Espera"));
+    ASSERT_NE(espera, nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Teclas);
+        Janela->bt_LimparTudoClick();
+        Pressionar(c.Teclas);
+        if (*c.Linha) {
+            const QStringList linhas = Log().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            ASSERT_FALSE(linhas.isEmpty());
+            EXPECT_EQ(Str(linhas.last().trimmed()), c.Linha) << "the log as it always was";
+        }
+        EXPECT_EQ(Str(espera->isHidden() ? QString() : espera->text()), c.Aviso);
+    }
+    Pressionar("1");
+    EXPECT_TRUE(espera->isHidden() || espera->text() != QString::fromUtf8(casos[3].Aviso)) << "gone at the next key";
+}
+
+// The windows a screen reader meets: each a window by its title; the log's
+// text and the completion buttons named; a new result carried by an alert.
+TEST_F(JanelaTest, ScreenReadersMeetWindowsAndNamedControls) {
+    Janela->show();
+    auto papel = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->role(); };
+    auto nome = [](QObject* o) { return Str(QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name)); };
+    EXPECT_EQ(nome(Botao(QStringLiteral("bt_Completa"))), "completar operação");
+    EXPECT_EQ(nome(Botao(QStringLiteral("bt_Saida"))), "completar operação, abrir saída");
+    Pressionar("0 4 7 FP");
+    Janela->MostrarSaida();
+    EXPECT_EQ(papel(Janela->JSaida), QAccessible::Window);
+    EXPECT_EQ(nome(Janela->JSaida), "Saída");
+    EXPECT_EQ(nome(Janela->JSaida->Memo1), "Saída");
+    Janela->bt_AjudaClick();
+    EXPECT_EQ(papel(Janela->Ajuda), QAccessible::Window);
+    EXPECT_FALSE(nome(Janela->Ajuda->Pagina).empty());
+    QLabel* alerta = Janela->findChild<QLabel*>(QStringLiteral("Anunciador"));
+    ASSERT_NE(alerta, nullptr);
+    EXPECT_EQ(papel(alerta), QAccessible::AlertMessage);
+    EXPECT_EQ(nome(alerta), "Y: 0 3 7 (3-11)");
+    EXPECT_FALSE(alerta->isHidden());
+    EXPECT_LE(alerta->width() * alerta->height(), 1) << "not seen";
 }
 
 }  // namespace

@@ -40,6 +40,12 @@ const estados = {
     await p.keyboard.type('v');
     await p.click('#bt_R');
   },
+  // A twelve-note row: its matrix of 48 forms under the card.
+  serie: async (p) => {
+    await semFoco(p);
+    await p.keyboard.type('zsxdcvgbhnjm');
+    await p.waitForSelector('#serie:not([hidden])');
+  },
   saida: async (p) => {
     await semFoco(p);
     await p.keyboard.type('zsxdcvgbhnjm');
@@ -71,6 +77,19 @@ const estados = {
 };
 const telas = { mesa: { width: 1280, height: 900 }, telefone: { width: 360, height: 740 } };
 
+// The controls shown (buttons, fields, links), with their sizes; the log's
+// own text is not one.
+const tamanhos = (p) => p.evaluate(() => {
+  const r = [];
+  for (const e of document.querySelectorAll('button, select, input:not([type=file]), textarea, a[href]')) {
+    const c = e.getBoundingClientRect();
+    if (!c.width || !c.height || e.closest('[hidden], dialog:not([open])')) continue;
+    if (document.querySelector('dialog[open]') && !e.closest('dialog[open]')) continue;
+    r.push({ quem: e.id || e.getAttribute('aria-label') || e.textContent.trim().slice(0, 20), largura: c.width, altura: c.height });
+  }
+  return r;
+});
+const pequenosPorEstado = [];
 let total = 0;
 const linhas = [];
 for (const [tela, viewport] of Object.entries(telas)) {
@@ -84,8 +103,15 @@ for (const [tela, viewport] of Object.entries(telas)) {
       await pagina.addScriptTag({ path: axe });
       const violacoes = await pagina.evaluate(async () => {
         const r = await window.axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
-        return r.violations.map((v) => ({ id: v.id, nos: v.nodes.map((n) => n.target.join(' ')) }));
+        // And the best practices a page audit asks for: one main heading,
+        // no empty table headers, in-page links that lead somewhere.
+        const b = await window.axe.run(document, { runOnly: { type: 'rule', values: ['page-has-heading-one', 'empty-table-header', 'skip-link'] } });
+        return [...r.violations, ...b.violations].map((v) => ({ id: v.id, nos: v.nodes.map((n) => n.target.join(' ')) }));
       });
+      // On a phone, every control on the screen in this state a finger can hit.
+      if (tela === 'telefone' && esquema === 'light') {
+        for (const a of await tamanhos(pagina)) if (a.largura < 24 || a.altura < 24) pequenosPorEstado.push(`${estado}: ${a.quem} ${a.largura.toFixed(1)}×${a.altura.toFixed(1)}`);
+      }
       const n = violacoes.reduce((s, v) => s + v.nos.length, 0);
       total += n;
       linhas.push(`${tela.padEnd(9)} ${esquema.padEnd(6)} ${estado.padEnd(13)} ${String(n).padStart(3)} ` +
@@ -103,15 +129,7 @@ await pagina.waitForSelector('html[data-pronto]');
 await semFoco(pagina);
 await pagina.keyboard.type('zcb');
 await pagina.click('#bt_MD');
-const alvos = await pagina.evaluate(() => {
-  const r = [];
-  for (const e of document.querySelectorAll('button, select, input:not([type=file]), textarea, a[href]')) {
-    const c = e.getBoundingClientRect();
-    if (!c.width || !c.height || e.closest('[hidden], dialog:not([open])')) continue;
-    r.push({ quem: e.id || e.getAttribute('aria-label') || e.textContent.trim().slice(0, 20), largura: c.width, altura: c.height });
-  }
-  return r;
-});
+const alvos = await tamanhos(pagina);
 const pequenos = alvos.filter((a) => a.largura < 24 || a.altura < 24);
 const abaixoDe44 = alvos.filter((a) => a.largura < 44 || a.altura < 44);
 // Hover highlights apply only where there is a hover (a mouse), never on a
@@ -136,10 +154,12 @@ for (const l of linhas) console.log('  ' + l);
 console.log(`  total: ${total}`);
 console.log(`Telefone: ${alvos.length} controles; ${abaixoDe44.length} com menos de 44 × 44 px; ${pequenos.length} com menos de 24 px` +
   (pequenos.length ? ': ' + pequenos.map((a) => `${a.quem} ${a.largura.toFixed(1)}×${a.altura.toFixed(1)}`).join(', ') : ''));
+if (pequenosPorEstado.length) console.log(`Telefone, em cada estado, com menos de 24 px: ${pequenosPorEstado.join('; ')}`);
 console.log(`Realce de hover fora de (hover: hover): ${hoverSolto.length}${hoverSolto.length ? ': ' + hoverSolto.join(' | ') : ''}`);
 try {
   assert.equal(total, 0, 'violações do axe-core');
   assert.deepEqual(pequenos, [], 'controles com menos de 24 px num telefone');
+  assert.deepEqual(pequenosPorEstado, [], 'controles com menos de 24 px num telefone, em cada estado');
   assert.deepEqual(hoverSolto, [], 'realce de hover que fica depois de um toque');
 } catch (e) {
   console.log(`FALHA ${e.message}`);

@@ -9,7 +9,10 @@
 //    (quiral-retratos): state, display, play buttons, labels, log with its
 //    CR LF and the echoed notes;
 //  - the scores of the reader's tests through the page's bridge, against
-//    quiral-cli --analisar (JSON, CSV and the message of a broken file).
+//    quiral-cli --analisar (JSON, CSV and the message of a broken file);
+//  - practice sheets through the page's bridge, against quiral-cli
+//    --exercicios --json for the same seeds, and against the sheet of seed
+//    42 that the engine's tests pin (tests/exercicios/folha_42.txt).
 //
 //   node igual_ao_nativo.mjs SITE QUIRAL-CLI QUIRAL-RETRATOS SOURCE-ROOT
 import { execFileSync } from 'node:child_process';
@@ -189,6 +192,36 @@ let partituras = 0;
   fs.rmSync(ruins, { recursive: true, force: true });
 }
 
+// --- practice: the same seed gives the same sheet --------------------------
+let folhas = 0;
+{
+  quiral.definirIdioma('pt');
+  for (const [tipos, nivel, semente] of [['', 4, '42'], ['', 1, '0'], ['relacao,serie', 6, '18446744073709551615'], ['z', 5, '7']]) {
+    const obtido = quiral.exercicios(tipos, nivel, 24, semente);
+    const argumentos = ['--idioma', 'pt', '--exercicios', '--nivel', String(nivel), '--quantos', '24', '--semente', semente, '--json'];
+    if (tipos) argumentos.push('--tipo', tipos);
+    // quiral-cli indents its JSON; the bridge writes it compact: the values are compared.
+    const esperado = JSON.stringify(JSON.parse(execFileSync(cli, argumentos, { encoding: 'utf8' })));
+    if (JSON.stringify(JSON.parse(obtido)) !== esperado) diferente('exercícios', `semente ${semente}`, esperado, obtido);
+    folhas++;
+  }
+  const fixada = fs.readFileSync(path.join(raiz, 'tests', 'exercicios', 'folha_42.txt'), 'utf8');
+  const linhas = JSON.parse(quiral.exercicios('', 4, 16, '42')).questoes.map((q) => `${q.codigo} | ${q.dado} | ${q.resposta}\n`).join('');
+  if (linhas !== fixada) diferente('folha da semente 42', 'folha_42.txt', fixada, linhas);
+  // And the checks of the answers, right, wrong and unreadable.
+  for (const [codigo, dado, resposta] of [['forma-prima', '2 5 9', '0 4 7'], ['relacao', '0 4 7 ; 0 3 7', 'T5I'], ['vetor', '0 4 7', '33']]) {
+    const obtido = JSON.parse(quiral.corrigir(codigo, dado, resposta));
+    let esperado;
+    try {
+      esperado = execFileSync(cli, ['--idioma', 'pt', '--corrigir', codigo, dado, resposta, '--json'], { encoding: 'utf8' });
+    } catch (e) {
+      esperado = e.stdout;  // wrong and unreadable answers end with 1 and 2
+    }
+    if (JSON.stringify(obtido) !== JSON.stringify(JSON.parse(esperado))) diferente('correção', `${codigo} ${resposta}`, esperado, JSON.stringify(obtido));
+  }
+  folhas++;
+}
+
 // --- the build the credits name: the native program's version and licence --
 {
   const [linha, , licenca] = execFileSync(cli, ['--version'], { encoding: 'utf8' }).split('\n');
@@ -197,6 +230,6 @@ let partituras = 0;
   if (quiral.licenca() !== licenca) diferente('licença', 'créditos', licenca, quiral.licenca());
 }
 
-console.log(`${roteiros.size} roteiros de teclas, ${arquivos.length} sequências gravadas e ${partituras} partituras: ` +
+console.log(`${roteiros.size} roteiros de teclas, ${arquivos.length} sequências gravadas, ${partituras} partituras e ${folhas} folhas de exercícios: ` +
   (falhas === 0 ? 'o WebAssembly deu exatamente o mesmo que o nativo' : `${falhas} diferenças`));
 process.exit(falhas === 0 ? 0 : 1);

@@ -34,6 +34,7 @@ for (const [nome, pasta] of [['Peso do site', site], ['Peso do site antes', site
   let comprimido = 0;
   console.log(`${nome}:`);
   for (const f of fs.readdirSync(pasta).sort()) {
+    if (/\.(br|gz)$/.test(f)) continue;
     const dados = fs.readFileSync(path.join(pasta, f));
     const gz = zlib.gzipSync(dados, { level: 9 }).length;
     total += dados.length;
@@ -52,11 +53,11 @@ const navegador = await abrirNavegador();
 
 // The first key is pressed the moment the page says it is ready; the time
 // is taken when the display shows it.
-const medidas = [{ nome: '', endereco, primeiras: [], naTela: [] }];
+const medidas = [{ nome: '', endereco, primeiras: [], naTela: [], partes: [] }];
 if (servidorAntes)
-  medidas.push({ nome: ' (antes)', endereco: `http://127.0.0.1:${servidorAntes.address().port}/`, primeiras: [], naTela: [] });
+  medidas.push({ nome: ' (antes)', endereco: `http://127.0.0.1:${servidorAntes.address().port}/`, primeiras: [], naTela: [], partes: [] });
 const carga = os.loadavg()[0];
-for (let i = 0; i < cargas; i++) for (const { endereco, primeiras, naTela } of medidas) {
+for (let i = 0; i < cargas; i++) for (const { endereco, primeiras, naTela, partes } of medidas) {
   const ctx = await navegador.newContext();
   const pagina = await ctx.newPage();
   await pagina.addInitScript(() => {
@@ -75,8 +76,27 @@ for (let i = 0; i < cargas; i++) for (const { endereco, primeiras, naTela } of m
   await pagina.goto(endereco);
   await pagina.waitForFunction(() => window.primeiraTecla !== undefined && window.naTela !== undefined);
   primeiras.push(await pagina.evaluate(() => window.primeiraTecla));
+  // What the first key waited for: the page's marks and the files' arrival.
+  partes.push(await pagina.evaluate(() => {
+    const r = {};
+    for (const e of performance.getEntriesByType('resource')) {
+      const nome = e.name.split('/').pop();
+      if (/^(quiral\.(js|wasm|css)|serie\.js|idioma\.js)$/.test(nome)) r[`${nome} chegou`] = e.responseEnd;
+    }
+    const n = performance.getEntriesByType('navigation')[0];
+    r['HTML lido (DOMContentLoaded)'] = n.domContentLoadedEventEnd;
+    for (const m of performance.getEntriesByType('mark')) if (m.name.startsWith('quiral:')) r[m.name] = m.startTime;
+    r['primeira tecla'] = window.primeiraTecla;
+    return r;
+  }));
   naTela.push(await pagina.evaluate(() => window.naTela));
   await ctx.close();
+}
+for (const { nome, partes } of medidas) {
+  console.log(`O que a primeira tecla esperou${nome} (mediana, ms desde a navegação):`);
+  const nomes = [...new Set(partes.flatMap((p) => Object.keys(p)))];
+  const linhas = nomes.map((n) => [n, mediana(partes.filter((p) => n in p).map((p) => p[n]))]).sort((a, b) => a[1] - b[1]);
+  for (const [n, t] of linhas) console.log(`  ${n.padEnd(30)} ${t.toFixed(1).padStart(7)}`);
 }
 for (const { nome, primeiras, naTela } of medidas) {
   console.log(`Da navegação à primeira tecla aceita${nome}: mediana ${mediana(primeiras).toFixed(1)} ms (${primeiras.map((t) => t.toFixed(1)).join(', ')})`);
@@ -103,6 +123,52 @@ const tempos = await pagina.evaluate(async () => {
 });
 console.log(`Tecla mais lenta (Sn "u" no conjunto vazio): mediana ${mediana(tempos.map((t) => t[0])).toFixed(1)} ms a tecla, ` +
   `${mediana(tempos.map((t) => t[1])).toFixed(1)} ms até a tela seguinte (${tempos[0][2]} caracteres na saída)`);
+
+// Keys with a 6 MB log open (150,000 short lines, as a long session writes
+// them): each key's own time and the time to the frame after it, laid out,
+// median of 5 of each key.  The log is written once, the page left to lay it
+// out, then the keys are pressed as a user would, one per frame.
+for (const [largura, altura] of [[1280, 800], [360, 740]]) {
+  const grande = await navegador.newPage({ viewport: { width: largura, height: altura } });
+  await grande.goto(endereco);
+  await grande.waitForSelector('html[data-pronto]');
+  const porTecla = await grande.evaluate(async () => {
+    const p = window.quiral.pagina;
+    const quadro = () => new Promise((pronto) => requestAnimationFrame(() => setTimeout(pronto, 0)));
+    const linhas = [];
+    for (let i = 0; linhas.length < 150000; i++) linhas.push(`  Linha ${String(i).padStart(6)}: 0 1 4 6 (4-Z15, [0,1,4,6])`);
+    p.pressionarBotao('bt_Saida', true);
+    p.Log.definir(linhas.join('\n') + '\n');
+    await quadro();
+    void document.body.offsetHeight;
+    await new Promise((pronto) => setTimeout(pronto, 300));
+    const r = {};
+    const medir = async (nome, apertar) => {
+      const t0 = performance.now();
+      apertar();
+      const t1 = performance.now();
+      await new Promise((pronto) => requestAnimationFrame(() => {
+        void document.body.offsetHeight;
+        pronto();
+      }));
+      (r[nome] ||= []).push([t1 - t0, performance.now() - t0]);
+      await quadro();
+    };
+    for (let k = 0; k < 5; k++) {
+      for (const n of ['0', '4', '7']) await medir('piano', () => p.pressionar(n));
+      await medir('FP', () => p.pressionarBotao('bt_FP'));
+      await medir('Ti', () => p.pressionarBotao('bt_Ti'));
+      await medir('5', () => p.pressionar('5'));
+      await medir('= e abrir a saída', () => p.pressionarBotao('bt_Saida', true));
+      await medir('CLR', () => p.pressionar('CLR'));
+    }
+    return { r, tamanho: p.Log.texto().length };
+  });
+  console.log(`Teclas com ${(porTecla.tamanho / 1048576).toFixed(1)} MB na saída, ${largura} px (mediana: a tecla / até a tela seguinte):`);
+  for (const [nome, v] of Object.entries(porTecla.r))
+    console.log(`  ${nome.padEnd(18)} ${mediana(v.map((t) => t[0])).toFixed(1).padStart(7)} ms / ${mediana(v.map((t) => t[1])).toFixed(1).padStart(7)} ms`);
+  await grande.close();
+}
 await navegador.close();
 servidor.close();
 if (servidorAntes) servidorAntes.close();

@@ -6,6 +6,9 @@
 //   [QUIRAL_CASOS=REGEX] node pagina.test.mjs SITE [NATIVE-BUILD]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import crypto from 'node:crypto';
+import http from 'node:http';
+import zlib from 'node:zlib';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -128,7 +131,7 @@ caso('botões reais com nome acessível; tudo alcançável pelo teclado', async 
     assert.equal(b.nome, b.texto ? `${t.rotulo} — ${t.dica}` : t.dica, t.controle);
     if (b.texto) assert.equal(b.texto, t.rotulo, t.controle);
   }
-  assert.equal(await pagina.getAttribute('#bt_Ti', 'aria-label'), 'Ti — transposição ao intervalo i');
+  assert.equal(await pagina.getAttribute('#bt_Ti', 'aria-label'), 'Ti — transposição pelo intervalo i');
   const semNome = await pagina.$$eval('button', (bs) =>
     bs.filter((b) => !b.closest('[hidden]') && !b.closest('dialog') && !(b.getAttribute('aria-label') || b.textContent.trim())).map((b) => b.id || b.outerHTML));
   assert.deepEqual(semNome, []);
@@ -193,6 +196,8 @@ caso('a série: matriz rotulada, formas combinatórias em destaque, tocar e entr
   assert.equal(await pagina.$eval('#serie', (s) => s.hidden), true);
   for (const n of [5, 4, 0, 9, 7, 2, 8, 1, 3, 6, 10, 11]) await tecla(pagina, n);
   assert.equal(await pagina.$eval('#serie', (s) => s.hidden), false);
+  // Its 12 columns whole beside the calculator at 1280 px, nothing to scroll to.
+  assert.ok(await pagina.$eval('#serie-matriz', (m) => m.scrollWidth <= m.clientWidth), 'a matriz inteira à vista');
   const topo = await pagina.$$eval('#serie-matriz tr:first-child button', (bs) => bs.map((b) => b.textContent));
   assert.deepEqual(topo, ['I5', 'I4', 'I0', 'I9', 'I7', 'I2', 'I8', 'I1', 'I3', 'I6', 'I10', 'I11']);
   const primeira = await pagina.$$eval('#serie-matriz tr:nth-child(2) > *', (cs) => cs.map((c) => c.textContent));
@@ -389,6 +394,143 @@ caso('Enter completa a operação, qualquer que seja o botão com o foco', async
   await pagina.keyboard.press('Enter');
   assert.equal(await log(pagina), cli ? nativoLog('0 4 7 Ti 5 =') : 'Original:  0 4 7\n  T(5):  5 9 0\n');
   assert.equal(await linha(pagina, 1), ' 0 4 7');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('Enter num botão fora das teclas da calculadora aperta esse botão, sem escrever na saída', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  for (const n of [0, 4, 7]) await tecla(pagina, n);
+  await pagina.click('#bt_Ti');
+  await tecla(pagina, 5);
+  await pagina.click('#bt_Saida');
+  const antes = await log(pagina);
+  // Each button, focused, then Enter: what the button does, and the log as it was.
+  const casos = [
+    ['#bt_Catalogo', () => pagina.isVisible('#dlgCatalogo'), async () => pagina.keyboard.press('Escape')],
+    ['#bt_FecharSaida', () => pagina.isHidden('#JSaida'), async () => pagina.click('#bt_Saida')],
+  ];
+  for (const [botao, feito, desfazer] of casos) {
+    const visor = await linha(pagina, 2);
+    await pagina.focus(botao);
+    await pagina.keyboard.press('Enter');
+    assert.equal(await feito(), true, `Enter em ${botao}`);
+    assert.equal(await log(pagina), antes, `Enter em ${botao} não completa`);
+    assert.equal(await linha(pagina, 2), visor, `Enter em ${botao} não mexe no visor`);
+    await desfazer();
+  }
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('uma saída de 6 MB: as teclas escrevem no fim, no ponto de inserção, e tudo volta depois de recarregar', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  // 150,000 short lines, as a long session writes them, from a file.
+  const grande = path.join(temporaria, 'sessao-longa.txt');
+  const linhas = Array.from({ length: 150000 }, (_, i) => `  Linha ${i}: 0 1 4 6`);
+  fs.writeFileSync(grande, linhas.join('\r\n') + '\r\n');
+  await pagina.setInputFiles('#arquivo', grande);
+  await pagina.waitForFunction(() => document.getElementById('Memo1').value.length > 3000000);
+  const inicial = await log(pagina);
+  assert.equal(inicial, linhas.join('\n'));
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zcb');
+  await pagina.click('#bt_FP');
+  await pagina.click('#bt_Saida');
+  const esperado = cli ? nativoLog('0 4 7 FP =') : null;
+  const depois = await log(pagina);
+  assert.ok(depois.startsWith(inicial + '\n'), 'o resultado começa numa linha nova, depois de tudo');
+  if (esperado) assert.equal(depois, inicial + '\n' + esperado);
+  // The caret at the start of the log: the next lines go in there, and the
+  // caret stays after them, as in a text box.
+  await pagina.click('#Memo1');
+  await pagina.keyboard.press('Control+Home');
+  await pagina.keyboard.type('X ');
+  await pagina.click('#bt_Vi1');
+  await pagina.click('#bt_Saida');
+  const comInsercao = await log(pagina);
+  assert.ok(comInsercao.startsWith('X '), comInsercao.slice(0, 80));
+  assert.ok(comInsercao.endsWith(depois), 'o fim continua o mesmo');
+  assert.match(comInsercao.slice(0, 200), /^X .*Vi/s);
+  // Typed into the log, then reloaded at once: nothing lost (or the
+  // browser refused to keep it, which the page says).
+  await pagina.focus('#Memo1');
+  await pagina.keyboard.press('Control+End');
+  await pagina.keyboard.type('fim da sessão');
+  const final = await log(pagina);
+  assert.ok(final.endsWith('fim da sessão'));
+  await recarregar(pagina);
+  const recarregado = await log(pagina);
+  if (recarregado !== '') assert.equal(recarregado, final);
+  else assert.match(await pagina.textContent('#aviso-texto'), /grande demais/);
+  assert.deepEqual(erros.filter((e) => !/quota/i.test(e)), []);
+  await ctx.close();
+});
+
+caso('abas com a mesma identidade que carregam juntas ficam cada uma com a sua saída; o que se digita fica num recarregar imediato', async () => {
+  const ctx = await navegador.newContext({ viewport: { width: 1280, height: 900 } });
+  // A tab and its duplicate restored together carry the same identity.
+  await ctx.addInitScript(() => {
+    if (!sessionStorage.getItem('quiral.aba')) sessionStorage.setItem('quiral.aba', 'gemea');
+  });
+  const [{ pagina: a, erros }, { pagina: b }] = await Promise.all([abrir({ contexto: ctx }), abrir({ contexto: ctx })]);
+  const calcular = async (p, letras) => {
+    await p.evaluate(() => document.activeElement.blur());
+    await p.keyboard.type(letras);
+    await p.click('#bt_FP');
+    await p.click('#bt_Saida');
+  };
+  await calcular(a, 'zcb');
+  await calcular(b, 'zsx');
+  const [logA, logB] = [await log(a), await log(b)];
+  assert.notEqual(logA, logB);
+  await recarregar(a);
+  assert.equal(await log(a), logA, 'a aba A mostra a sua própria saída');
+  await recarregar(b);
+  assert.equal(await log(b), logB, 'a aba B mostra a sua própria saída');
+  // Typed, then reloaded before any pause.
+  await a.click('#Memo1');
+  await a.keyboard.press('Control+End');
+  await a.keyboard.type('anotado');
+  await recarregar(a);
+  assert.equal(await log(a), logA + 'anotado');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('o visor diz o que a tecla espera na linha do meio, como o programa de mesa', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zcb');
+  const espera = () => pagina.$eval('#VisorEspera', (e) => (e.style.visibility === 'hidden' ? '' : e.textContent));
+  assert.equal(await espera(), '');
+  // Each key and what it waits for (the engine's words, calculator/Visor.cpp).
+  for (const [botao, esperado, meio] of [['#bt_Ti', 'número?', ' T('], ['#bt_Ix', 'eixo x?', null], ['#bt_Sn1', 'número?', null]]) {
+    await pagina.keyboard.press('Escape');
+    await pagina.keyboard.type('zcb');
+    await pagina.click(botao);
+    await pagina.waitForFunction((e) => document.getElementById('VisorEspera').textContent === e, esperado);
+    if (meio) assert.equal(await linha(pagina, 2), meio);
+  }
+  // The number given, nothing is awaited.
+  await pagina.keyboard.press('Escape');
+  await pagina.keyboard.type('zcb');
+  await pagina.click('#bt_Ti');
+  await tecla(pagina, 5);
+  assert.equal(await pagina.textContent('#VisorEspera'), '');
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
+caso('completar e abrir a saída traz a saída para a vista quando ela está abaixo dos painéis', async () => {
+  const { ctx, pagina, erros } = await abrir({ largura: 1280, altura: 800 });
+  await pagina.evaluate(() => document.activeElement.blur());
+  await pagina.keyboard.type('zcb');
+  await pagina.click('#bt_Saida');
+  await pagina.waitForFunction(() => {
+    const r = document.getElementById('JSaida').getBoundingClientRect();
+    return r.top < innerHeight && r.bottom > 0;
+  });
   assert.deepEqual(erros, []);
   await ctx.close();
 });
@@ -625,11 +767,17 @@ caso('catálogo: 224 classes, procurar pela regra do programa, carregar uma clas
   await ctx.close();
 });
 
-caso('instalável e sem rede depois da primeira visita; uma versão nova troca o cache inteiro', async () => {
+caso('instalável e sem rede depois da primeira visita, baixada uma vez; uma versão nova só com o arquivo certo e quando o usuário recarrega', async () => {
   // A copy of the site, so that the test can make a new version of it.
   const copia = path.join(temporaria, 'site');
   fs.cpSync(site, copia, { recursive: true });
   const servidorDaCopia = await servir(copia, 0);
+  // The bodies the server sent in full, by file.
+  const enviados = {};
+  servidorDaCopia.on('request', (pedido, resposta) => resposta.on('finish', () => {
+    const nome = new URL(pedido.url, 'http://x').pathname.slice(1) || 'index.html';
+    if (resposta.statusCode === 200) enviados[nome] = (enviados[nome] || 0) + 1;
+  }));
   const endereco2 = `http://127.0.0.1:${servidorDaCopia.address().port}/`;
   const ctx = await navegador.newContext();
   const pagina = await ctx.newPage();
@@ -644,6 +792,10 @@ caso('instalável e sem rede depois da primeira visita; uma versão nova troca o
   await pagina.evaluate(() => navigator.serviceWorker.ready);
   const versao = await pagina.evaluate(() => caches.keys());
   assert.equal(versao.length, 1);
+  // The worker's cache is filled from what the page loaded: the calculator's
+  // code crossed the network once.
+  assert.equal(enviados['quiral.wasm'], 1, 'quiral.wasm baixado uma vez só na primeira visita');
+  assert.equal(enviados['quiral.js'], 1, 'quiral.js baixado uma vez só na primeira visita');
 
   await ctx.setOffline(true);
   await pagina.reload();
@@ -654,27 +806,82 @@ caso('instalável e sem rede depois da primeira visita; uma versão nova troca o
   await pagina.click('#bt_Ajuda');
   await pagina.waitForSelector('#ajuda-lista button');
   assert.ok((await pagina.$$('#ajuda-lista button')).length > 5, 'a ajuda também');
+  await pagina.keyboard.press('Escape');
   await ctx.setOffline(false);
 
-  // A new version: a file changes and the worker names a new digest.
-  fs.appendFileSync(path.join(copia, 'quiral.css'), '\n/* versão nova */\n');
+  // A new version whose worker reaches the server before its style sheet
+  // does: the worker names the new sheet's digest, the server still has
+  // the old sheet.  Nothing of it is kept; the old version goes on.
+  const css = path.join(copia, 'quiral.css');
+  const cssNovo = fs.readFileSync(css, 'utf8') + '\n/* versão nova */\n';
+  const digest = (t) => crypto.createHash('sha256').update(t).digest('hex');
   const sw = path.join(copia, 'sw.js');
-  fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/quiral-[0-9a-f]+/, 'quiral-0123456789abcdef'));
-  await pagina.reload();
-  await pronta();
-  // The new worker installs its cache whole, then drops the old one.
-  let caches = [];
-  for (let i = 0; i < 100 && caches.join() !== 'quiral-0123456789abcdef'; i++) {
-    await new Promise((r) => setTimeout(r, 200));
-    caches = await pagina.evaluate(() => globalThis.caches.keys());
-  }
-  assert.deepEqual(caches, ['quiral-0123456789abcdef']);
-  await pagina.reload();
+  const swVelho = fs.readFileSync(sw, 'utf8');
+  fs.writeFileSync(sw, swVelho.replace(/quiral-[0-9a-f]{16}/, 'quiral-0123456789abcdef')
+    .replace(`'quiral.css': '${digest(fs.readFileSync(css))}'`, `'quiral.css': '${digest(cssNovo)}'`));
+  assert.notEqual(fs.readFileSync(sw, 'utf8'), swVelho);
+  const atualizar = () => pagina.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    await r.update().catch(() => {});
+    for (let i = 0; i < 100 && r.installing; i++) await new Promise((p) => setTimeout(p, 100));
+    return { esperando: !!r.waiting, caches: await caches.keys() };
+  });
+  assert.deepEqual(await atualizar(), { esperando: false, caches: versao }, 'uma versão pela metade não fica');
+  assert.equal(await pagina.isVisible('#versao-nova'), false);
+
+  // The sheet arrives: the new version installs whole and waits; the page
+  // says so and keeps its own version until the user reloads.
+  fs.writeFileSync(css, cssNovo);
+  assert.equal((await atualizar()).esperando, true);
+  await pagina.waitForSelector('#versao-nova:not([hidden])');
+  assert.doesNotMatch(await pagina.evaluate(async () => (await fetch('quiral.css')).text()), /versão nova/,
+    'a página aberta não recebe arquivos da versão nova');
+  await Promise.all([pagina.waitForNavigation(), pagina.click('#bt_Recarregar')]);
   await pronta();
   assert.match(await pagina.evaluate(async () => (await fetch('quiral.css')).text()), /versão nova/);
+  let nomes = [];
+  for (let i = 0; i < 50 && nomes.join() !== 'quiral-0123456789abcdef'; i++) {
+    await new Promise((r) => setTimeout(r, 100));
+    nomes = await pagina.evaluate(() => globalThis.caches.keys());
+  }
+  assert.deepEqual(nomes, ['quiral-0123456789abcdef'], 'o cache velho sai inteiro');
+  assert.equal(await pagina.isVisible('#versao-nova'), false);
   assert.deepEqual(erros, []);
   await ctx.close();
   servidorDaCopia.close();
+});
+
+caso('o servidor manda a compressão feita pela compilação e nunca comprime enquanto um pedido espera', async () => {
+  const pedir = (porta, nome, codificacao) => new Promise((pronto, falha) => {
+    http.get({ host: '127.0.0.1', port: porta, path: '/' + nome, headers: { 'Accept-Encoding': codificacao } }, (r) => {
+      const partes = [];
+      r.on('data', (p) => partes.push(p));
+      r.on('end', () => pronto({ codificacao: r.headers['content-encoding'] || '', corpo: Buffer.concat(partes) }));
+    }).on('error', falha);
+  });
+  const porta = servidor.address().port;
+  for (const [codificacao, sufixo] of [['br', 'br'], ['gzip', 'gz']]) {
+    const r = await pedir(porta, 'quiral.wasm', `${codificacao}, identity`);
+    assert.equal(r.codificacao, codificacao);
+    assert.deepEqual(r.corpo, fs.readFileSync(path.join(site, `quiral.wasm.${sufixo}`)), `quiral.wasm.${sufixo} como está`);
+  }
+  // A file without its compressed forms (changed after the build) goes out
+  // plain at once; a later request gets it compressed.
+  const copia = path.join(temporaria, 'site-sem-br');
+  fs.mkdirSync(copia);
+  fs.copyFileSync(path.join(site, 'quiral.wasm'), path.join(copia, 'quiral.wasm'));
+  const outro = await servir(copia, 0);
+  const primeira = await pedir(outro.address().port, 'quiral.wasm', 'br');
+  assert.equal(primeira.codificacao, '');
+  assert.deepEqual(primeira.corpo, fs.readFileSync(path.join(site, 'quiral.wasm')));
+  let depois = primeira;
+  for (let i = 0; i < 100 && !depois.codificacao; i++) {
+    await new Promise((r) => setTimeout(r, 100));
+    depois = await pedir(outro.address().port, 'quiral.wasm', 'br');
+  }
+  assert.equal(depois.codificacao, 'br');
+  assert.deepEqual(zlib.brotliDecompressSync(depois.corpo), primeira.corpo);
+  outro.close();
 });
 
 // --- the page in English and Spanish ---------------------------------------
@@ -703,14 +910,13 @@ const textosDaPagina = (pagina) => pagina.evaluate(() => {
 // languages, the measures of similarity named after their authors, and the
 // texts whose Spanish or English word is the Portuguese one.  The licence
 // is the programs' own legal line, in one language.
-const comuns = /^(?:[A-Za-z]{1,2}|\d+|Midi|Off|OK|Quiral|QRL|Português|English|Español|Piano|Licença GPLv3\+: .*|[A-Za-z]{1,2} — .*|\d+ \(\p{L}+\)|\p{L}+ \((?:Forte|Morris|Rahn|Isaacson|Lewin)\))$/u;
+const comuns = /^(?:[A-Za-z]{1,2}|\d+|Midi|Off|OK|Quiral|QRL|Quiral \(QRL\)|Português|English|Español|Piano|Licença GPLv3\+: .*|[A-Za-z]{1,2} — .*|\d+ \(\p{L}+\)|\p{L}+ \((?:Forte|Morris|Rahn|Isaacson|Lewin)\))$/u;
 const iguaisPermitidos = {
   en: ['Volume'],
   es: ['Abrir', 'Imprimir', 'Visor', 'Créditos', 'Idioma', 'Automático', 'Conjunto', 'Conjunto X', 'Catálogo', 'Tipo', 'Forma prima',
     'Complemento', 'Forma normal (Quiral)', 'Forma prima (Forte)', 'Forma prima (Quiral)', 'Forma prima (Rahn)', 'DFT (|f1| a |f6|)',
     'transposicional 1, inversional 0', 'complemento', 'retrógrado', 'forma prima', 'forma normal', 'intervalos ordenados',
-    'b como superconjunto', 'b como subconjunto', 'superconjuntos de n notas', 'subconjuntos de n notas', 'b como subconjunto discreto',
-    'subconjuntos discretos de n notas', 'Calculadora Quiral', 'Exportar CSV', 'Exportar JSON'],
+    'b como superconjunto', 'b como subconjunto', 'superconjuntos de n notas', 'subconjuntos de n notas', 'Calculadora Quiral', 'Exportar CSV', 'Exportar JSON'],
 };
 const teclasDeIdioma = '0 4 7 Ti 5 R = FP Vi CC MD FN XS';
 async function usar(pagina) {
@@ -742,6 +948,19 @@ caso('em inglês e em espanhol: cada texto da página vem do catálogo, a saída
   // The card speaks the page's language.
   assert.ok(Object.values(textos.en).includes('Prime form'), 'o cartão em inglês');
   assert.ok(Object.values(textos.es).includes('Forma prima'), 'o cartão em espanhol');
+});
+
+caso('em inglês: os tamanhos do catálogo e a licença na língua da página', async () => {
+  for (const [locale, tamanhos, licenca] of [['en-US', ['0 notes', '1 note', '12 notes'], /^License GPLv3\+/], ['es-ES', ['0 notas', '1 nota', '12 notas'], /^Licencia GPLv3\+/]]) {
+    const { ctx, pagina, erros } = await abrir({ opcoes: { locale } });
+    await pagina.click('#bt_Catalogo');
+    await pagina.waitForSelector('#dlgCatalogo[open]');
+    const opcoes = await pagina.$$eval('#cat-tamanho option', (os) => os.map((o) => o.textContent));
+    for (const t of tamanhos) assert.ok(opcoes.includes(t), `${locale}: ${t} em ${opcoes.join(', ')}`);
+    assert.match(await pagina.textContent('#cred-licenca'), licenca);
+    assert.deepEqual(erros, []);
+    await ctx.close();
+  }
 });
 
 caso('o seletor de idioma troca os textos na hora da escolha, guarda a escolha e não toca na saída', async () => {
@@ -886,6 +1105,34 @@ caso('partitura: MusicXML, .mxl e MIDI pelo seletor; a tabela e o que se baixa s
   await ctx.close();
 });
 
+caso('partitura: um tamanho de janela fora dos limites do programa é recusado no campo, não analisado como outro', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  await abrirPartitura(pagina, path.join(dadosDePartitura, 'vozes.musicxml'));
+  await pagina.fill('#txt_TamanhoJanela', '3');
+  await pagina.check('input[name="pt-modo"][value="janela"]');
+  await pagina.dispatchEvent('#txt_TamanhoJanela', 'change');
+  const estado = await pagina.textContent('#pt-estado');
+  const json = (await baixar(pagina, '#bt_ExportarJson')).texto;
+  for (const ruim of ['0', '999', '2.5', '']) {
+    await pagina.fill('#txt_TamanhoJanela', ruim);
+    await pagina.dispatchEvent('#txt_TamanhoJanela', 'change');
+    const campo = await pagina.$eval('#txt_TamanhoJanela', (c) => ({ valido: c.validity.valid, mensagem: c.validationMessage, invalido: c.getAttribute('aria-invalid') }));
+    assert.equal(campo.valido, false, `"${ruim}" recusado`);
+    assert.equal(campo.invalido, 'true');
+    // The engine's own words, with its limits.
+    assert.match(campo.mensagem, /de 1 a 64 notas/, campo.mensagem);
+    assert.equal(await pagina.textContent('#pt-estado'), estado, `"${ruim}" não analisa nada`);
+    assert.equal((await baixar(pagina, '#bt_ExportarJson')).texto, json, `"${ruim}": a análise mostrada continua a de antes`);
+  }
+  await pagina.fill('#txt_TamanhoJanela', '64');
+  await pagina.dispatchEvent('#txt_TamanhoJanela', 'change');
+  assert.equal(await pagina.$eval('#txt_TamanhoJanela', (c) => c.validity.valid), true);
+  if (cli) assert.equal((await baixar(pagina, '#bt_ExportarJson')).texto,
+    analiseNativa('vozes.musicxml', '--por', 'janela:64', '--json'));
+  assert.deepEqual(erros, []);
+  await ctx.close();
+});
+
 caso('partitura: um segmento entra na calculadora com o seu cartão e toca as suas notas; tudo pelo teclado', async () => {
   const { ctx, pagina, erros } = await abrir();
   await pagina.evaluate(() => {
@@ -973,6 +1220,51 @@ caso('partitura: os textos do painel e as mensagens no idioma do navegador', asy
     assert.deepEqual(erros, []);
     await ctx.close();
   }
+});
+
+// --- practice ---------------------------------------------------------------
+caso('prática: a semente dá a questão do quiral-cli, a correção é a dele, o placar fica guardado', async () => {
+  const { ctx, pagina, erros } = await abrir();
+  const abrirPratica = async () => {
+    await pagina.click('.menu-botao >> nth=0');  // Arquivo, in any language
+    await pagina.click('#mn_Praticar');
+    await pagina.waitForSelector('#dlgPratica[open]');
+  };
+  await abrirPratica();
+  await pagina.selectOption('#pr-nivel', '4');
+  await pagina.fill('#txt_SementePratica', '42');
+  await pagina.dispatchEvent('#txt_SementePratica', 'change');
+  // The first question of seed 42 at level 4, in the page's language.
+  const idioma = (await pagina.$eval('html', (h) => h.lang)).slice(0, 2);
+  const pergunta = await pagina.textContent('#pr-pergunta');
+  assert.ok(pergunta.length > 0);
+  if (cli) {
+    const nativo = JSON.parse(execFileSync(path.resolve(cli), ['--idioma', idioma, '--exercicios', '--semente', '42', '--nivel', '4',
+      '--quantos', '1', '--json'], { encoding: 'utf8' }));
+    assert.equal(pergunta, nativo.questoes[0].pergunta);
+    await pagina.fill('#txt_RespostaPratica', nativo.questoes[0].resposta);
+    await pagina.click('#bt_CorrigirPratica');
+    const certo = execFileSync(path.resolve(cli), ['--idioma', idioma, '--corrigir', nativo.questoes[0].codigo, nativo.questoes[0].dado,
+      nativo.questoes[0].resposta], { encoding: 'utf8' }).trim();
+    assert.equal((await pagina.textContent('#pr-explicacao')).trim(), certo);
+  }
+  // An unreadable answer is not counted; a wrong one is, once.
+  await pagina.click('#bt_NovaPratica');
+  await pagina.fill('#txt_RespostaPratica', '???');
+  await pagina.press('#txt_RespostaPratica', 'Enter');
+  await pagina.fill('#txt_RespostaPratica', '0');
+  await pagina.press('#txt_RespostaPratica', 'Enter');
+  await pagina.press('#txt_RespostaPratica', 'Enter');
+  const guardado = () => pagina.evaluate(() => JSON.parse(localStorage.getItem('quiral.pratica.placar')));
+  const placar = await guardado();
+  if (cli) assert.deepEqual(placar['forma-normal'], { certas: 1, feitas: 1 });
+  assert.deepEqual(placar['forma-prima'], { certas: 0, feitas: 1 });
+  const texto = await pagina.textContent('#pr-placar');
+  await recarregar(pagina);
+  await abrirPratica();
+  assert.equal(await pagina.textContent('#pr-placar'), texto);
+  assert.deepEqual(erros, []);
+  await ctx.close();
 });
 
 // QUIRAL_CASOS=REGEX runs only the cases whose names match it.

@@ -36,22 +36,61 @@ class TArmazem {
     }
   }
 
-  // Another tab answers when it already uses this tab's identity (a
-  // duplicated tab): this one then goes on under a new identity, with a copy
-  // of what it shows, so neither overwrites the other.
+  // Two open tabs never share an identity.  A duplicated tab inherits this
+  // one's, and session restore loads a tab and its duplicate together, so
+  // asking "is anyone using it?" races; a lock named by the identity, held
+  // for the life of the page, does not: the browser grants it to one tab
+  // only, and the other goes on under a new identity with a copy of what it
+  // shows, so neither overwrites the other.  Until that is settled nothing
+  // is written (the first write waits for it).
   vigiarDuplicatas() {
+    this.Decidida = true;
+    if (typeof navigator !== 'undefined' && navigator.locks && typeof AbortSignal.timeout === 'function') {
+      this.Decidida = false;
+      // A reload asks while the page it replaces may still hold the lock:
+      // it waits a moment for it, where a duplicate would wait for ever.
+      const tentar = () => navigator.locks.request(`quiral.aba.${this.Aba}`, { signal: AbortSignal.timeout(500) }, () => {
+        // Held until the page goes: the promise never settles.
+        this.decidir();
+        return new Promise(() => {});
+      }).catch((e) => {
+        if (!e || (e.name !== 'TimeoutError' && e.name !== 'AbortError')) {
+          this.decidir();
+          return;
+        }
+        // A copy under the new identity is written once its lock is held.
+        this.Pendente = true;
+        this.novaIdentidade();
+        tentar();
+      });
+      tentar();
+      return;
+    }
+    // Without locks: a tab already open answers a newcomer that carries its
+    // identity; two newcomers with the same one (they load together) settle
+    // it by a draw, the larger number giving way.
     if (typeof BroadcastChannel === 'undefined') return;
     this.Canal = new BroadcastChannel('quiral.abas');
     const inicio = performance.now();
+    const sorteio = Math.random();
     this.Canal.onmessage = (m) => {
       const d = m.data || {};
-      if (d.quem === this.Aba && performance.now() - inicio > 500) this.Canal.postMessage({ ocupada: this.Aba });
-      else if (d.ocupada === this.Aba && performance.now() - inicio <= 500) {
+      const nova = performance.now() - inicio <= 500;
+      if (d.quem === this.Aba && !nova) this.Canal.postMessage({ ocupada: this.Aba });
+      else if ((d.ocupada === this.Aba && nova) || (d.quem === this.Aba && nova && d.sorteio < sorteio)) {
         this.novaIdentidade();
+        this.Canal.postMessage({ quem: this.Aba, sorteio });
         if (this.AoMudar) this.AoMudar();
       }
     };
-    this.Canal.postMessage({ quem: this.Aba });
+    this.Canal.postMessage({ quem: this.Aba, sorteio });
+  }
+
+  // The identity is settled: a write that waited for it is asked again.
+  decidir() {
+    this.Decidida = true;
+    if (this.Pendente && this.AoMudar) this.AoMudar();
+    this.Pendente = false;
   }
 
   ler(chave) {
@@ -96,6 +135,10 @@ class TArmazem {
   // refuses, why: the old record is then replaced by a mark that says the
   // log could not be kept, never left standing under the new name.
   guardar({ texto, nome, aberta }) {
+    if (!this.Decidida) {
+      this.Pendente = true;
+      return '';
+    }
     const chave = PrefixoSaida + this.Aba;
     const registro = { texto, nome, aberta, quando: Date.now() };
     try {

@@ -68,7 +68,7 @@ if (typeof document !== 'undefined') {
       performance.mark('quiral:pronto');
       window.quiral = { modulo: quiral, pagina, prontoEm: performance.now() - inicio };
       document.documentElement.dataset.pronto = '1';
-      registrarServico();
+      registrarServico(pagina);
     }, naoVeio);
   };
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', comecar);
@@ -243,14 +243,20 @@ class TPagina {
     this.TeclasDoPiano = this.Tabela.filter((t) => t.controle.startsWith('tbt_'));
 
     this.Memo = document.getElementById('Memo1');
+    this.Log = new TVistaSaida(this.Memo);
     this.JSaida = document.getElementById('JSaida');
     this.Piano = document.getElementById('piano');
     this.Visor = ['VisorSuperior', 'VisorMeio', 'VisorInferior'].map((id) => document.getElementById(id));
     this.BotoesTocar = [1, 2, 3].map((i) => document.getElementById('t_Visor' + i));
+    this.Espera = document.getElementById('VisorEspera');
     // The rows view and the comparison (serie.js, loaded beside this script).
     this.Serie = typeof TVistaSerie === 'function' ? new TVistaSerie(this) : null;
-    // The score panel (partitura.js).
-    this.Partitura = typeof TPainelPartitura === 'function' ? new TPainelPartitura(this) : null;
+    // The score panel (partitura.js) is fetched when a score is first
+    // asked for: the calculator's start never waits for it.
+    this.Partitura = null;
+    this.esperarPartitura();
+    // The practice panel (pratica.js).
+    this.Pratica = typeof TPainelPratica === 'function' ? new TPainelPratica(this) : null;
 
     this.montarPiano();
     this.montarBotoes();
@@ -262,7 +268,7 @@ class TPagina {
     this.aplicarConfig();
     this.mostrarNome();
 
-    this.Memo.value = guardado.texto === null ? '' : guardado.texto;
+    this.Log.definir(guardado.texto === null ? '' : guardado.texto);
     if (guardado.aberta) this.mostrarSaida();
     else this.fecharSaida();
     if (guardado.texto === null) {
@@ -294,10 +300,10 @@ class TPagina {
   // log is empty (it decides the "Original: " header), then the page takes
   // what the key left.  A key the session does not know (false) leaves nothing.
   apertar(tecla, abreSaida) {
-    this.Sessao.definirLogVazio(this.Memo.value === '');
+    this.Sessao.definirLogVazio(this.Log.vazia());
     if (tecla() === false) return;
     this.depoisDaTecla();
-    if (abreSaida) this.mostrarSaida();
+    if (abreSaida) this.mostrarSaida(true);
   }
 
   // A key by its name ("Ti", "0", "=", "CLR").
@@ -323,9 +329,9 @@ class TPagina {
   depoisDaTecla() {
     const limpo = this.Sessao.tomarLimpeza();
     const novo = this.Sessao.tomarSaida();
-    if (limpo) this.Memo.value = '';
+    if (limpo) this.Log.definir('');
     if (novo) this.inserirNaSaida(novo);
-    if (limpo || novo) this.guardarSaida();
+    if (limpo || novo) this.guardarDepois();
     const notas = this.Sessao.tomarNotas();
     for (let i = 0; i + 1 < notas.length; i += 2) this.Som.tocar(notas[i], notas[i + 1]);
     this.atualizar();
@@ -335,14 +341,23 @@ class TPagina {
   // window (and by its rule: after an open last line, on a line of their
   // own); a selection stays selected.
   inserirNaSaida(escrito) {
-    const m = this.Memo;
-    const ponto = m.selectionDirection === 'backward' ? m.selectionStart : m.selectionEnd;
-    const noFim = ponto === m.value.length;
-    const texto = this.Q.textoParaOLog(escrito, noFim && m.value !== '' && !m.value.endsWith('\n'));
+    const noFim = this.Log.noFim();
+    const texto = this.Q.textoParaOLog(escrito, noFim && this.Log.ultimaLinhaAberta());
     if (!texto) return;
-    const selecao = m.selectionStart !== m.selectionEnd;
-    m.setRangeText(texto, ponto, ponto, selecao ? 'preserve' : 'end');
-    if (noFim) m.scrollTop = m.scrollHeight;
+    if (!noFim) {
+      this.Log.inserir(texto);
+      return;
+    }
+    this.Log.acrescentar(texto);
+    // Followed in the frame that shows it: asking for the height now would
+    // lay the page out once for the key and again for the frame.
+    if (!this.Rolar) {
+      this.Rolar = true;
+      requestAnimationFrame(() => {
+        this.Rolar = false;
+        this.Log.rolarAoFim();
+      });
+    }
   }
 
   atualizar() {
@@ -353,6 +368,22 @@ class TPagina {
       this.BotoesTocar[i].disabled = !this.Config.ligado || !s.tocavel(i + 1) || this.Tocando;
     }
     this.Piano.classList.toggle('numeros', s.numeros());
+    // The desktop's hint of what the key waits for, after the middle line.
+    const espera = s.espera();
+    if (this.Espera.textContent !== espera) this.Espera.textContent = espera;
+    // As on the desktop, the hint gives way to the expression when they
+    // would meet; measured with the frame, as the lines' fit is.
+    if (espera && !this.MedirEspera) {
+      this.MedirEspera = true;
+      requestAnimationFrame(() => {
+        this.MedirEspera = false;
+        const meio = this.Visor[1];
+        const texto = document.createRange();
+        texto.selectNodeContents(meio);
+        const livre = meio.getBoundingClientRect().right - texto.getBoundingClientRect().width - 12;
+        this.Espera.style.visibility = this.Espera.getBoundingClientRect().right <= livre || !meio.value ? '' : 'hidden';
+      });
+    }
     this.desenharRelogio();
     if (this.Serie) this.Serie.atualizar();
   }
@@ -376,6 +407,51 @@ class TPagina {
       });
     }
     this.Ajustes.add(saida);
+  }
+
+  // The menu item and a file dropped on the page load the score panel, then
+  // hand it what they were asked; the panel takes both over from then on.
+  esperarPartitura() {
+    const menu = document.getElementById('mn_AnalisarPartitura');
+    const temArquivo = (e) => e.dataTransfer && [...e.dataTransfer.types].includes('Files');
+    const arrastar = (e) => {
+      if (!temArquivo(e)) return;
+      e.preventDefault();
+      e.dataTransfer.dropEffect = 'copy';
+    };
+    const abrir = () => carregar((p) => p.abrir());
+    const soltar = (e) => {
+      if (!temArquivo(e) || !e.dataTransfer.files.length) return;
+      e.preventDefault();
+      const arquivo = e.dataTransfer.files[0];
+      carregar((p) => {
+        p.abrir();
+        p.ler(arquivo);
+      });
+    };
+    let carregando = null;
+    const carregar = (depois) => {
+      carregando ??= new Promise((pronto, falha) => {
+        const s = document.createElement('script');
+        s.src = 'partitura.js';
+        s.onload = pronto;
+        s.onerror = () => falha(new Error('partitura.js'));
+        document.head.appendChild(s);
+      }).then(() => {
+        menu.removeEventListener('click', abrir);
+        document.removeEventListener('dragover', arrastar);
+        document.removeEventListener('drop', soltar);
+        this.Partitura = new TPainelPartitura(this);
+        return this.Partitura;
+      });
+      carregando.then(depois, () => {
+        carregando = null;
+        this.avisar(traduzir('O painel de partituras não pôde ser carregado. Verifique a conexão e tente de novo.'), false);
+      });
+    };
+    menu.addEventListener('click', abrir);
+    document.addEventListener('dragover', arrastar);
+    document.addEventListener('drop', soltar);
   }
 
   // --- building the page ----------------------------------------------
@@ -485,11 +561,18 @@ class TPagina {
   }
 
   montarSaida() {
-    let espera = 0;
-    this.Memo.addEventListener('input', () => {
-      clearTimeout(espera);
-      espera = setTimeout(() => this.guardarSaida(), 300);
+    this.Memo.addEventListener('input', () => this.guardarDepois());
+    // A page that goes (closed, reloaded, sent to the background, where a
+    // phone may end it unasked) keeps what waited to be kept.
+    const agora = () => {
+      if (this.EsperaGuardar) this.guardarSaida();
+    };
+    window.addEventListener('pagehide', agora);
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') agora();
     });
+    // A tab that had to take a new identity keeps its log under it at once.
+    this.Armazem.AoMudar = () => this.guardarSaida();
     document.getElementById('arquivo').addEventListener('change', (e) => this.lerArquivo(e.target));
     document.getElementById('aviso-desfazer').addEventListener('click', () => this.desfazerLimpeza());
   }
@@ -517,15 +600,18 @@ class TPagina {
       if (e.ctrlKey || e.altKey || e.metaKey) return;
       const alvo = e.target;
       // Text fields and open dialogs keep their keys.
-      if (alvo.closest && (alvo.closest('textarea, input, select, dialog, .menu-itens'))) return;
-      const emBotao = alvo.closest && alvo.closest('button');
+      if (alvo.closest && (alvo.closest('textarea, input, select, dialog, .menu-itens, [contenteditable]'))) return;
       let nome = null;
       if (e.key.length === 1) {
         const n = letras.indexOf(e.key.toUpperCase());
         if (n >= 0) nome = this.TeclasDoPiano[n].nome;
-      } else if (e.key === 'Enter' && !(emBotao && alvo.closest('.menus, #pnBarra, .aviso'))) {
-        // Enter completes, as the help says, whichever of the calculator's
-        // buttons has the focus (Space presses the focused button).
+      } else if (e.key === 'Enter') {
+        // Enter completes, as the help says, on the calculator's own keys
+        // (the desktop's Enter is "=" whatever key was clicked last) and
+        // where nothing takes it; any other button or link it presses, as
+        // a browser does (Catálogo, Copiar cartão, the matrix's labels, ×).
+        const controle = alvo.closest && alvo.closest('button, a[href], summary, [role="button"]');
+        if (controle && !controle.matches('[data-botao], #piano button')) return;
         nome = '=';
       }
       else if (e.key === 'Backspace') nome = 'BS';
@@ -560,11 +646,20 @@ class TPagina {
   }
 
   // --- the output log --------------------------------------------------
-  mostrarSaida() {
+  // Opened by the user (a key that opens it, a file opened), the log is
+  // brought into sight: on a window too narrow to hold it beside the
+  // panels it lies under them, below the fold.
+  mostrarSaida(trazer) {
     const estava = !this.JSaida.hidden;
     this.JSaida.hidden = false;
     for (const b of document.querySelectorAll('[data-precisa-saida]')) b.disabled = false;
     if (!estava) this.guardarSaida();
+    if (trazer) {
+      requestAnimationFrame(() => {
+        const r = this.JSaida.getBoundingClientRect();
+        if (r.top > window.innerHeight - 120 || r.bottom < 60) this.JSaida.scrollIntoView({ block: 'nearest' });
+      });
+    }
   }
 
   fecharSaida(peloUsuario) {
@@ -576,8 +671,17 @@ class TPagina {
   // The log, its file name and whether it is open, kept for this tab.  A
   // browser that refuses (a log larger than its storage) is said at once,
   // once until the log fits again: the log stays in the page, unsaved.
+  // Kept soon, not at each key: writing a log of megabytes into the
+  // browser's storage takes longer than a key may.  At most half a second
+  // is at risk, and not even that when the page goes (montarSaida).
+  guardarDepois() {
+    if (!this.EsperaGuardar) this.EsperaGuardar = setTimeout(() => this.guardarSaida(), 500);
+  }
+
   guardarSaida() {
-    const texto = this.Memo.value;
+    clearTimeout(this.EsperaGuardar);
+    this.EsperaGuardar = 0;
+    const texto = this.Log.texto();
     // A log the browser refused is not offered again until it is smaller:
     // each refusal costs the browser the whole write.
     if (this.Recusado && texto.length >= this.Recusado) return;
@@ -593,7 +697,7 @@ class TPagina {
   // Clearing keeps what was cleared until the next clearing, so one click
   // on "Desfazer" brings it back.
   limparSaida(tudo) {
-    this.Desfazer = { texto: this.Memo.value, nome: this.NomeArquivo };
+    this.Desfazer = { texto: this.Log.texto(), nome: this.NomeArquivo };
     this.comando(tudo ? 2 : 1);
     if (tudo) this.definirNome('');
     this.fecharSaida(true);
@@ -602,12 +706,25 @@ class TPagina {
 
   desfazerLimpeza() {
     if (!this.Desfazer) return;
-    this.Memo.value = this.Desfazer.texto;
+    this.Log.definir(this.Desfazer.texto);
     this.definirNome(this.Desfazer.nome);
     this.Desfazer = null;
     this.guardarSaida();
     this.mostrarSaida();
     this.avisar('', false);
+  }
+
+  // A new version of the site is installed and waits for this page to let
+  // it in: said, not done under the user.
+  oferecerVersaoNova(atualizar) {
+    const aviso = document.getElementById('versao-nova');
+    const botao = document.getElementById('bt_Recarregar');
+    botao.onclick = () => {
+      botao.disabled = true;
+      this.guardarSaida();
+      atualizar();
+    };
+    aviso.hidden = false;
   }
 
   avisar(texto, desfazer) {
@@ -636,7 +753,7 @@ class TPagina {
 
   // The file as the desktop writes it: Windows-1252, CR LF, one more CR LF.
   bytesDoArquivo() {
-    return this.Q.codificarCp1252(this.Q.textoParaArquivo(this.Memo.value));
+    return this.Q.codificarCp1252(this.Q.textoParaArquivo(this.Log.texto()));
   }
 
   salvar(comoNovo) {
@@ -686,22 +803,20 @@ class TPagina {
     // After what the log holds, on a line of its own; the last line gets no
     // line break of its own, so a file saved here comes back byte for byte.
     if (linhas.length) {
-      let t = this.Memo.value;
-      if (t !== '' && !t.endsWith('\n')) t += '\n';
-      this.Memo.value = t + linhas.join('\n');
-      this.Memo.scrollTop = this.Memo.scrollHeight;
+      this.Log.acrescentar((this.Log.ultimaLinhaAberta() ? '\n' : '') + linhas.join('\n'));
     }
     this.NomeArquivo = arquivo.name;
     this.mostrarNome();
     this.comando(0);
-    this.mostrarSaida();
+    this.mostrarSaida(true);
+    this.Log.rolarAoFim();
     this.guardarSaida();
   }
 
   imprimir() {
     const destino = document.getElementById('impressao');
     destino.textContent = '';
-    for (const p of this.Q.paginasDeImpressao(this.Memo.value, LarguraA4)) {
+    for (const p of this.Q.paginasDeImpressao(this.Log.texto(), LarguraA4)) {
       const folha = document.createElement('div');
       folha.className = 'folha';
       folha.textContent = p.join('\n');
@@ -810,10 +925,10 @@ class TPagina {
     const dlg = document.getElementById('dlgAjuda');
     if (!this.Topicos) {
       let html = '';
+      // The help in the page's language: ajuda.html is the Portuguese one.
+      const idiomaDaAjuda = this.Idioma ? this.Idioma.Codigo : 'pt';
       try {
-        // The help in the page's language: ajuda.html is the Portuguese one.
-        const idioma = this.Idioma ? this.Idioma.Codigo : 'pt';
-        html = await (await fetch(idioma === 'pt' ? 'ajuda.html' : `ajuda.${idioma}.html`)).text();
+        html = await (await fetch(idiomaDaAjuda === 'pt' ? 'ajuda.html' : `ajuda.${idiomaDaAjuda}.html`)).text();
       } catch (e) {
         html = `<h2 id="conteudo">${traduzir('Conteúdo')}</h2><p>${traduzir('A ajuda não pôde ser carregada.')}</p>`;
       }
@@ -830,13 +945,24 @@ class TPagina {
       const simples = (t) => t.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
       for (const t of this.Topicos) t.busca = simples(t.titulo + ' ' + t.nos.map((n) => n.textContent).join(' '));
       this.Simples = simples;
+      // A link to another topic names it, and the help file of the page's
+      // language is where it points (the topic is not on the page until it
+      // is shown: a "#topic" address would lead nowhere).
+      const arquivo = idiomaDaAjuda === 'pt' ? 'ajuda.html' : `ajuda.${idiomaDaAjuda}.html`;
+      for (const t of this.Topicos) for (const no of t.nos) {
+        if (!no.querySelectorAll) continue;
+        for (const a of no.querySelectorAll('a[href^="#"]')) {
+          a.dataset.topico = a.getAttribute('href').slice(1);
+          a.setAttribute('href', `${arquivo}#${a.dataset.topico}`);
+        }
+      }
       document.getElementById('ajuda-pagina').addEventListener('click', (e) => {
-        const a = e.target.closest('a[href^="#"]');
+        const a = e.target.closest('a[data-topico]');
         if (!a) return;
         e.preventDefault();
         document.getElementById('ajuda-busca').value = '';
         this.filtrarAjuda('');
-        this.mostrarTopico(a.getAttribute('href').slice(1));
+        this.mostrarTopico(a.dataset.topico);
       });
     }
     document.getElementById('ajuda-busca').value = '';

@@ -37,8 +37,13 @@ class TPainelPartitura {
       this.Arquivo.value = '';
     });
     for (const r of document.querySelectorAll('input[name="pt-modo"]')) r.addEventListener('change', () => this.analisar());
+    // The field takes only what the engine takes (1 to its maximum notes),
+    // and says so where it stands; a refused value analyses nothing.
+    this.Janela.max = String(this.Q.maximoDaJanela());
+    this.Janela.addEventListener('input', () => this.conferirJanela());
     this.Janela.addEventListener('change', () => {
-      if (this.modo().startsWith('janela')) this.analisar();
+      if (this.conferirJanela() && this.modo().startsWith('janela')) this.analisar();
+      else if (!this.Janela.validity.valid) this.Janela.reportValidity();
     });
     document.getElementById('bt_ExportarCsv').addEventListener('click', () => this.exportar('csv'));
     document.getElementById('bt_ExportarJson').addEventListener('click', () => this.exportar('json'));
@@ -98,16 +103,28 @@ class TPainelPartitura {
     }
   }
 
+  conferirJanela() {
+    const erro = this.Q.erroDaSegmentacao(`janela:${this.Janela.value.trim()}`);
+    this.Janela.setCustomValidity(erro);
+    this.Janela.setAttribute('aria-invalid', String(!!erro));
+    return !erro;
+  }
+
+  // The segmentation chosen, or null while the window's size is refused.
   modo() {
     const escolhido = document.querySelector('input[name="pt-modo"]:checked').value;
     if (escolhido !== 'janela') return escolhido;
-    const n = Math.trunc(Number(this.Janela.value));
-    return `janela:${n >= 1 && n <= 64 ? n : 4}`;
+    return this.conferirJanela() ? `janela:${this.Janela.value.trim()}` : null;
   }
 
   async analisar() {
     if (!this.Partitura) return;
-    const r = this.Partitura.analisar(this.modo());
+    const modo = this.modo();
+    if (!modo) {
+      this.Janela.reportValidity();
+      return;
+    }
+    const r = this.Partitura.analisar(modo);
     if (!r) return;
     this.Relatorio = r;
     const relatorio = JSON.parse(r.json);
@@ -135,7 +152,7 @@ class TPainelPartitura {
     }
     if (baixa > alta) [baixa, alta] = [60, 72];
     const janela = relatorio.segmentos.some((s) => s.parte !== null);
-    const topoBandas = 14, alturaFaixa = 20, faixas = janela ? relatorio.partes.length : 1;
+    const topoBandas = 14, alturaFaixa = 26, faixas = janela ? relatorio.partes.length : 1;
     const topoNotas = topoBandas + faixas * alturaFaixa + 6, porSemitom = 4;
     this.Geometria = {
       porSeminima, topoBandas, alturaFaixa, topoNotas, porSemitom, alta,

@@ -52,9 +52,10 @@ class TVistaSerie {
     };
     const faixa = (rotulos) => {
       const tr = document.createElement('tr');
-      tr.appendChild(document.createElement('th'));
+      // The corners head nothing: plain cells.
+      tr.appendChild(document.createElement('td'));
       for (const r of rotulos) tr.appendChild(rotulo(r));
-      tr.appendChild(document.createElement('th'));
+      tr.appendChild(document.createElement('td'));
       return tr;
     };
     t.appendChild(faixa(serie.topo));

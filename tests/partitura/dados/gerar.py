@@ -46,6 +46,17 @@ estado_corrente = smf(0, 480, [trilha([
     (960, b'\xFF\x01\x01x'),
 ])])
 
+# What a program's playback export writes: every note released a tick or
+# two early (gate gaps), two tracks, and a pickup of one beat (the 4/4
+# restated after it cuts the first measure short).  C4 D4 E4 over G3 A3.
+folgas = smf(1, 96, [
+    trilha([(0, b'\xFF\x58\x04\x04\x02\x18\x08'), (96, b'\xFF\x58\x04\x04\x02\x18\x08')]),
+    trilha([(0, b'\xFF\x03\x05Canto'),
+            (0, b'\x90\x3C\x50'), (94, b'\x80\x3C\x00'), (2, b'\x90\x3E\x50'), (94, b'\x80\x3E\x00'),
+            (2, b'\x90\x40\x50'), (286, b'\x80\x40\x00')]),
+    trilha([(0, b'\x91\x37\x50'), (190, b'\x81\x37\x00'), (2, b'\x91\x39\x50'), (284, b'\x81\x39\x00')]),
+])
+
 def mxl(nome, partitura, container=True):
     dados = io.BytesIO()
     with zipfile.ZipFile(dados, 'w', zipfile.ZIP_DEFLATED) as z:
@@ -64,6 +75,7 @@ with open(os.path.join(aqui, 'anacruse.musicxml'), 'rb') as f:
 arquivos = {
     'compassos.mid': compassos,
     'estado_corrente.mid': estado_corrente,
+    'folgas.mid': folgas,
     # The score in a folder of the zip, found through container.xml.
     'anacruse.mxl': mxl('musica/anacruse.xml', anacruse),
     'sem_container.mxl': mxl('anacruse.xml', anacruse, container=False),
