@@ -78,7 +78,7 @@ void TeclaLenta(benchmark::State& state, const char* entrada, const char* operan
     TCalculadora calc(visor, eco, log);
     for (auto _ : state) {
         log.Texto.clear();
-        calc.Estado.assign(1, 'M');
+        calc.Estado = TEstado::EsperaTamanho;
         calc.Linhas = {operando, entrada, std::string(" C") + token, "", "BM"};
         calc.TeclaProc(Teclas::Completar);
         benchmark::DoNotOptimize(log.Texto.data());
