@@ -776,7 +776,7 @@ void TForm1::Pressionar(const TDefinicaoTecla& tecla) {
     if (Escuta) Escuta(tecla.Tecla);
     // The set the key works on: the one entered, at the start of a chain;
     // the chain's value, inside one.
-    const bool emCadeia = Calc->Estado != "A" && Calc->Linhas[Operando].find_first_not_of(' ') != std::string::npos;
+    const bool emCadeia = Calc->Estado != TEstado::EntrandoX && Calc->Linhas[Operando].find_first_not_of(' ') != std::string::npos;
     const std::string operando = emCadeia ? Calc->Linhas[Operando] : Calc->Linhas[Entrada];
     Protegido("Quiral (QRL)", [&] { Calc->PressionarBotao(tecla); });
     if (AbreSaida(tecla.Seguimento)) MostrarSaida();
