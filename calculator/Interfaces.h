@@ -1,6 +1,6 @@
 #pragma once
 // The calculator's outside world: the only doors through which the keystroke
-// processor reaches windows and MIDI.  Tests and quiral-cli plug in plain
+// processor reaches windows and the note echo.  Tests and quiral-cli plug in plain
 // implementations; the desktop program plugs in widgets and MIDI devices.
 #include <array>
 #include <string>
@@ -39,19 +39,6 @@ public:
     virtual void Tocar(int nota, int velocidade) = 0;
     virtual int Volume() const = 0;
     virtual bool MidiLigado() const = 0;
-};
-
-// MIDI as the main window sees it (menu "Midi", play buttons, application
-// activation).  The desktop program wires the real one; without it the
-// windows work with MIDI absent.
-class TServicoMidi : public TEcoNotas {
-public:
-    virtual void Ligar() = 0;               // menu item "On"
-    virtual void Desligar() = 0;            // menu item "Off"
-    virtual void Configurar() = 0;          // menu item "Configuração": shows the dialog, not modal
-    virtual void TocarLinha(int linha) = 0; // play button of display line 1..3
-    virtual void Ativar() = 0;              // the application became active: open the devices
-    virtual void Desativar() = 0;           // the application lost activation: close them
 };
 
 // Silent stand-ins, for tests and for a program without MIDI.

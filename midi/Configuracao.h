@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "arquivos/PastaDeConfiguracao.h"
+
 // The settings file exists but cannot be used as it stands.  what() is the
 // whole message for the user: the file, the line, what is wrong and what to
 // do about it.  The program does not start in that case, and the file is
@@ -50,8 +52,6 @@ struct TConfiguracaoMidi {
     bool operator==(const TConfiguracaoMidi&) const = default;
 };
 
-// $QUIRAL_CONFIG_DIR, else $XDG_CONFIG_HOME/quiral, else ~/.config/quiral.
-std::filesystem::path PastaDeConfiguracao();
 std::filesystem::path CaminhoDoIni();  // PastaDeConfiguracao() / "qrl2k1.ini"
 
 // The file's text: six lines, each ended by CR LF (five when NomeSaida is

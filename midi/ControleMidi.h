@@ -16,6 +16,7 @@
 
 #include "calculator/Interfaces.h"
 #include "midi/Configuracao.h"
+#include "midi/ServicoMidi.h"
 #include "som/Dispositivos.h"
 #include "midi/MidiConf.h"
 #include "som/Melodia.h"

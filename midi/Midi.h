@@ -8,6 +8,7 @@
 #include "calculator/Interfaces.h"
 #include "midi/ControleMidi.h"  // TMidi, TLadoCalculadora
 #include "midi/Configuracao.h"  // TErroConfiguracao
+#include "midi/ServicoMidi.h"
 
 class TCalculadora;
 class QWidget;

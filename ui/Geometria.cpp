@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "midi/Configuracao.h"
+#include "arquivos/PastaDeConfiguracao.h"
 
 QString PastaDasPreferencias() {
     // One rule for the folder, the settings file's own.

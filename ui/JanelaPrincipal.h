@@ -19,6 +19,7 @@
 #include "operations/Saida.h"
 #include "ui/AoPrimeiroUso.h"
 #include "ui/JanelaSaida.h"
+#include "midi/ServicoMidi.h"
 #include "calculator/Processador.h"
 #include "idiomas/Idiomas.h"
 
