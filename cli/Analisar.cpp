@@ -88,10 +88,7 @@ void EscreverAvisos(const TPartitura& partitura, std::string_view arquivo, std::
 }
 
 int ExecutarAnalise(const TArgumentosCli& argumentos, std::ostream& saida, std::ostream& erro) {
-    auto usoErrado = [&](const std::string& mensagem) {
-        erro << "quiral-cli: " << mensagem << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
-        return 2;
-    };
+    auto usoErrado = [&](const std::string& mensagem) { return ErroDeUso(erro, mensagem); };
     if (argumentos.Tem(TOpcao::Json) && argumentos.Tem(TOpcao::Csv))
         return usoErrado(std::string(Traduzir("--json e --csv não podem ser usados juntos")));
     std::string problema;

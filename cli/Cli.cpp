@@ -487,8 +487,7 @@ int Executar(const std::vector<std::string>& argumentos, std::istream& entrada, 
              std::ostream& erro, bool terminal) {
     TArgumentosCli lidos;
     if (const auto problema = LerArgumentos(argumentos, lidos)) {
-        erro << "quiral-cli: " << *problema << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
-        return 2;
+        return ErroDeUso(erro, *problema);
     }
     if (lidos.Acao) {
         switch (*lidos.Acao) {

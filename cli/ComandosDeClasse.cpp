@@ -37,9 +37,7 @@ int ExecutarComandoDeClasse(const TArgumentosCli& argumentos, std::ostream& said
     if (const auto n = argumentos.Valor(TOpcao::Tamanho)) {
         tamanho = LerTamanho(*n);
         if (!tamanho) {
-            erro << "quiral-cli: " << Formatar(Traduzir("tamanho inválido: {1} (o número de notas vai de 0 a 12)"), {CitarValor(*n)})
-                 << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
-            return 2;
+            return ErroDeUso(erro, Formatar(Traduzir("tamanho inválido: {1} (o número de notas vai de 0 a 12)"), {CitarValor(*n)}));
         }
     }
     const bool json = argumentos.Tem(TOpcao::Json);

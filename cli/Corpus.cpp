@@ -49,11 +49,6 @@ using TRelogio = std::chrono::steady_clock;
 
 inline constexpr unsigned kMaximoDeTarefas = 256;
 
-int UsoErrado(std::ostream& erro, const std::string& mensagem) {
-    erro << "quiral-cli: " << mensagem << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
-    return 2;
-}
-
 // Files done of the total, the rate and the time left, on one line of the
 // terminal redrawn at most ten times a second.
 class TBarraDeProgresso {
@@ -162,19 +157,19 @@ int ExecutarPartituras(const TArgumentosCli& argumentos, std::ostream& saida, st
                         fs::is_directory(fs::status(primeiro, e));
     TExecucaoDoCorpus execucao;
     std::string problema;
-    if (!LerTarefas(argumentos, execucao.Opcoes.Tarefas, problema)) return UsoErrado(erro, problema);
+    if (!LerTarefas(argumentos, execucao.Opcoes.Tarefas, problema)) return ErroDeUso(erro, problema);
     if (!corpus) return ExecutarAnalise(argumentos, saida, erro);
 
     if (argumentos.Tem(TOpcao::Json) && argumentos.Tem(TOpcao::Csv))
-        return UsoErrado(erro, std::string(Traduzir("--json e --csv não podem ser usados juntos")));
+        return ErroDeUso(erro, std::string(Traduzir("--json e --csv não podem ser usados juntos")));
     // The same reading of --por and --tolerancia as one file's.
     const auto segmentacao = LerOpcoesDeSegmentacao(argumentos, problema);
-    if (!segmentacao) return UsoErrado(erro, problema);
+    if (!segmentacao) return ErroDeUso(erro, problema);
     execucao.Opcoes.Segmentacao = *segmentacao;
     // A span or parts are a place in one score: in a corpus they would be
     // left out without a word.
     if (argumentos.Tem(TOpcao::Compassos) || argumentos.Tem(TOpcao::Partes))
-        return UsoErrado(erro, std::string(Traduzir("--compassos e --partes são de uma partitura só, não de um corpus")));
+        return ErroDeUso(erro, std::string(Traduzir("--compassos e --partes são de uma partitura só, não de um corpus")));
     execucao.Formato = argumentos.Tem(TOpcao::Json)  ? TFormatoDeSaida::Json
                        : argumentos.Tem(TOpcao::Csv) ? TFormatoDeSaida::Csv
                                                      : TFormatoDeSaida::Texto;

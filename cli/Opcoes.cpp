@@ -1,6 +1,7 @@
 #include "cli/Opcoes.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "core/Citacao.h"
 #include "idiomas/Idiomas.h"
@@ -204,4 +205,9 @@ std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumen
     if (const auto idioma = lidos.Valor(TOpcao::Idioma); idioma && (idioma->size() != 2 || !IdiomaDoCodigo(*idioma)))
         return Formatar(Traduzir("--idioma pede pt, en ou es, não {1}"), {CitarValor(*idioma)});
     return std::nullopt;
+}
+
+int ErroDeUso(std::ostream& erro, std::string_view mensagem) {
+    erro << "quiral-cli: " << mensagem << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
+    return 2;
 }

@@ -5,6 +5,7 @@
 // whatever the options are.  A new option is a new row (and the code that
 // runs it).
 #include <initializer_list>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -113,6 +114,10 @@ struct TArgumentosCli {
 // Reads the arguments (without the program's name).  On a usage error gives
 // its message, which names the options as the user wrote them.
 std::optional<std::string> LerArgumentos(const std::vector<std::string>& argumentos, TArgumentosCli& lidos);
+
+// A usage error as every command reports it: the message, then where to read
+// the options.  Gives the exit status of a usage error, 2.
+int ErroDeUso(std::ostream& erro, std::string_view mensagem);
 
 // "--classe, --comparar, --catalogo, ... ou --relacionar": the commands of a family.
 std::string ListarComandos(TFamilia familia);

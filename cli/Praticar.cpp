@@ -48,7 +48,7 @@ struct TOpcoesDePratica {
 };
 
 std::string UsoErrado(std::ostream& erro, const std::string& mensagem) {
-    erro << "quiral-cli: " << mensagem << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
+    ErroDeUso(erro, mensagem);
     return {};
 }
 

@@ -21,11 +21,6 @@ const std::string_view AjudaTocar = Traduzivel(
 
 namespace {
 
-int UsoErrado(std::ostream& erro, const std::string& mensagem) {
-    erro << "quiral-cli: " << mensagem << '\n' << Traduzir("Use 'quiral-cli --help' para ver as opções.") << '\n';
-    return 2;
-}
-
 void Esperar(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 }  // namespace
@@ -33,17 +28,17 @@ void Esperar(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)
 int ExecutarTocar(const TArgumentosCli& argumentos, std::ostream& erro) {
     const std::string texto = argumentos.Valor(TOpcao::Tocar).value_or("");
     const std::optional<std::string> wav = argumentos.Valor(TOpcao::Wav);
-    if (wav && wav->empty()) return UsoErrado(erro, std::string(Traduzir("falta o nome do arquivo depois de --wav")));
+    if (wav && wav->empty()) return ErroDeUso(erro, std::string(Traduzir("falta o nome do arquivo depois de --wav")));
     int volume = VolumePadrao;
     if (const auto v = argumentos.Valor(TOpcao::Volume)) {
         if (v->empty() || v->size() > 3 || v->find_first_not_of("0123456789") != std::string::npos || std::stoi(*v) > 127)
-            return UsoErrado(erro, Formatar(Traduzir("o volume {1} não é um número inteiro de 0 a 127"), {CitarValor(*v)}));
+            return ErroDeUso(erro, Formatar(Traduzir("o volume {1} não é um número inteiro de 0 a 127"), {CitarValor(*v)}));
         volume = std::stoi(*v);
     }
 
     const TMelodia m = LerTextoParaTocar(texto);
-    if (!m.Erro.empty()) return UsoErrado(erro, Formatar(Traduzir("no texto de --tocar, {1}"), {m.Erro}));
-    if (m.Notas.empty()) return UsoErrado(erro, Formatar(Traduzir("o texto de --tocar, {1}, não tem notas"), {CitarValor(texto)}));
+    if (!m.Erro.empty()) return ErroDeUso(erro, Formatar(Traduzir("no texto de --tocar, {1}"), {m.Erro}));
+    if (m.Notas.empty()) return ErroDeUso(erro, Formatar(Traduzir("o texto de --tocar, {1}, não tem notas"), {CitarValor(texto)}));
 
     try {
         if (wav) {
