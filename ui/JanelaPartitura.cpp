@@ -385,7 +385,13 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     barra->addWidget(pb_Carga);
     barra->addWidget(bt_Csv);
     barra->addWidget(bt_Json);
-    barra->addWidget(bt_Pasta);
+    // The folder button beside the file's name: on the button row it would
+    // make the window wider than a small screen at twice the scale.
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(txt_Arquivo, 1);
+    topo->addWidget(bt_Pasta);
+    // A long file name is cut by the window, not the window widened by it.
+    txt_Arquivo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     LinhaDoTempo = new TLinhaDoTempo;
     RolagemDoTempo = new QScrollArea;
@@ -425,7 +431,7 @@ TJanelaPartitura::TJanelaPartitura(TDialogos& dialogos, QWidget* pai) : QWidget(
     divisao->setStretchFactor(1, 3);
 
     auto* leiaute = new QVBoxLayout(this);
-    leiaute->addWidget(txt_Arquivo);
+    leiaute->addLayout(topo);
     leiaute->addLayout(barra);
     leiaute->addWidget(txt_Silencio);
     leiaute->addWidget(divisao, 1);

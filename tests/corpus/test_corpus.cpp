@@ -1,6 +1,7 @@
 // Corpora: many scores through the single score's analysis.  The corpus is
 // made in a temporary folder from the score tests' files, with a broken one.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -122,14 +123,30 @@ TEST(Percurso, LigacoesSoParaPartiturasDentroDaPasta) {
 }
 
 TEST(Percurso, PastaQueNaoSePodeLerEUmaFalhaNoLugarDela) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
     TPastaTemporaria p;
     p.Escrever("a.mid");
     p.Escrever("b/c.mid");
     p.Escrever("d.mid");
     fs::permissions(p.Caminho / "b", fs::perms::none);
     const std::string r = p.Caminho.string();
-    EXPECT_EQ(Percorrer({p.Caminho}), (std::vector<std::string>{r + "/a.mid", "!" + r + "/b", r + "/d.mid"}));
+    const std::vector<std::string> esperado{r + "/a.mid", "!" + r + "/b", r + "/d.mid"};
+    if (geteuid() != 0) {
+        EXPECT_EQ(Percorrer({p.Caminho}), esperado);
+    } else {
+        // Root reads every folder: the walk is made by a child that has
+        // become an ordinary user (nobody), for whom the rest stays readable.
+        fs::permissions(p.Caminho, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+        const pid_t filho = fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            const bool certo = setgid(65534) == 0 && setuid(65534) == 0 && Percorrer({p.Caminho}) == esperado;
+            _exit(certo ? 0 : 1);
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the walk as nobody differs";
+    }
     fs::permissions(p.Caminho / "b", fs::perms::owner_all);
 }
 
@@ -218,7 +235,7 @@ TEST(Corpus, LinhasJsonECsvSaoAsDeCadaArquivo) {
     EXPECT_EQ(csv.Estado, 1);
     const auto linhas = Linhas(jsonl.Saida);
     ASSERT_EQ(linhas.size(), corpus.Arquivos.size());
-    std::string tabela = "arquivo,inicio,fim,compasso,parte,notas,classes,nome,tipo,forma_prima,nomes_comuns\r\n";
+    std::string tabela = "arquivo,inicio,fim,compasso,parte,notas,classes,nome,tipo,forma_prima,nomes_comuns,compasso_impresso\r\n";
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         const json linha = json::parse(linhas[i]);
         EXPECT_EQ(linha["arquivo"], corpus.Arquivos[i]);
