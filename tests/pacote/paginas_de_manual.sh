@@ -7,6 +7,10 @@
 # MANDIR is laid out as installed: man1/ (English), pt_BR/man1/, es/man1/;
 # pages plain or gzipped.
 set -uo pipefail
+# The pages are UTF-8: the tools that read them back (col, grep, bash's own
+# matching) must not take them for bytes of another charset, whatever locale
+# the caller has (none at all, in a clean CI environment).
+export LC_ALL=C.UTF-8
 mandir=$1 cli=$(realpath "$2") quiral=${3:+$(realpath "$3")}
 falhas=0
 falha() { echo "FALHOU: $*" >&2; falhas=$((falhas + 1)); }
