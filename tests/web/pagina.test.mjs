@@ -913,7 +913,7 @@ const textosDaPagina = (pagina) => pagina.evaluate(() => {
 const comuns = /^(?:[A-Za-z]{1,2}|\d+|Midi|Off|OK|Quiral|QRL|Quiral \(QRL\)|Português|English|Español|Piano|Licença GPLv3\+: .*|[A-Za-z]{1,2} — .*|\d+ \(\p{L}+\)|\p{L}+ \((?:Forte|Morris|Rahn|Isaacson|Lewin)\))$/u;
 const iguaisPermitidos = {
   en: ['Volume'],
-  es: ['Abrir', 'Imprimir', 'Visor', 'Créditos', 'Idioma', 'Automático', 'Conjunto', 'Conjunto X', 'Catálogo', 'Tipo', 'Forma prima',
+  es: ['Abrir', 'Imprimir', 'Visor', 'Créditos', 'Idioma', 'Automático', 'Conjunto', 'Conjunto X', 'Catálogo', 'Tipo', 'Tipos', 'Forma prima',
     'Complemento', 'Forma normal (Quiral)', 'Forma prima (Forte)', 'Forma prima (Quiral)', 'Forma prima (Rahn)', 'DFT (|f1| a |f6|)',
     'transposicional 1, inversional 0', 'complemento', 'retrógrado', 'forma prima', 'forma normal', 'intervalos ordenados',
     'b como superconjunto', 'b como subconjunto', 'superconjuntos de n notas', 'subconjuntos de n notas', 'Calculadora Quiral', 'Exportar CSV', 'Exportar JSON'],

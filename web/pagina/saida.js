@@ -23,6 +23,7 @@ class TVistaSaida {
     // the user's last caret or selection in the log (a text box keeps its
     // caret while the focus is elsewhere; the page's selection does not).
     this.Marca = null;
+    this.BlocoFixo = null;
     try {
       elemento.contentEditable = 'plaintext-only';
     } catch (e) {
@@ -244,6 +245,22 @@ class TVistaSaida {
       fim = resto.toString() === '';
     }
     this.Marca = fim ? null : r.cloneRange();
+    this.fixarBloco();
+  }
+
+  // A full block out of sight is not laid out (content-visibility), and the
+  // browser loses a caret kept in a block it skips: the block that holds the
+  // insertion point stays laid out.
+  fixarBloco() {
+    let novo = null;
+    if (this.Marca) {
+      novo = this.Marca.endContainer;
+      while (novo && novo.parentNode !== this.E) novo = novo.parentNode;
+    }
+    if (novo === this.BlocoFixo) return;
+    if (this.BlocoFixo && this.BlocoFixo.classList) this.BlocoFixo.classList.remove('fixo');
+    if (novo && novo.classList) novo.classList.add('fixo');
+    this.BlocoFixo = novo;
   }
 
   restaurarMarca() {
