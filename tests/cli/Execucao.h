@@ -13,8 +13,9 @@ struct TExecucao {
     std::string Saida, Erro;
 };
 
-inline TExecucao Executar(const std::vector<std::string>& argumentos) {
-    std::istringstream entrada;
+// `texto`: what the command reads on standard input (--praticar, keys).
+inline TExecucao Executar(const std::vector<std::string>& argumentos, const std::string& texto = "") {
+    std::istringstream entrada(texto);
     std::ostringstream saida, erro;
     TExecucao r;
     r.Estado = ExecutarCli(argumentos, entrada, saida, erro, false);

@@ -7,16 +7,6 @@
 
 namespace {
 
-TExecucao ExecutarComEntrada(const std::vector<std::string>& argumentos, const std::string& texto) {
-    std::istringstream entrada(texto);
-    std::ostringstream saida, erro;
-    TExecucao r;
-    r.Estado = ExecutarCli(argumentos, entrada, saida, erro, false);
-    r.Saida = saida.str();
-    r.Erro = erro.str();
-    return r;
-}
-
 TEST(Pratica, AFolhaTrazAsQuestoesEDepoisAsRespostas) {
     const TExecucao r = Executar({"--exercicios", "--semente", "42", "--quantos", "3", "--nivel", "4"});
     ASSERT_EQ(r.Estado, 0) << r.Erro;
@@ -115,7 +105,7 @@ TEST(Pratica, OpcoesErradasNaoEscrevemNaSaida) {
 
 TEST(Pratica, TreinoContaOPlacarEPerguntaDeNovoOQueNaoLeu) {
     // Seed 5 with these kinds asks: relacao (T4I), nome:ab (4-11B), vetor (<102210>).
-    const TExecucao r = ExecutarComEntrada({"--praticar", "--semente", "5", "--tipo", "relacao,nome,vetor"},
+    const TExecucao r = Executar({"--praticar", "--semente", "5", "--tipo", "relacao,nome,vetor"},
                                            "T4I\n\n4-11?\n4-11\n<102210>\nsair\n");
     EXPECT_EQ(r.Estado, 0) << r.Erro;
     EXPECT_TRUE(Contem(r.Saida, "Prática: nível 2, semente 5."));
@@ -124,7 +114,7 @@ TEST(Pratica, TreinoContaOPlacarEPerguntaDeNovoOQueNaoLeu) {
     EXPECT_TRUE(Contem(r.Saida, "pede A ou B"));
     EXPECT_TRUE(Contem(r.Saida, "Placar final: 2 de 3 (67 %)\nTipos com mais erros: Nome da classe (1)\n"));
     // The end of the input ends it too, with the score.
-    const TExecucao fim = ExecutarComEntrada({"--praticar", "--semente", "5"}, "");
+    const TExecucao fim = Executar({"--praticar", "--semente", "5"}, "");
     EXPECT_TRUE(Contem(fim.Saida, "Placar final: 0 de 0 (0 %)\n"));
 }
 
